@@ -1,0 +1,99 @@
+#include "content/appfolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace trophalia {
+namespace {
+
+bool sameEntryName(const QString &onDisk, const QString &wanted)
+{
+    if (onDisk.compare(wanted, Qt::CaseInsensitive) == 0)
+        return true;
+    return onDisk.normalized(QString::NormalizationForm_C)
+               .compare(wanted.normalized(QString::NormalizationForm_C), Qt::CaseInsensitive) == 0;
+}
+
+// The entry of `folder` whose name matches `name`, exact spelling first.
+std::optional<QString> matchEntry(const QString &folder, const QString &name)
+{
+    const QString direct = folder + u'/' + name;
+    if (QFileInfo::exists(direct))
+        return direct;
+    const QStringList entries =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        if (sameEntryName(entry, name))
+            return folder + u'/' + entry;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+AppFolder::AppFolder(const QString &root) : root_(QDir::cleanPath(QDir(root).absolutePath())) {}
+
+QString AppFolder::executableFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+std::optional<AppFolder::Resolved> AppFolder::resolve(QStringView builtName) const
+{
+    QStringView name = builtName;
+    while (!name.isEmpty() && (name.back() == u' ' || name.back() == u'\t'))
+        name.chop(1);
+    if (name.isEmpty())
+        return std::nullopt;
+    // Absolute names: a leading separator, or a drive ("C:").
+    if (name.front() == u'\\' || name.front() == u'/' || (name.size() >= 2 && name[1] == u':'))
+        return std::nullopt;
+
+    QStringList parts;
+    for (QStringView part : name.tokenize(u'\\')) {
+        for (QStringView piece : part.tokenize(u'/')) {
+            if (piece.isEmpty() || piece == u".")
+                continue;
+            if (piece == u"..") {
+                if (parts.isEmpty())
+                    return std::nullopt;
+                parts.removeLast();
+                continue;
+            }
+            if (piece.contains(QChar(0)))
+                return std::nullopt;
+            parts.append(piece.toString());
+        }
+    }
+    if (parts.isEmpty())
+        return std::nullopt;
+
+    QString current = root_;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const auto match = matchEntry(current, parts[i]);
+        if (!match) {
+            QStringList rest = parts.mid(i);
+            return Resolved{current + u'/' + rest.join(u'/'), false};
+        }
+        current = *match;
+    }
+    return Resolved{current, true};
+}
+
+std::optional<QString> AppFolder::find(QStringView builtName) const
+{
+    const auto resolved = resolve(builtName);
+    if (!resolved || !resolved->exists)
+        return std::nullopt;
+    return resolved->path;
+}
+
+QString AppFolder::path(QStringView builtName) const
+{
+    const auto resolved = resolve(builtName);
+    return resolved ? resolved->path : QString();
+}
+
+} // namespace trophalia

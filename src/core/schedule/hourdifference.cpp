@@ -1,0 +1,16 @@
+#include "schedule/hourdifference.h"
+
+#include <limits>
+
+namespace trophalia {
+
+std::optional<qint16> parseHourDifference(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    if (!ok || value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return static_cast<qint16>(value);
+}
+
+} // namespace trophalia

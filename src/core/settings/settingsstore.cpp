@@ -1,0 +1,309 @@
+#include "settings/settingsstore.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <optional>
+#include <vector>
+
+namespace trophalia {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// One line of the file. Lines that are neither a section header nor an entry are kept verbatim.
+struct Line
+{
+    enum Kind { Other, Section, Entry } kind = Other;
+    QString raw;   // the line as read, for Other lines
+    QString name;  // section name or key
+    QString value; // entry value
+};
+
+struct Document
+{
+    std::vector<Line> lines;
+};
+
+QString escaped(const QString &text, QStringView specials)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar ch : text) {
+        if (ch == u'\\')
+            out += u"\\\\";
+        else if (ch == u'\n')
+            out += u"\\n";
+        else if (ch == u'\r')
+            out += u"\\r";
+        else if (ch == u'\t')
+            out += u"\\t";
+        else if (specials.contains(ch)) {
+            out += u'\\';
+            out += ch;
+        } else
+            out += ch;
+    }
+    return out;
+}
+
+// Reverses escaped(); reads up to `stop` (unescaped) or the end. Returns the position after it.
+qsizetype unescape(QStringView text, qsizetype pos, QChar stop, QString &out)
+{
+    while (pos < text.size()) {
+        const QChar ch = text[pos];
+        if (ch == stop)
+            return pos;
+        if (ch == u'\\' && pos + 1 < text.size()) {
+            const QChar next = text[pos + 1];
+            out += next == u'n' ? QChar(u'\n') : next == u'r' ? QChar(u'\r') : next == u't' ? QChar(u'\t') : next;
+            pos += 2;
+            continue;
+        }
+        out += ch;
+        ++pos;
+    }
+    return pos;
+}
+
+QString encodeName(const QString &name)
+{
+    QString out = escaped(name, u"=[]\"");
+    if (out.startsWith(u';') || out.startsWith(u'#'))
+        out.prepend(u'\\');
+    return out;
+}
+
+QString encodeValue(const QString &value)
+{
+    const bool plain = !value.isEmpty() && value.trimmed() == value && !value.startsWith(u'"')
+        && !value.contains(u'\\') && !value.contains(u'\n') && !value.contains(u'\r');
+    if (plain)
+        return value;
+    return u'"' + escaped(value, u"\"") + u'"';
+}
+
+Line parseLine(const QString &raw)
+{
+    Line line;
+    line.raw = raw;
+    const QStringView text = QStringView(raw).trimmed();
+    if (text.isEmpty() || text.startsWith(u';') || text.startsWith(u'#'))
+        return line;
+    if (text.startsWith(u'[')) {
+        QString name;
+        const qsizetype end = unescape(text, 1, u']', name);
+        if (end < text.size()) {
+            line.kind = Line::Section;
+            line.name = name.trimmed();
+        }
+        return line;
+    }
+    QString key;
+    const qsizetype eq = unescape(text, 0, u'=', key);
+    if (eq >= text.size())
+        return line; // no '=': not an entry
+    line.kind = Line::Entry;
+    line.name = key.trimmed();
+    const QStringView rest = text.mid(eq + 1).trimmed();
+    if (rest.startsWith(u'"')) {
+        unescape(rest, 1, u'"', line.value);
+    } else {
+        line.value = rest.toString();
+    }
+    return line;
+}
+
+QString lineText(const Line &line)
+{
+    switch (line.kind) {
+    case Line::Section:
+        return u'[' + encodeName(line.name) + u']';
+    case Line::Entry:
+        return encodeName(line.name) + u'=' + encodeValue(line.value);
+    case Line::Other:
+        break;
+    }
+    return line.raw;
+}
+
+bool sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+enum class ReadStatus { Missing, Ok, Unreadable };
+
+// Reads and parses the file. A file that cannot be opened or is not text (NUL bytes, invalid
+// UTF-8) is unreadable.
+ReadStatus readDocument(const QString &path, Document &doc)
+{
+    QFile file(path);
+    if (!file.exists())
+        return ReadStatus::Missing;
+    if (!file.open(QIODevice::ReadOnly))
+        return ReadStatus::Unreadable;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || bytes.contains('\0'))
+        return ReadStatus::Unreadable;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder(bytes);
+    if (decoder.hasError())
+        return ReadStatus::Unreadable;
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    text.replace(u"\r\n"_s, u"\n"_s);
+    const QStringList rows = text.split(u'\n');
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (i == rows.size() - 1 && rows[i].isEmpty())
+            break; // the final line end
+        doc.lines.push_back(parseLine(rows[i]));
+    }
+    return ReadStatus::Ok;
+}
+
+// The lines of the entry `key` in every section named `section`, in file order.
+std::vector<std::size_t> findEntries(const Document &doc, const QString &section, const QString &key)
+{
+    std::vector<std::size_t> found;
+    bool inSection = false;
+    for (std::size_t i = 0; i < doc.lines.size(); ++i) {
+        const Line &line = doc.lines[i];
+        if (line.kind == Line::Section)
+            inSection = sameName(line.name, section);
+        else if (inSection && line.kind == Line::Entry && sameName(line.name, key))
+            found.push_back(i);
+    }
+    return found;
+}
+
+// Index just past the last entry of the last section named `section`, if the section exists.
+std::optional<std::size_t> sectionEnd(const Document &doc, const QString &section)
+{
+    std::optional<std::size_t> end;
+    bool inSection = false;
+    for (std::size_t i = 0; i < doc.lines.size(); ++i) {
+        const Line &line = doc.lines[i];
+        if (line.kind == Line::Section) {
+            inSection = sameName(line.name, section);
+            if (inSection)
+                end = i + 1;
+        } else if (inSection && line.kind == Line::Entry) {
+            end = i + 1;
+        }
+    }
+    return end;
+}
+
+QString asideName(const QString &path)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(u"yyyyMMdd-hhmmss"_s);
+    QString candidate = path + u".unreadable-"_s + stamp;
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = path + u".unreadable-"_s + stamp + u'-' + QString::number(n);
+    return candidate;
+}
+
+} // namespace
+
+using namespace Qt::StringLiterals;
+
+SettingsStore::SettingsStore() : filePath_(defaultFilePath()) {}
+
+SettingsStore::SettingsStore(const QString &filePath) : filePath_(filePath) {}
+
+QString SettingsStore::defaultFilePath()
+{
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::homePath() + u"/.config"_s;
+    const QString app = QString::fromLatin1(kApplication);
+    return base + u'/' + app + u'/' + app + u".ini"_s;
+}
+
+QString SettingsStore::get(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    Document doc;
+    if (readDocument(filePath_, doc) != ReadStatus::Ok)
+        return defaultValue;
+    const auto found = findEntries(doc, section, key);
+    if (found.empty())
+        return defaultValue;
+    return doc.lines[found.back()].value;
+}
+
+template <typename Edit>
+bool SettingsStore::modify(Edit edit)
+{
+    const QFileInfo info(filePath_);
+    if (!QDir().mkpath(info.absolutePath()))
+        return false;
+    QLockFile lock(filePath_ + u".lock"_s);
+    lock.setStaleLockTime(10000);
+    if (!lock.tryLock(10000))
+        return false;
+
+    Document doc;
+    const ReadStatus status = readDocument(filePath_, doc);
+    if (status == ReadStatus::Unreadable) {
+        // Keep what the user had; the store starts afresh beside it.
+        if (!QFile::rename(filePath_, asideName(filePath_)))
+            return false;
+        doc = Document{};
+    }
+    if (!edit(doc))
+        return true; // nothing to change
+
+    QString text;
+    for (const Line &line : doc.lines)
+        text += lineText(line) + u'\n';
+    QSaveFile out(filePath_);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    out.write(text.toUtf8());
+    return out.commit();
+}
+
+bool SettingsStore::save(const QString &section, const QString &key, const QString &value)
+{
+    return modify([&](Document &doc) {
+        const auto found = findEntries(doc, section, key);
+        if (!found.empty()) {
+            Line &line = doc.lines[found.back()];
+            if (line.value == value)
+                return false;
+            line.value = value;
+            return true;
+        }
+        Line entry;
+        entry.kind = Line::Entry;
+        entry.name = key;
+        entry.value = value;
+        if (const auto end = sectionEnd(doc, section)) {
+            doc.lines.insert(doc.lines.begin() + static_cast<std::ptrdiff_t>(*end), entry);
+        } else {
+            if (!doc.lines.empty() && doc.lines.back().kind != Line::Other)
+                doc.lines.push_back(Line{Line::Other, {}, {}, {}});
+            doc.lines.push_back(Line{Line::Section, {}, section, {}});
+            doc.lines.push_back(entry);
+        }
+        return true;
+    });
+}
+
+bool SettingsStore::remove(const QString &section, const QString &key)
+{
+    return modify([&](Document &doc) {
+        const auto found = findEntries(doc, section, key);
+        for (auto it = found.rbegin(); it != found.rend(); ++it)
+            doc.lines.erase(doc.lines.begin() + static_cast<std::ptrdiff_t>(*it));
+        return !found.empty();
+    });
+}
+
+} // namespace trophalia

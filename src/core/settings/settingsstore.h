@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+namespace trophalia {
+
+// The per-user store of the program's text settings, addressed by section and key, all under the
+// application name QUINTARO. Section and key names are compared without regard to letter case.
+//
+// On disk it is one INI-style text file (UTF-8) that a person can read and edit. Every read goes
+// to the file, so a second running copy of the program sees a change at its next read; every save
+// or remove rewrites the file whole and atomically under a lock file before it returns, so two
+// copies writing at the same moment never corrupt it and the last write wins. Lines the store does
+// not understand (comments, stray text) are kept as they are.
+class SettingsStore
+{
+public:
+    static constexpr const char *kApplication = "QUINTARO";
+
+    // The store of the current user: $XDG_CONFIG_HOME/QUINTARO/QUINTARO.ini, with
+    // ~/.config in place of an unset XDG_CONFIG_HOME.
+    SettingsStore();
+    explicit SettingsStore(const QString &filePath);
+
+    static QString defaultFilePath();
+    const QString &filePath() const { return filePath_; }
+
+    // The stored text, even when empty; `defaultValue` when the file, the section or the key is
+    // absent, or when the file cannot be read.
+    QString get(const QString &section, const QString &key, const QString &defaultValue = {}) const;
+
+    // Stores the value, creating the section and the key when absent. Returns false when the file
+    // could not be written; nothing is changed then.
+    bool save(const QString &section, const QString &key, const QString &value);
+
+    // Removes the key; an absent key or section is not an error. Returns false only when the file
+    // could not be written.
+    bool remove(const QString &section, const QString &key);
+
+private:
+    template <typename Edit>
+    bool modify(Edit edit);
+
+    QString filePath_;
+};
+
+} // namespace trophalia

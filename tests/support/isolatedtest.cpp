@@ -1,0 +1,43 @@
+#include "isolatedtest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace trophalia::test {
+
+void IsolatedTest::SetUp()
+{
+    ASSERT_TRUE(appDir_.isValid());
+    ASSERT_TRUE(configDir_.isValid());
+    oldConfigHome_ = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configDir_.path()));
+}
+
+void IsolatedTest::TearDown()
+{
+    if (oldConfigHome_.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfigHome_);
+}
+
+QString IsolatedTest::writeFile(const QString &relative, const QByteArray &bytes) const
+{
+    const QString path = appDir_.path() + u'/' + relative;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+    return path;
+}
+
+QByteArray IsolatedTest::readFile(const QString &relative) const
+{
+    QFile file(appDir_.path() + u'/' + relative);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace trophalia::test
