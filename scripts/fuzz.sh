@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds one fuzz target with clang's libFuzzer and runs it for a while.
+#   scripts/fuzz.sh TARGET [SECONDS]     e.g. scripts/fuzz.sh movie_data_fuzz 600
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+target=${1:?usage: fuzz.sh TARGET [SECONDS]}
+seconds=${2:-60}
+"$here/scripts/install-deps.sh" clang libclang-rt-14-dev
+CC=clang CXX=clang++ cmake -S "$here" -B "$here/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTROPHALIA_FUZZ=ON -DTROPHALIA_TESTS=OFF -DTROPHALIA_BENCH=OFF
+cmake --build "$here/build-fuzz" --target "$target" -j "$(nproc)"
+work="$here/build-fuzz/corpus-$target"
+mkdir -p "$work"
+"$here/build-fuzz/bin/$target" "$work" "$here/fuzz/corpus/$target" -max_total_time="$seconds" \
+  -rss_limit_mb=2048 -timeout=10 -print_final_stats=1
