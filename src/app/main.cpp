@@ -3,10 +3,10 @@
 #include "content/appfolder.h"
 #include "shell/mainmenu.h"
 #include "shell/navigator.h"
+#include "shell/screens.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -38,8 +38,10 @@ int main(int argc, char **argv)
         }
     }
 
+    const trophalia::AppFolder folder(root);
     trophalia::Navigator navigator;
-    trophalia::MainMenu menu(trophalia::AppFolder(root), &navigator);
+    trophalia::MainMenu menu(folder, &navigator);
+    trophalia::registerScreens(navigator, folder, menu);
     menu.show();
     return app.exec();
 }

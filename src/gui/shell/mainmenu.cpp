@@ -206,8 +206,10 @@ void MainMenu::buildControls()
     flash_->setGeometry(-40, -40, 8, 8);
     flash_->hide();
 
-    timer1_.setObjectName(u"Timer1"_s);
-    timer3_.setObjectName(u"Timer3"_s);
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(u"Timer1"_s);
+    timer3_ = new QTimer(this);
+    timer3_->setObjectName(u"Timer3"_s);
 }
 
 void MainMenu::startup()
@@ -252,15 +254,15 @@ void MainMenu::startup()
     // 10 to 12.
     resizePhase_ = 1;
     rotateSong();
-    timer1_.setInterval(2000);
-    connect(&timer1_, &QTimer::timeout, this, &MainMenu::rotateSong);
-    timer1_.start();
+    timer1_->setInterval(2000);
+    connect(timer1_, &QTimer::timeout, this, &MainMenu::rotateSong);
+    timer1_->start();
 
     // The banner panel opens once, just after the menu is shown.
-    timer3_.setSingleShot(true);
-    timer3_.setInterval(5);
-    connect(&timer3_, &QTimer::timeout, this, [this] { navigator_->show(u"Form32"_s); });
-    timer3_.start();
+    timer3_->setSingleShot(true);
+    timer3_->setInterval(5);
+    connect(timer3_, &QTimer::timeout, this, [this] { navigator_->show(u"Form32"_s); });
+    timer3_->start();
 }
 
 void MainMenu::pickAndPlaySong()

@@ -94,8 +94,8 @@ private:
     QCalendarWidget *mview_ = nullptr;
     QLabel *gameOptionsLabel_ = nullptr;
     PictureButton *gameOptionsButton_ = nullptr;
-    QTimer timer1_;
-    QTimer timer3_;
+    QTimer *timer1_ = nullptr;
+    QTimer *timer3_ = nullptr;
 };
 
 } // namespace trophalia
