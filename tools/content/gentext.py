@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Writes the text files of the sample content tree and the picture manifest for trophalia-art.
 
-    gentext.py CONTENT_DIR MANIFEST POSTER_DIR WINDOWS_DIR
+    gentext.py CONTENT_DIR MANIFEST POSTER_DIR WINDOWS_DIR MENU_PICTURE
+
+MENU_PICTURE is the main menu's built-in picture, whose outline the skins draw along their edge.
 
 Every text file is Windows-1252 with CR LF line ends, as the program reads them. The rosters,
 the match reports and the players' statistics come from one description of the matches below,
@@ -433,7 +435,7 @@ def portrait_params(rng, tc, pos, number):
 
 
 def main():
-    content, manifest_path, poster_dir, windows_dir = sys.argv[1:5]
+    content, manifest_path, poster_dir, windows_dir, menu_picture = sys.argv[1:6]
     rng = random.Random(2005)
 
     write_data(content)
@@ -515,7 +517,8 @@ def main():
                                    scene=scene, caption=caption, seed=200 + i))
     lines.append(manifest_line("globe", os.path.join(content, "history", "america.jpg"), caption="TROPHALIA", seed=300))
     for i, (name, style) in enumerate([("Noche", "noche"), ("Cesped", "cesped"), ("Oro", "oro")]):
-        lines.append(manifest_line("skin", os.path.join(content, "skins", f"{name}.jpg"), style=style, seed=400 + i))
+        lines.append(manifest_line("skin", os.path.join(content, "skins", f"{name}.jpg"), style=style, seed=400 + i,
+                                   frame=menu_picture))
     lines.append(manifest_line("stadiummap", os.path.join(windows_dir, "stadiummap.png")))
     lines.append(manifest_line("ballscreen", os.path.join(windows_dir, "ballscreen.png")))
     with open(manifest_path, "w", encoding="utf-8") as out:

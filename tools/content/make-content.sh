@@ -31,7 +31,8 @@ rm -rf "$work/posters" "$work/music"
 mkdir -p "$content" "$windows" "$work/posters"
 
 echo "== texts"
-/usr/bin/python3 "$here/gentext.py" "$content" "$work/manifest.txt" "$work/posters" "$windows"
+/usr/bin/python3 "$here/gentext.py" "$content" "$work/manifest.txt" "$work/posters" "$windows" \
+  "$repo/src/gui/resources/shell/background.png"
 
 echo "== pictures"
 mkdir -p -m 700 "$work/runtime"

@@ -8,6 +8,7 @@
 #include <QRadialGradient>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -580,45 +581,45 @@ QImage skin(const Params &params)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QString style = params.text(u"style"_s);
+    // The main menu's controls cover most of the window: keep every skin calm and dark, with
+    // its brighter details along the edges.
     if (style == u"noche"_s) {
         QLinearGradient sky(0, 0, 0, h);
         sky.setColorAt(0, QColor(0x04, 0x0a, 0x1e));
-        sky.setColorAt(0.7, QColor(0x0c, 0x1c, 0x3c));
-        sky.setColorAt(1, QColor(0x10, 0x2a, 0x30));
+        sky.setColorAt(0.75, QColor(0x0a, 0x18, 0x36));
+        sky.setColorAt(1, QColor(0x0c, 0x22, 0x2e));
         p.fillRect(image.rect(), sky);
-        stars(p, rng, QRectF(0, 0, w, 150), 140);
-        // Floodlight beams crossing the sky.
-        for (const auto &[x, angle] : {std::pair{40.0, 28.0}, std::pair{460.0, -28.0}, std::pair{150.0, 10.0},
-                                       std::pair{350.0, -10.0}}) {
+        stars(p, rng, QRectF(0, 0, w, 200), 110);
+        // Floodlight beams rising from the corners of the stands.
+        for (const auto &[x, angle] : {std::pair{20.0, 34.0}, std::pair{480.0, -34.0}, std::pair{120.0, 12.0},
+                                       std::pair{380.0, -12.0}}) {
             p.save();
-            p.translate(x, 250);
+            p.translate(x, 292);
             p.rotate(angle);
-            QLinearGradient beam(0, 0, 0, -260);
-            beam.setColorAt(0, QColor(200, 220, 255, 55));
-            beam.setColorAt(1, QColor(200, 220, 255, 0));
-            QPolygonF cone;
-            cone << QPointF(-6, 0) << QPointF(6, 0) << QPointF(60, -300) << QPointF(-60, -300);
-            p.setPen(Qt::NoPen);
-            p.setBrush(beam);
-            p.drawPolygon(cone);
+            for (const double spread : {70.0, 50.0, 30.0}) {
+                QLinearGradient beam(0, 0, 0, -320);
+                beam.setColorAt(0, QColor(200, 220, 255, 16));
+                beam.setColorAt(1, QColor(200, 220, 255, 0));
+                QPolygonF cone;
+                cone << QPointF(-3, 0) << QPointF(3, 0) << QPointF(spread, -340) << QPointF(-spread, -340);
+                p.setPen(Qt::NoPen);
+                p.setBrush(beam);
+                p.drawPolygon(cone);
+            }
             p.restore();
         }
-        // Stadium silhouette with glowing rim.
+        // The rim of the stands along the foot.
         QPainterPath stand;
         stand.moveTo(0, h);
-        stand.lineTo(0, 250);
-        stand.cubicTo(120, 214, 380, 214, w, 250);
+        stand.lineTo(0, 288);
+        stand.cubicTo(120, 278, 380, 278, w, 288);
         stand.lineTo(w, h);
         stand.closeSubpath();
-        QLinearGradient rim(0, 214, 0, h);
-        rim.setColorAt(0, QColor(0x3a, 0x5a, 0x8a));
-        rim.setColorAt(0.08, QColor(0x0a, 0x12, 0x24));
-        rim.setColorAt(1, QColor(0x05, 0x08, 0x12));
-        p.setPen(Qt::NoPen);
-        p.setBrush(rim);
+        p.setPen(QPen(QColor(0x5a, 0x7a, 0xb0, 160), 1.5));
+        p.setBrush(QColor(0x04, 0x08, 0x12));
         p.drawPath(stand);
-        for (const double x : {40.0, 150.0, 350.0, 460.0})
-            floodlight(p, QPointF(x, 222), 40, QColor(0xdd, 0xe8, 0xff));
+        for (const double x : {20.0, 120.0, 380.0, 480.0})
+            floodlight(p, QPointF(x, 290), 10, QColor(0xdd, 0xe8, 0xff));
     } else if (style == u"cesped"_s) {
         p.fillRect(image.rect(), QColor(0x0c, 0x24, 0x14));
         // A pitch in perspective, mown in stripes.
@@ -654,11 +655,10 @@ QImage skin(const Params &params)
         p.drawPolyline(circle);
         // Darken the top where the title sits, and the whole towards the edges.
         QLinearGradient shade(0, 0, 0, h);
-        shade.setColorAt(0, QColor(0, 0, 0, 210));
-        shade.setColorAt(0.45, QColor(0, 0, 0, 90));
-        shade.setColorAt(1, QColor(0, 0, 0, 60));
+        shade.setColorAt(0, QColor(0, 0, 0, 215));
+        shade.setColorAt(0.45, QColor(0, 0, 0, 130));
+        shade.setColorAt(1, QColor(0, 0, 0, 110));
         p.fillRect(image.rect(), shade);
-        ball(p, QPointF(w / 2.0, 214), 16, false, 0.3);
     } else { // oro
         QLinearGradient base(0, 0, w, h);
         base.setColorAt(0, QColor(0x16, 0x12, 0x10));
@@ -685,14 +685,39 @@ QImage skin(const Params &params)
             ribbon.cubicTo(140, y0 - 120 + i * 10, 300, y0 + 60, 520, y0 - 150 + i * 12);
             QLinearGradient gold(0, 0, w, 0);
             gold.setColorAt(0, QColor(0xe9, 0xb8, 0x3c, 0));
-            gold.setColorAt(0.5, QColor(0xe9, 0xb8, 0x3c, 150 - i * 22));
+            gold.setColorAt(0.5, QColor(0xe9, 0xb8, 0x3c, 100 - i * 15));
             gold.setColorAt(1, QColor(0xff, 0xe0, 0x90, 40));
             p.setPen(QPen(QBrush(gold), 5 - i * 0.7, Qt::SolidLine, Qt::RoundCap));
             p.drawPath(ribbon);
         }
-        trophy(p, QPointF(440, 210), 34);
     }
     vignette(p, image.rect(), 170);
+    p.end();
+    // The main menu keeps its own outline under a skin: draw that outline's gold edge here too.
+    const QImage frame(params.text(u"frame"_s));
+    if (frame.size() == image.size()) {
+        auto outside = [&frame](int x, int y) {
+            return x < 0 || y < 0 || x >= frame.width() || y >= frame.height() || (frame.pixel(x, y) & 0xffffffu) == 0;
+        };
+        const QImage plain = image.copy();
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (outside(x, y))
+                    continue;
+                int nearest = 99;
+                for (int dy = -3; dy <= 3; ++dy)
+                    for (int dx = -3; dx <= 3; ++dx)
+                        if (outside(x + dx, y + dy))
+                            nearest = std::min(nearest, dx * dx + dy * dy);
+                if (nearest <= 1)
+                    image.setPixel(x, y, qRgb(0x8d, 0x78, 0x45));
+                else if (nearest <= 5)
+                    image.setPixel(x, y, qRgb(0xec, 0xc6, 0x66));
+                else if (nearest <= 9)
+                    image.setPixel(x, y, QColor(plain.pixel(x, y)).darker(160).rgb());
+            }
+        }
+    }
     return image;
 }
 
