@@ -49,7 +49,8 @@ QStringList FinalStage::changeScores(const Finalists &finalists, const FinalScor
     QStringList failures;
     const qint64 first = scoreValue(boxes[0]);
     const qint64 second = scoreValue(boxes[1]);
-    if (first != second) {
+    // No champion while a side is still "-", as the congratulation line shows none.
+    if (isEntered(boxes[0]) && isEntered(boxes[1]) && first != second) {
         const QString &champion = first > second ? finalists[0] : finalists[1];
         if (!store_.save(u"fina"_s, u"P1"_s, champion))
             failures << u"save fina/P1"_s;

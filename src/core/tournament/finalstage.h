@@ -41,7 +41,8 @@ public:
     // Reads fina.txt and fina.res and the keys; writes nothing.
     FinalView load(const SemifinalTeams &semifinalTeams) const;
 
-    // After a box changed: store the champion when one side leads ("fina" "P1"), rewrite fina.res.
+    // After a box changed: store the champion ("fina" "P1") when both sides are entered and one
+    // leads, rewrite fina.res.
     // Returns the steps that failed.
     QStringList changeScores(const Finalists &finalists, const FinalScores &boxes);
 
