@@ -629,13 +629,10 @@ int Cli::status()
     const qint64 semiCount = SemifinalStage(*folder_, store_).enteredCount();
     const QString groupStage = StageState::isLocked(count) ? u"locked"_s : u"open"_s;
 
-    // Two different defaults tell an absent key from a stored one.
     QList<std::pair<QString, QString>> keys;
-    for (const StageKey &key : StageState::allKeys()) {
-        const QString value = store_.get(key.section, key.key, u"\u0001"_s);
-        if (value == u"\u0001" && store_.get(key.section, key.key, u"\u0002"_s) == u"\u0002")
-            continue;
-        keys << std::pair{key.name(), value};
+    for (const StageKey &key : StageKeys::all()) {
+        if (const auto value = StageKeys::value(store_, key.section, key.key))
+            keys << std::pair{key.name(), *value};
     }
 
     if (args_.json) {

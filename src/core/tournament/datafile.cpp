@@ -31,6 +31,13 @@ bool DataFile::write(const AppFolder &folder, QStringView fileName, const QByteA
     const QString path = folder.path(builtName(fileName));
     if (path.isEmpty())
         return false;
+    // A file that already holds these bytes is left alone: every score change clears the later
+    // stages' files, which are nearly always cleared already, and each real write syncs to disk.
+    {
+        QFile current(path);
+        if (current.size() == bytes.size() && current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
+            return true;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -22,7 +22,8 @@ public:
     static std::optional<QByteArray> read(const AppFolder &folder, QStringView fileName);
 
     // Writes the file whole and atomically: a failed or interrupted write leaves the old file as it
-    // was. Creates a missing file (not a missing data folder). Returns false on failure.
+    // was. Creates a missing file (not a missing data folder); a file that already holds exactly
+    // these bytes is not rewritten. Returns false on failure.
     static bool write(const AppFolder &folder, QStringView fileName, const QByteArray &bytes);
 };
 

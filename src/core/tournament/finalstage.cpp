@@ -4,6 +4,7 @@
 #include "tournament/fixturefile.h"
 #include "tournament/knockoutstage.h"
 #include "tournament/resultsfile.h"
+#include "tournament/stagekeys.h"
 
 namespace trophalia {
 
@@ -19,12 +20,8 @@ Finalists FinalStage::finalists(const SemifinalTeams &semifinalTeams) const
     if (groupStage == u"No") {
         labels = {u"Winner Semifinal 1"_s, u"Winner Semifinal 2"_s};
     } else if (groupStage == u"Yes") {
-        // Sentinel defaults tell an absent key from a stored one.
-        const QString absent = QStringLiteral("\u0001absent");
-        const QString first = store_.get(u"semi"_s, u"P1W"_s, absent);
-        const QString second = store_.get(u"semi"_s, u"P2W"_s, absent);
-        labels[0] = first != absent ? first : semifinalTeams[0] + u" o "_s + semifinalTeams[1];
-        labels[1] = second != absent ? second : semifinalTeams[2] + u" o "_s + semifinalTeams[3];
+        labels[0] = StageKeys::value(store_, u"semi"_s, u"P1W"_s).value_or(semifinalTeams[0] + u" o "_s + semifinalTeams[1]);
+        labels[1] = StageKeys::value(store_, u"semi"_s, u"P2W"_s).value_or(semifinalTeams[2] + u" o "_s + semifinalTeams[3]);
     }
     return labels;
 }
@@ -52,7 +49,7 @@ QStringList FinalStage::changeScores(const Finalists &finalists, const FinalScor
     // No champion while a side is still "-", as the congratulation line shows none.
     if (isEntered(boxes[0]) && isEntered(boxes[1]) && first != second) {
         const QString &champion = first > second ? finalists[0] : finalists[1];
-        if (!store_.save(u"fina"_s, u"P1"_s, champion))
+        if (!StageKeys::save(store_, u"fina"_s, u"P1"_s, champion))
             failures << u"save fina/P1"_s;
     }
     const QString fileName = knockoutFiles(KnockoutStage::Final).resultsFile;

@@ -79,7 +79,7 @@ StageResult SemifinalStage::changeScores(const SemifinalTeams &teams, const Semi
 {
     StageResult result;
     auto save = [&](const QString &key, const QString &value) {
-        if (!store_.save(kSemi, key, value))
+        if (!StageKeys::save(store_, kSemi, key, value))
             result.failures << u"save semi/"_s + key;
     };
 
@@ -118,10 +118,10 @@ StageResult SemifinalStage::refresh(const SemifinalScores &boxes)
         result.change = LockChange::Lock;
     } else if (entered < kValues) {
         result.change = LockChange::Open;
-        if (!store_.save(kSemi, kComplete, u"No"_s))
+        if (!StageKeys::save(store_, kSemi, kComplete, u"No"_s))
             result.failures << u"save semi/Complete"_s;
         auto remove = [&](const QString &key) {
-            if (!store_.remove(kSemi, key))
+            if (!StageKeys::remove(store_, kSemi, key))
                 result.failures << u"delete semi/"_s + key;
         };
         if (!isEntered(boxes[0]) || !isEntered(boxes[1])) {
@@ -148,7 +148,7 @@ StageResult SemifinalStage::unlock()
     const KnockoutFiles files = knockoutFiles(KnockoutStage::Final);
     if (!ResultsFile::clear(folder_, files.resultsFile, files.matches))
         result.failures << u"write "_s + DataFile::builtName(files.resultsFile);
-    if (!store_.save(kSemi, kComplete, u"No"_s))
+    if (!StageKeys::save(store_, kSemi, kComplete, u"No"_s))
         result.failures << u"save semi/Complete"_s;
     return result;
 }

@@ -60,13 +60,13 @@ qint64 StageState::completionCountWith(QStringView letter, const GroupScores &sc
 
 void StageState::save(StageResult &result, const QString &section, const QString &key, const QString &value)
 {
-    if (!store_.save(section, key, value))
+    if (!StageKeys::save(store_, section, key, value))
         result.failures << u"save "_s + section + u'/' + key;
 }
 
 void StageState::remove(StageResult &result, const QString &section, const QString &key)
 {
-    if (!store_.remove(section, key))
+    if (!StageKeys::remove(store_, section, key))
         result.failures << u"delete "_s + section + u'/' + key;
 }
 
@@ -149,22 +149,6 @@ StageResult StageState::reset()
         clear(result, files.resultsFile, files.matches);
     }
     return result;
-}
-
-std::vector<StageKey> StageState::allKeys()
-{
-    std::vector<StageKey> keys;
-    keys.push_back({kGroupSection, kComplete});
-    for (int n = 1; n <= 8; ++n)
-        keys.push_back({kGroupSection, slotKey(n)});
-    keys.push_back({kEighthSection, kComplete});
-    for (int n = 1; n <= 4; ++n)
-        keys.push_back({kEighthSection, slotKey(n)});
-    keys.push_back({kSemiSection, kComplete});
-    for (const QString &key : {u"P1W"_s, u"P1L"_s, u"P2W"_s, u"P2L"_s, u"P1"_s, u"P2"_s})
-        keys.push_back({kSemiSection, key});
-    keys.push_back({kFinalSection, u"P1"_s});
-    return keys;
 }
 
 } // namespace trophalia

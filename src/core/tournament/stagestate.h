@@ -4,6 +4,7 @@
 #include "settings/settingsstore.h"
 #include "tournament/resultsfile.h"
 #include "tournament/scoreboxes.h"
+#include "tournament/stagekeys.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,15 +14,6 @@
 #include <vector>
 
 namespace trophalia {
-
-// A settings entry of the stage state: section "1/16", "1/8", "semi" or "fina", and its key.
-struct StageKey
-{
-    QString section;
-    QString key;
-
-    QString name() const { return section + u'/' + key; } // "1/8/Complete"
-};
 
 // What a stage-state operation did. Every step runs even when an earlier one failed, as the
 // screens expect; the steps that failed are named here so a caller can tell the user.
@@ -69,9 +61,6 @@ public:
     // Reset all results, once the user has confirmed: every stage back to "No", every results file
     // rewritten empty (missing ones created). Semifinal winners and the champion stay.
     StageResult reset();
-
-    // Every stage-state key the program reads or writes, in a fixed order.
-    static std::vector<StageKey> allKeys();
 
     const AppFolder &folder() const { return folder_; }
     SettingsStore &store() { return store_; }
