@@ -4,7 +4,6 @@
 #include "tournament/groupstage.h"
 #include "tournament/grouptable.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -65,12 +64,3 @@ void BM_ScoreChangeLockedStage(benchmark::State &state)
 BENCHMARK(BM_ScoreChangeLockedStage)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -174,7 +174,7 @@ std::optional<MovieData> MovieData::fromBytes(QByteArrayView file, QString *erro
 std::optional<MovieData> MovieData::fromFile(const QString &path, QString *error)
 {
     QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) {
+    if (path.isEmpty() || !in.open(QIODevice::ReadOnly)) {
         setError(error, in.errorString());
         return std::nullopt;
     }

@@ -1,0 +1,47 @@
+// The desktop program: opens the main menu over the content folder.
+//   trophalia [--app-folder DIR]
+#include "content/appfolder.h"
+#include "shell/mainmenu.h"
+#include "shell/navigator.h"
+#include "shell/screens.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(u"Trophalia"_s);
+    QApplication::setApplicationVersion(QStringLiteral(TROPHALIA_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"Companion for the Trophalia football tournament."_s);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption appFolderOption(u"app-folder"_s,
+                                             u"The content folder to run on (default: the program's own folder)."_s,
+                                             u"DIR"_s);
+    parser.addOption(appFolderOption);
+    parser.process(app);
+
+    QString root = trophalia::AppFolder::executableFolder();
+    if (parser.isSet(appFolderOption)) {
+        root = parser.value(appFolderOption);
+        if (!QFileInfo(root).isDir()) {
+            std::fprintf(stderr, "trophalia: %s is not a folder\n", qPrintable(root));
+            return 2;
+        }
+    }
+
+    const trophalia::AppFolder folder(root);
+    trophalia::Navigator navigator;
+    trophalia::MainMenu menu(folder, &navigator);
+    trophalia::registerScreens(navigator, folder, menu);
+    menu.show();
+    return app.exec();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "movie/movieclock.h"
+#include "movie/moviedata.h"
+
+#include <QColor>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace trophalia {
+
+// The animation player every window uses for its movies, songs and anthems. A movie that cannot
+// be loaded leaves the player empty and silent; no operation ever reports an error.
+class MoviePlayer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MoviePlayer(QWidget *parent = nullptr);
+    ~MoviePlayer() override;
+
+    // Replaces the current movie with the file at `path` and starts playing it from its first
+    // frame. A missing or unreadable file leaves the player empty.
+    void loadMovie(const QString &path);
+    // With looping off the movie plays once, then stops and isPlaying() turns false.
+    void setLooping(bool on);
+    bool looping() const { return clock_.looping(); }
+    // Starts the loaded movie, or resumes it where it was paused or stopped.
+    void play();
+    // Stops at the current frame; play() resumes from there.
+    void pause();
+    void stop();
+    // Back to the first frame, without changing whether it plays.
+    void rewind();
+    bool isPlaying() const { return clock_.isPlaying(); }
+    // The colour behind the movie, as a colour or as red + 256 * green + 65536 * blue.
+    void setBackgroundColor(const QColor &color);
+    void setBackgroundColor(quint32 colorValue);
+    QColor backgroundColor() const;
+
+    bool hasMovie() const { return movie_.has_value(); }
+    int currentFrame() const { return clock_.frame(); }
+    QString moviePath() const { return path_; }
+
+    // The millisecond clock the timeline runs on; tests pass a fake one.
+    void setClock(std::function<qint64()> now);
+
+Q_SIGNALS:
+    void frameChanged(int frame);
+    // The movie reached its end with looping off.
+    void finished();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void schedule();
+    void tick();
+    qint64 now() const;
+
+    std::optional<movie::MovieData> movie_;
+    movie::MovieClock clock_;
+    QString path_;
+    std::optional<QColor> backgroundOverride_;
+    QTimer timer_;
+    std::function<qint64()> now_;
+};
+
+} // namespace trophalia
