@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace trophalia {
 
 // A stored kick-off "dd/mm hh:nn" in tournament time, without a year. Its parts are read by their
