@@ -1,0 +1,58 @@
+#pragma once
+
+#include "cliarguments.h"
+#include "content/appfolder.h"
+#include "settings/settingsstore.h"
+#include "tournament/kickofftext.h"
+
+#include <QJsonObject>
+
+#include <QTextStream>
+#include <optional>
+
+namespace trophalia::cli {
+
+// trophalia-cli: follow and record the tournament from a terminal, on the same content folder and
+// settings as the desktop program and through the same engine, so a result recorded here leaves
+// the files and keys the screens would.
+//
+// Exit status: 0 done, 1 refused or failed (nothing written when refused; the reason on standard
+// error), 2 usage error.
+class Cli
+{
+public:
+    enum Status { Done = 0, Refused = 1, Usage = 2 };
+
+    Cli(QTextStream &out, QTextStream &err);
+
+    int run(const QStringList &arguments);
+
+private:
+    int table();
+    int placings();
+    int fixtures();
+    int score();
+    int scoreGroup(const QString &letter);
+    int scoreSemifinal();
+    int scoreFinal();
+    int reset();
+    int status();
+    int settings();
+
+    int usage(const QString &message);
+    int refuse(const QString &message);
+    // Prints the steps that could not be done; Refused when there were any.
+    int finish(const QStringList &failures);
+    bool checkWords(qsizetype min, qsizetype max);
+    bool checkOptions(bool json, bool unlock, bool yes);
+    void printJson(const QJsonObject &object);
+    QString localKickOff(const KickOffText &kickOff) const;
+
+    QTextStream &out_;
+    QTextStream &err_;
+    CliArguments args_;
+    std::optional<AppFolder> folder_;
+    SettingsStore store_;
+};
+
+} // namespace trophalia::cli

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace trophalia::cli {
+
+// The command line split into the command's words and the options. Options may stand anywhere;
+// "--" ends them. Words that begin with a single dash ("-", "-3") are words, not options, so a
+// score of "-" and a negative hour difference need no quoting.
+struct CliArguments
+{
+    QStringList words;
+    std::optional<QString> appFolder;
+    bool json = false;
+    bool yes = false;
+    bool unlock = false;
+    bool help = false;
+    QString error; // a usage error, when not empty
+
+    static CliArguments parse(const QStringList &arguments);
+};
+
+} // namespace trophalia::cli

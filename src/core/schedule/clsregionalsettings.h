@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+namespace trophalia {
+
+// The user's regional settings as text values, in the Windows pattern style the program's date
+// rules were written for (a short date such as "M/d/yy" or "dd/MM/yyyy"). Every read looks afresh
+// at the current locale environment: LC_ALL, then LC_TIME, then LANG, the first that is set and
+// not empty. Without a locale there (unset, "C", "POSIX", or a name no locale data knows) every
+// property is the empty text.
+class clsRegionalSettings
+{
+public:
+    QString DateSeparator() const;
+    QString DecimalSymbol() const;
+    QString ShortDate() const;
+    QString LongDate() const;
+    QString CurrencyCode() const;
+    QString Country() const;
+    QString ThousandSeparator() const;
+    QString TimeSeparator() const;
+    QString ListSeparator() const;
+
+    // The locale name the environment gives now ("en_GB.UTF-8"), or empty.
+    static QString localeName();
+
+private:
+    // The value of one key of the regional settings ("sShortDate", "sDecimal", ...); empty when
+    // there is none.
+    QString lookup(const QString &key) const;
+};
+
+} // namespace trophalia

@@ -1,0 +1,51 @@
+#include "tournament/datafile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace trophalia {
+
+using namespace Qt::StringLiterals;
+
+QString DataFile::builtName(QStringView fileName)
+{
+    return u"data\\"_s + fileName.toString();
+}
+
+std::optional<QByteArray> DataFile::read(const AppFolder &folder, QStringView fileName)
+{
+    const auto path = folder.find(builtName(fileName));
+    if (!path)
+        return std::nullopt;
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+bool DataFile::write(const AppFolder &folder, QStringView fileName, const QByteArray &bytes)
+{
+    const QString path = folder.path(builtName(fileName));
+    if (path.isEmpty())
+        return false;
+    // A file that already holds these bytes is left alone: every score change clears the later
+    // stages' files, which are nearly always cleared already, and each real write syncs to disk.
+    {
+        QFile current(path);
+        if (current.size() == bytes.size() && current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
+            return true;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace trophalia

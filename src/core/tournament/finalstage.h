@@ -1,0 +1,62 @@
+#pragma once
+
+#include "tournament/fixture.h"
+#include "tournament/semifinalstage.h"
+#include "tournament/stagestate.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace trophalia {
+
+using FinalScores = std::array<ScoreText, 2>;
+using Finalists = std::array<QString, 2>;
+
+// The final screen as it stands after loading.
+struct FinalView
+{
+    Finalists finalists;
+    bool fixtureFound = false; // false: fina.txt is missing, stadium and kick-off are empty
+    FixtureSlot slot;
+    FinalScores scores;
+    bool boxesEnabled = false; // only while the semifinals are complete
+    QString championLine;      // "Congratulations ..., Trophalia Champions." or empty
+};
+
+// The final screen's rules, without the window: who the finalists are, the champion line and a
+// score change. There is no lock and no completion key for the final.
+class FinalStage
+{
+public:
+    FinalStage(AppFolder folder, SettingsStore store);
+
+    // "Winner Semifinal 1" and "Winner Semifinal 2" while the group stage is incomplete; once it is
+    // complete, the stored semifinal winners, or both teams of an undecided semifinal joined by
+    // " o " ("or").
+    Finalists finalists(const SemifinalTeams &semifinalTeams) const;
+
+    // Reads fina.txt and fina.res and the keys; writes nothing.
+    FinalView load(const SemifinalTeams &semifinalTeams) const;
+
+    // After a box changed: store the champion ("fina" "P1") when both sides are entered and one
+    // leads, rewrite fina.res.
+    // Returns the steps that failed.
+    QStringList changeScores(const Finalists &finalists, const FinalScores &boxes);
+
+    // The congratulation line: empty while a side is "-"; the leader's line; on equal values the
+    // line as it was.
+    static QString championLine(const Finalists &finalists, const FinalScores &boxes, const QString &current);
+
+    // A finalist label that names one team: neither a "Winner Semifinal" placeholder nor two teams
+    // joined by " o ". Only then are the team's animation and the game launch offered.
+    static bool isDecided(const QString &finalist);
+
+private:
+    AppFolder folder_;
+    SettingsStore store_;
+};
+
+} // namespace trophalia

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+
+namespace trophalia {
+
+// One side's score as typed and stored: normally one character, "-" when not entered, empty when
+// the user deleted the character.
+using ScoreText = QString;
+
+inline constexpr QStringView kNotEntered = u"-";
+
+// Every text other than exactly "-" is an entered value, the empty text included.
+inline bool isEntered(QStringView text)
+{
+    return text != kNotEntered;
+}
+
+// The whole number the text begins with (leading blanks ignored, an optional sign), else 0: "-",
+// an empty text and a letter are all 0. Digits beyond the fifteenth are ignored, so sums of
+// hand-edited values stay exact in 64 bits.
+qint64 scoreValue(QStringView text);
+
+} // namespace trophalia

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "tournament/fixture.h"
+#include "tournament/groupplacings.h"
+#include "tournament/scoreboxes.h"
+#include "tournament/stagestate.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace trophalia {
+
+// The four semifinal boxes in file order: semifinal 1 first team, second team, then semifinal 2.
+using SemifinalScores = std::array<ScoreText, 4>;
+// The four team labels in the same order: A1, B2 (semifinal 1), A2, B1 (semifinal 2).
+using SemifinalTeams = std::array<QString, 4>;
+
+// The semifinals screen as it stands after loading.
+struct SemifinalView
+{
+    SemifinalTeams teams;
+    bool fixturesFound = false; // false: semi.txt is missing, stadiums and kick-offs are empty
+    std::vector<FixtureSlot> matches; // two
+    SemifinalScores scores;
+    ScoreBoxes boxes;
+    QStringList failures; // steps that could not be done, as in StageResult
+};
+
+// The semifinals screen's rules, without the window: the load, a score change with its winners
+// and losers, the refresh step that locks or opens the boxes and clears the final, and the unlock.
+// After each refresh the screen reloads the final screen (FinalStage::load).
+class SemifinalStage
+{
+public:
+    static constexpr qint64 kValues = 4;
+
+    SemifinalStage(AppFolder folder, SettingsStore store);
+
+    // Semifinal 1 is the group A winner against the group B runner-up, semifinal 2 the group A
+    // runner-up against the group B winner.
+    static SemifinalTeams teams(const GroupPlacings &placings);
+
+    // The load sequence. While the group stage is incomplete ("1/8" "Complete" is "No"), every box
+    // is set to "-" (each a score change) and the boxes are disabled.
+    SemifinalView load(const GroupPlacings &placings);
+
+    // After a box changed: decide winners and losers, set "semi" "Complete" when all four values are
+    // entered, rewrite semi.res, refresh.
+    StageResult changeScores(const SemifinalTeams &teams, const SemifinalScores &boxes);
+
+    // The refresh step, with the boxes as they are: locks at exactly four entered values in
+    // semi.res; below four opens the boxes, sets "semi" "Complete" to "No", deletes the keys of an
+    // unfinished semifinal and clears the third-place and final results.
+    StageResult refresh(const SemifinalScores &boxes);
+
+    // The unlock button: boxes open, the final's results cleared, "semi" "Complete" = "No". The
+    // semifinal results and winners stay.
+    StageResult unlock();
+
+    // Values of semi.res that are not "-", to the end of the file; 0 when it is missing.
+    qint64 enteredCount() const;
+
+    // The boxes can take input only when the group stage is complete.
+    bool groupStageComplete() const;
+
+    const AppFolder &folder() const { return folder_; }
+
+private:
+    AppFolder folder_;
+    SettingsStore store_;
+};
+
+} // namespace trophalia

@@ -1,0 +1,303 @@
+// trophalia-cli driven as a user drives it: the built program on a temporary content folder.
+#include "isolatedtest.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+using namespace Qt::StringLiterals;
+
+namespace trophalia::test {
+namespace {
+
+struct CliRun
+{
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+// Group A: Mexico, Japan, Greece, Argentina. Group B: Brazil, Germany, Tunisia, Australia.
+// These results rank A: Argentina, Japan, Mexico, Greece and B: Germany, Brazil, Australia, Tunisia.
+const QList<QStringList> kGroupResults = {
+    {u"a"_s, u"1"_s, u"0"_s, u"2"_s}, {u"a"_s, u"2"_s, u"0"_s, u"1"_s}, {u"a"_s, u"3"_s, u"1"_s, u"1"_s},
+    {u"a"_s, u"4"_s, u"2"_s, u"0"_s}, {u"a"_s, u"5"_s, u"1"_s, u"0"_s}, {u"a"_s, u"6"_s, u"3"_s, u"0"_s},
+    {u"b"_s, u"1"_s, u"1"_s, u"0"_s}, {u"b"_s, u"2"_s, u"0"_s, u"2"_s}, {u"b"_s, u"3"_s, u"3"_s, u"0"_s},
+    {u"b"_s, u"4"_s, u"1"_s, u"1"_s}, {u"b"_s, u"5"_s, u"2"_s, u"2"_s}, {u"b"_s, u"6"_s, u"1"_s, u"0"_s},
+};
+
+const QByteArray kCleared1 = "\"-\",\"-\"\r\n";
+
+class CliTest : public IsolatedTest
+{
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        const QDir source(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament/data"_s);
+        QDir(appPath()).mkpath(u"data"_s);
+        for (const QString &name : source.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(source.filePath(name), appPath() + u"/data/"_s + name));
+    }
+
+    CliRun cli(const QStringList &arguments, const QMap<QString, QString> &environment = {}) const
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (auto it = environment.begin(); it != environment.end(); ++it)
+            env.insert(it.key(), it.value());
+        process.setProcessEnvironment(env);
+        process.start(QCoreApplication::applicationDirPath() + u"/trophalia-cli"_s,
+                      QStringList{u"--app-folder"_s, appPath()} + arguments);
+        if (!process.waitForFinished(60000))
+            return {};
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    QJsonObject json(const QStringList &arguments) const
+    {
+        const CliRun run = cli(arguments + QStringList{u"--json"_s});
+        EXPECT_EQ(run.code, 0) << run.err.toStdString();
+        return QJsonDocument::fromJson(run.out.toUtf8()).object();
+    }
+
+    void score(const QStringList &arguments) const
+    {
+        const CliRun run = cli(QStringList{u"score"_s} + arguments);
+        ASSERT_EQ(run.code, 0) << arguments.join(u' ').toStdString() << ": " << run.err.toStdString();
+    }
+
+    void playGroups() const
+    {
+        for (const QStringList &result : kGroupResults)
+            score(result);
+    }
+
+    // Every file of the data folder with its bytes, and the settings file.
+    QMap<QString, QByteArray> snapshot() const
+    {
+        QMap<QString, QByteArray> files;
+        for (const QString &name : QDir(appPath() + u"/data"_s).entryList(QDir::Files))
+            files.insert(name, readFile(u"data/"_s + name));
+        QFile settings(store().filePath());
+        if (settings.open(QIODevice::ReadOnly))
+            files.insert(u"settings"_s, settings.readAll());
+        return files;
+    }
+};
+
+TEST_F(CliTest, AWholeTournamentFromEmptyFilesToAChampion)
+{
+    ASSERT_EQ(cli({u"reset"_s, u"--yes"_s}).code, 0);
+    playGroups();
+
+    QJsonObject status = json({u"status"_s});
+    EXPECT_EQ(status[u"count"].toInt(), 24);
+    EXPECT_EQ(status[u"groupStage"].toString(), u"locked"_s);
+    EXPECT_EQ(status[u"keys"][u"1/16/Complete"].toString(), u"Yes"_s);
+    EXPECT_EQ(status[u"keys"][u"1/8/Complete"].toString(), u"Yes"_s);
+
+    const QJsonObject table = json({u"table"_s, u"a"_s});
+    EXPECT_EQ(table[u"title"].toString(), u"Group A"_s);
+    const QJsonObject first = table[u"rows"].toArray().first().toObject();
+    EXPECT_EQ(first[u"team"].toString(), u"Argentina"_s);
+    EXPECT_EQ(first[u"points"].toInt(), 7);
+    EXPECT_EQ(first[u"difference"].toInt(), 5);
+    EXPECT_EQ(first[u"position"].toInt(), 4);
+
+    const QJsonObject placings = json({u"placings"_s});
+    EXPECT_EQ(placings[u"A1"].toString(), u"Argentina"_s);
+    EXPECT_EQ(placings[u"B2"].toString(), u"Brazil"_s);
+    EXPECT_EQ(placings[u"A3PUN"].toInt(), 3);
+    EXPECT_EQ(placings[u"A3DIF"].toInt(), -1);
+    EXPECT_EQ(placings[u"GAMEB"].toInt(), 12);
+    EXPECT_EQ(placings[u"M13"].toString(), u"Mexico"_s);
+    EXPECT_EQ(placings[u"M23"].toString(), u"Australia"_s);
+
+    const QJsonArray semis = json({u"fixtures"_s, u"semi"_s})[u"matches"].toArray();
+    EXPECT_EQ(semis[0][u"home"].toString(), u"Argentina"_s);
+    EXPECT_EQ(semis[0][u"away"].toString(), u"Brazil"_s);
+    EXPECT_EQ(semis[1][u"home"].toString(), u"Japan"_s);
+    EXPECT_EQ(semis[1][u"away"].toString(), u"Germany"_s);
+
+    score({u"semi"_s, u"1"_s, u"2"_s, u"1"_s});
+    QJsonObject final = json({u"fixtures"_s, u"final"_s})[u"matches"].toArray().first().toObject();
+    EXPECT_EQ(final[u"home"].toString(), u"Argentina"_s);
+    EXPECT_EQ(final[u"away"].toString(), u"Japan o Germany"_s);
+    EXPECT_EQ(cli({u"score"_s, u"final"_s, u"1"_s, u"0"_s}).code, 1) << "the final waits for both semifinals";
+
+    score({u"semi"_s, u"2"_s, u"0"_s, u"3"_s});
+    status = json({u"status"_s});
+    EXPECT_EQ(status[u"semiCount"].toInt(), 4);
+    EXPECT_EQ(status[u"keys"][u"semi/Complete"].toString(), u"Yes"_s);
+    EXPECT_EQ(status[u"keys"][u"semi/P2W"].toString(), u"Germany"_s);
+    EXPECT_EQ(status[u"keys"][u"semi/P2L"].toString(), u"Japan"_s);
+
+    const CliRun crowned = cli({u"score"_s, u"final"_s, u"3"_s, u"1"_s});
+    ASSERT_EQ(crowned.code, 0) << crowned.err.toStdString();
+    EXPECT_TRUE(crowned.out.contains(u"Congratulations Argentina, Trophalia Champions."_s)) << crowned.out.toStdString();
+    EXPECT_EQ(json({u"status"_s})[u"keys"][u"fina/P1"].toString(), u"Argentina"_s);
+    EXPECT_EQ(readFile(u"data/fina.res"_s), QByteArray("\"3\",\"1\"\r\n"));
+}
+
+TEST_F(CliTest, ALockedStageRefusesAndAnUnlockAllowsOneChange)
+{
+    playGroups();
+    score({u"semi"_s, u"1"_s, u"2"_s, u"1"_s});
+    score({u"semi"_s, u"2"_s, u"0"_s, u"3"_s});
+
+    const auto before = snapshot();
+    for (const QStringList &arguments : {QStringList{u"score"_s, u"a"_s, u"1"_s, u"5"_s, u"5"_s},
+                                         QStringList{u"score"_s, u"semi"_s, u"1"_s, u"3"_s, u"1"_s}}) {
+        const CliRun refused = cli(arguments);
+        EXPECT_EQ(refused.code, 1) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(refused.err.contains(u"locked"_s)) << refused.err.toStdString();
+    }
+    EXPECT_EQ(snapshot(), before) << "a refused command writes nothing";
+
+    // Fixture 1 of group A was 0-2: only the away box changes.
+    const CliRun changed = cli({u"score"_s, u"a"_s, u"1"_s, u"0"_s, u"3"_s, u"--unlock"_s});
+    ASSERT_EQ(changed.code, 0) << changed.err.toStdString();
+    EXPECT_TRUE(readFile(u"data/groupa.res"_s).startsWith("\"0\",\"3\"\r\n"));
+    EXPECT_EQ(readFile(u"data/semi.res"_s), kCleared1 + kCleared1) << "the unlock clears the semifinals";
+    const QJsonObject status = json({u"status"_s});
+    EXPECT_EQ(status[u"groupStage"].toString(), u"locked"_s) << "the change locked the stage again";
+    EXPECT_EQ(status[u"keys"][u"1/8/Complete"].toString(), u"Yes"_s);
+    EXPECT_EQ(status[u"keys"][u"semi/P1W"].toString(), u"Argentina"_s) << "the unlock keeps the winners";
+
+    // Both boxes changing needs the unlock again between them, as on the screen.
+    ASSERT_EQ(cli({u"score"_s, u"a"_s, u"1"_s, u"4"_s, u"4"_s, u"--unlock"_s}).code, 0);
+    EXPECT_TRUE(readFile(u"data/groupa.res"_s).startsWith("\"4\",\"4\"\r\n"));
+
+    // A "-" reopens the stage and clears the knockouts.
+    ASSERT_EQ(cli({u"score"_s, u"a"_s, u"1"_s, u"-"_s, u"4"_s, u"--unlock"_s}).code, 0);
+    EXPECT_EQ(json({u"status"_s})[u"groupStage"].toString(), u"open"_s);
+    EXPECT_EQ(json({u"status"_s})[u"keys"][u"1/8/Complete"].toString(), u"No"_s);
+    const CliRun closed = cli({u"score"_s, u"semi"_s, u"1"_s, u"1"_s, u"0"_s});
+    EXPECT_EQ(closed.code, 1);
+    EXPECT_TRUE(closed.err.contains(u"closed"_s)) << closed.err.toStdString();
+}
+
+TEST_F(CliTest, ResetNeedsYesAndKeepsTheWinners)
+{
+    const auto before = snapshot();
+    const CliRun refused = cli({u"reset"_s});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_TRUE(refused.err.contains(u"--yes"_s));
+    EXPECT_EQ(snapshot(), before);
+
+    playGroups();
+    score({u"semi"_s, u"1"_s, u"2"_s, u"1"_s});
+    const CliRun reset = cli({u"reset"_s, u"--yes"_s});
+    ASSERT_EQ(reset.code, 0) << reset.err.toStdString();
+    EXPECT_EQ(reset.out.trimmed(), u"Resultados Reseteados"_s);
+    for (const char16_t *name : {u"groupa.res", u"grouph.res", u"8vos.res", u"semi.res"})
+        EXPECT_TRUE(readFile(u"data/"_s + QString::fromUtf16(name)).startsWith(kCleared1));
+    const QJsonObject status = json({u"status"_s});
+    EXPECT_EQ(status[u"count"].toInt(), 0);
+    EXPECT_EQ(status[u"keys"][u"1/16/Complete"].toString(), u"No"_s);
+    EXPECT_EQ(status[u"keys"][u"semi/P1W"].toString(), u"Argentina"_s);
+}
+
+TEST_F(CliTest, HandEditedAndDamagedFiles)
+{
+    // Unquoted values, a huge hand-typed score and a seventh line; a results file of raw bytes.
+    writeFile(u"data/groupa.res"_s, "0,99999\r\n1 , 0\r\n\"-\",\"-\"\r\n\"-\",\"-\"\r\n\"-\",\"-\"\r\n\"-\",\"-\"\r\n5,5\r\n");
+    writeFile(u"data/groupb.res"_s, QByteArray("\x00\xff\"\r\n,,\r\r\n\x80", 11));
+
+    const QJsonObject table = json({u"table"_s, u"a"_s});
+    const QJsonObject first = table[u"rows"].toArray().first().toObject();
+    EXPECT_EQ(first[u"team"].toString(), u"Argentina"_s);
+    EXPECT_EQ(first[u"goalsFor"].toInteger(), 99999);
+    EXPECT_EQ(json({u"status"_s})[u"count"].toInt(), 6 + 6) << "the seventh line counts; groupb.res holds 6 fields";
+    EXPECT_EQ(cli({u"table"_s, u"b"_s}).code, 0);
+
+    // Typing rewrites the whole file quoted, six lines.
+    score({u"a"_s, u"2"_s, u"1"_s, u""_s});
+    EXPECT_TRUE(readFile(u"data/groupa.res"_s).startsWith("\"0\",\"99999\"\r\n\"1\",\"\"\r\n"));
+    EXPECT_EQ(readFile(u"data/groupa.res"_s).count("\r\n"), 6);
+
+    QFile::remove(appPath() + u"/data/groupb.txt"_s);
+    for (const QStringList &arguments :
+         {QStringList{u"table"_s, u"b"_s}, QStringList{u"placings"_s}, QStringList{u"score"_s, u"b"_s, u"1"_s, u"1"_s, u"0"_s}}) {
+        const CliRun missing = cli(arguments);
+        EXPECT_EQ(missing.code, 1) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(missing.err.contains(u"data\\groupb.txt"_s)) << missing.err.toStdString();
+    }
+}
+
+TEST_F(CliTest, FixturesShowTheLocalKickOff)
+{
+    ASSERT_EQ(cli({u"settings"_s, u"set"_s, u"Options"_s, u"timedif"_s, u"-3"_s}).code, 0);
+    for (const QString &locale : {u"en_US.UTF-8"_s, u"en_GB.UTF-8"_s}) {
+        const CliRun run = cli({u"fixtures"_s, u"a"_s, u"--json"_s}, {{u"LC_ALL"_s, locale}});
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        const QJsonArray matches = QJsonDocument::fromJson(run.out.toUtf8())[u"matches"].toArray();
+        ASSERT_EQ(matches.size(), 6);
+        const QJsonObject second = matches[1].toObject();
+        EXPECT_EQ(second[u"home"].toString(), u"Greece"_s);
+        EXPECT_EQ(second[u"away"].toString(), u"Japan"_s);
+        EXPECT_EQ(second[u"stadium"].toString(), u"Estádio do Maracanã"_s);
+        EXPECT_EQ(second[u"kickOff"].toString(), u"13/06 18:00"_s);
+        EXPECT_EQ(second[u"localKickOff"].toString(), u"13/06 15:00"_s) << locale.toStdString();
+    }
+    const CliRun text = cli({u"fixtures"_s, u"final"_s});
+    EXPECT_TRUE(text.out.contains(u"Winner Semifinal 1"_s)) << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains(u"30/06 19:00"_s)) << text.out.toStdString();
+}
+
+TEST_F(CliTest, SettingsGetSetAndDelete)
+{
+    ASSERT_EQ(cli({u"settings"_s, u"set"_s, u"OPTIONS"_s, u"SKIN"_s, u"blue sky"_s}).code, 0);
+    EXPECT_EQ(cli({u"settings"_s, u"get"_s, u"Options"_s, u"skin"_s}).out, u"blue sky\n"_s);
+    EXPECT_EQ(json({u"settings"_s, u"get"_s, u"Options"_s, u"Skin"_s})[u"value"].toString(), u"blue sky"_s);
+    ASSERT_EQ(cli({u"settings"_s, u"delete"_s, u"options"_s, u"skin"_s}).code, 0);
+    EXPECT_EQ(cli({u"settings"_s, u"get"_s, u"OPTIONS"_s, u"SKIN"_s, u"ORIGINAL"_s}).out, u"ORIGINAL\n"_s);
+    EXPECT_EQ(cli({u"settings"_s, u"delete"_s, u"options"_s, u"skin"_s}).code, 0) << "an absent key is no error";
+}
+
+TEST_F(CliTest, UsageErrorsExitWithTwoAndWriteNothing)
+{
+    const auto before = snapshot();
+    const QList<QStringList> cases = {
+        {},
+        {u"frobnicate"_s},
+        {u"--frob"_s, u"status"_s},
+        {u"table"_s, u"c"_s},
+        {u"score"_s, u"a"_s, u"7"_s, u"1"_s, u"1"_s},
+        {u"score"_s, u"a"_s, u"1"_s, u"10"_s, u"1"_s},
+        {u"score"_s, u"a"_s, u"1"_s, u"\""_s, u"1"_s},
+        {u"score"_s, u"semi"_s, u"3"_s, u"1"_s, u"0"_s},
+        {u"score"_s, u"final"_s, u"1"_s, u"0"_s, u"--unlock"_s},
+        {u"score"_s, u"a"_s, u"1"_s, u"1"_s, u"0"_s, u"--json"_s},
+        {u"reset"_s, u"now"_s},
+        {u"settings"_s, u"get"_s, u"Options"_s},
+        {u"--app-folder"_s},
+    };
+    for (const QStringList &arguments : cases) {
+        const CliRun run = cli(arguments);
+        EXPECT_EQ(run.code, 2) << arguments.join(u' ').toStdString();
+        EXPECT_FALSE(run.err.isEmpty()) << arguments.join(u' ').toStdString();
+    }
+    EXPECT_EQ(cli({u"--app-folder"_s, appPath() + u"/nowhere"_s, u"status"_s}).code, 2);
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(CliTest, HelpForEveryCommand)
+{
+    for (const QString &command : {QString(), u"table"_s, u"placings"_s, u"fixtures"_s, u"score"_s, u"reset"_s,
+                                  u"status"_s, u"settings"_s}) {
+        const CliRun run = cli(command.isEmpty() ? QStringList{u"--help"_s} : QStringList{command, u"--help"_s});
+        EXPECT_EQ(run.code, 0) << command.toStdString();
+        EXPECT_TRUE(run.out.startsWith(u"Usage: trophalia-cli"_s)) << command.toStdString();
+    }
+}
+
+} // namespace
+} // namespace trophalia::test
