@@ -271,6 +271,13 @@ bool SettingsStore::modify(Edit edit)
 
 bool SettingsStore::save(const QString &section, const QString &key, const QString &value)
 {
+    // Saving what is already stored changes nothing: no lock, no write.
+    Document current;
+    if (readDocument(filePath_, current) == ReadStatus::Ok) {
+        const auto found = findEntries(current, section, key);
+        if (!found.empty() && current.lines[found.back()].value == value)
+            return true;
+    }
     return modify([&](Document &doc) {
         const auto found = findEntries(doc, section, key);
         if (!found.empty()) {
@@ -298,6 +305,10 @@ bool SettingsStore::save(const QString &section, const QString &key, const QStri
 
 bool SettingsStore::remove(const QString &section, const QString &key)
 {
+    Document current;
+    const ReadStatus status = readDocument(filePath_, current);
+    if (status == ReadStatus::Missing || (status == ReadStatus::Ok && findEntries(current, section, key).empty()))
+        return true; // nothing to remove
     return modify([&](Document &doc) {
         const auto found = findEntries(doc, section, key);
         for (auto it = found.rbegin(); it != found.rend(); ++it)
