@@ -46,8 +46,11 @@ void MoviePlayer::loadMovie(const QString &path)
     path_ = movie_ ? path : QString();
     clock_.clear();
     clock_.setLooping(wasLooping);
-    if (movie_)
+    audio_.setMovie(movie_ ? &*movie_ : nullptr);
+    if (movie_) {
         clock_.start(movie_->frameCount(), movie_->frameRate(), now());
+        audio_.start(0, clock_.frameMs());
+    }
     schedule();
     update();
     Q_EMIT frameChanged(clock_.frame());
@@ -61,19 +64,24 @@ void MoviePlayer::setLooping(bool on)
 
 void MoviePlayer::play()
 {
+    const bool wasPlaying = clock_.isPlaying();
     clock_.play(now());
+    if (clock_.isPlaying() && !wasPlaying)
+        audio_.start(clock_.frame(), clock_.frameMs());
     schedule();
 }
 
 void MoviePlayer::pause()
 {
     clock_.pause(now());
+    audio_.pause();
     schedule();
 }
 
 void MoviePlayer::stop()
 {
     clock_.stop(now());
+    audio_.stop();
     schedule();
 }
 
@@ -81,6 +89,8 @@ void MoviePlayer::rewind()
 {
     const int before = clock_.frame();
     clock_.rewind(now());
+    if (clock_.isPlaying())
+        audio_.start(clock_.frame(), clock_.frameMs());
     schedule();
     if (clock_.frame() != before) {
         update();
@@ -130,12 +140,15 @@ void MoviePlayer::tick()
     clock_.advance(now());
     schedule();
     if (clock_.frame() != before) {
+        audio_.frameEntered(clock_.frame());
         if (isVisible())
             update();
         Q_EMIT frameChanged(clock_.frame());
     }
-    if (wasPlaying && clock_.state() == movie::MovieClock::State::Ended)
+    if (wasPlaying && clock_.state() == movie::MovieClock::State::Ended) {
+        audio_.stop();
         Q_EMIT finished();
+    }
 }
 
 void MoviePlayer::paintEvent(QPaintEvent *)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "movie/movieclock.h"
+#include "player/movieaudio.h"
 #include "movie/moviedata.h"
 
 #include <QColor>
@@ -67,6 +68,7 @@ private:
     std::optional<QColor> backgroundOverride_;
     QTimer timer_;
     std::function<qint64()> now_;
+    MovieAudio audio_;
 };
 
 } // namespace trophalia
