@@ -1,0 +1,89 @@
+#include "info/matchreport.h"
+
+#include "info/contentnumber.h"
+#include "text/cp1252.h"
+#include "tournament/fieldreader.h"
+
+#include <QFile>
+
+namespace trophalia {
+
+using namespace Qt::StringLiterals;
+
+QStringView reportStageText(ReportStage stage)
+{
+    switch (stage) {
+    case ReportStage::Group:
+        return u"gr";
+    case ReportStage::QuarterFinal:
+        return u"qu";
+    case ReportStage::SemiFinal:
+        return u"se";
+    case ReportStage::Final:
+        return u"fi";
+    }
+    return u"gr";
+}
+
+QString MatchReportFile(QStringView home, QStringView away, ReportStage stage)
+{
+    return home.left(3).toString() + u'-' + away.left(3).toString() + u'-' + reportStageText(stage).toString()
+         + u".html"_s;
+}
+
+MatchReport MatchReport::parse(QByteArrayView bytes)
+{
+    MatchReport report;
+
+    // The summary is the whole first line, commas and quotes included.
+    qsizetype lineEnd = 0;
+    while (lineEnd < bytes.size() && bytes[lineEnd] != '\r' && bytes[lineEnd] != '\n')
+        ++lineEnd;
+    report.summary = decodeCp1252(bytes.first(lineEnd));
+    qsizetype rest = lineEnd;
+    if (rest < bytes.size() && bytes[rest] == '\r')
+        ++rest;
+    if (rest < bytes.size() && bytes[rest] == '\n')
+        ++rest;
+
+    FieldReader reader(bytes.sliced(rest), FieldSyntax::Rosters);
+    report.referee = reader.nextOrEmpty();
+    for (ShirtGroup *group : {&report.homeEleven, &report.awayEleven, &report.homeYellow, &report.awayYellow,
+                              &report.homeRed, &report.awayRed}) {
+        for (int &number : *group)
+            number = contentInt(reader.nextOrEmpty());
+    }
+    for (int place = 0; place < kEventPlaces && !reader.atEnd(); ++place) {
+        MatchEvent event;
+        event.team = reader.nextOrEmpty();
+        event.kind = reader.nextOrEmpty();
+        event.first = contentInt16(reader.nextOrEmpty());
+        event.second = contentInt16(reader.nextOrEmpty());
+        event.minute = contentInt16(reader.nextOrEmpty());
+        event.note = reader.nextOrEmpty();
+        if (event.isGoal() || event.isSubstitution())
+            report.events.push_back(std::move(event));
+    }
+    return report;
+}
+
+QString MatchReport::builtName(QStringView fileName)
+{
+    return u"results\\"_s + fileName.toString();
+}
+
+std::optional<MatchReport> MatchReport::read(const AppFolder &folder, QStringView fileName)
+{
+    const auto path = folder.find(builtName(fileName));
+    if (!path)
+        return std::nullopt;
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return parse(bytes);
+}
+
+} // namespace trophalia
