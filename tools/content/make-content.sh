@@ -19,14 +19,14 @@ command -v npm >/dev/null || packages+=(npm)
 if [ ! -f "$build/build.ninja" ]; then
   "$repo/scripts/setup.sh" "$build"
 fi
-cmake --build "$build" --target trophalia-art trophalia-shape
+cmake --build "$build" --target trophalia-art trophalia-shape trophalia-anim
 
 # Clear what this script makes, and nothing else (the main menu's picture and its region file
 # FormShapefr.shp are made elsewhere).
 for d in data results teams coaches players banderas stadiums referees history stuff help skins song; do
   rm -rf "${content:?}/$d"
 done
-rm -f "$content/FormShapema.shp" "$content/FormShapest.shp" "$content/LICENSE-flag-icons.txt"
+rm -f "$content/FormShapema.shp" "$content/FormShapest.shp" "$content/LICENSE-flag-icons.txt" "$content/euro.swf"
 rm -rf "$work/posters" "$work/music"
 mkdir -p "$content" "$windows" "$work/posters"
 
@@ -47,6 +47,9 @@ echo "== flags"
 
 echo "== music"
 /usr/bin/python3 "$here/music.py" "$content" "$work/music"
+
+echo "== animations"
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" "$build/bin/trophalia-anim" "$content"
 
 echo "== window regions"
 "$build/bin/trophalia-shape" "$windows/stadiummap.png" "$content/FormShapema.shp"
