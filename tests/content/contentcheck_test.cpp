@@ -336,6 +336,20 @@ TEST(ShippedContentTest, EveryPictureMovieAndRegionFileLoads)
         EXPECT_GT(movie->frameRate(), 0) << show(path);
     }
 
+    // The vector animations loop at a calm rate; the main menu's title area is 136 x 48.
+    for (const QString &path : filesUnder({u"*.swf"_s})) {
+        if (path.contains(u"/song/"_s))
+            continue; // the songs are sound movies
+        const auto movie = movie::MovieData::fromFile(path);
+        ASSERT_TRUE(movie.has_value()) << show(path);
+        EXPECT_GE(movie->frameRate(), 12) << show(path);
+        EXPECT_LE(movie->frameRate(), 25) << show(path);
+        EXPECT_GE(movie->frameCount(), 24) << show(path);
+    }
+    const auto title = movie::MovieData::fromFile(*content().find(u"euro.swf"_s));
+    ASSERT_TRUE(title.has_value());
+    EXPECT_EQ(title->frameSizePixels(), QSizeF(136, 48));
+
     for (const auto *name : {u"FormShapefr.shp", u"FormShapema.shp", u"FormShapest.shp"}) {
         const RegionFileLoad load = loadRegionDataFromFile(contentRoot() + u'/' + QString::fromUtf16(name), u"test"_s);
         EXPECT_FALSE(load.error.has_value()) << show(QString::fromUtf16(name));
