@@ -7,8 +7,6 @@
 #include <QSaveFile>
 #include <QtEndian>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace trophalia::movietool {
@@ -63,36 +61,11 @@ int runSound(const QStringList &args)
         return 1;
     }
     const MovieSound sound(*movie);
-    const double rate = movie->frameRate();
-    const double frameMs = (rate > 0.01 && rate <= 1000.0) ? 1000.0 / rate : 1000.0 / 12.0;
-    // The movie played once: its timeline or its sound, whichever lasts longer (at most ten minutes).
-    const double totalMs = std::max(movie->frameCount() * frameMs, double(sound.durationMs(frameMs)));
-    const qint64 total = std::min<qint64>(qint64(std::llround(totalMs * kOutputRate / 1000.0)), kMaxSoundFrames);
-
-    SoundMixer mixer(sound);
-    QByteArray pcm;
-    pcm.reserve(qsizetype(total) * 4);
-    std::vector<qint16> chunk;
-    qint64 done = 0;
-    int frame = 0;
-    mixer.start(0);
-    while (done < total) {
-        // Sound up to the start of the next frame, then the timeline moves on.
-        const qint64 nextFrameAt = frame + 1 < movie->frameCount()
-            ? std::min<qint64>(std::llround((frame + 1) * frameMs * kOutputRate / 1000.0), total)
-            : total;
-        const qint64 n = std::max<qint64>(nextFrameAt - done, 0);
-        chunk.resize(std::size_t(n) * 2);
-        mixer.render(chunk.data(), qsizetype(n));
-        for (qint16 s : chunk) {
-            char b[2];
-            qToLittleEndian<qint16>(s, b);
-            pcm.append(b, 2);
-        }
-        done += n;
-        if (frame + 1 < movie->frameCount())
-            mixer.enterFrame(++frame);
-    }
+    const StereoSamples samples = renderTimeline(*movie, sound);
+    const qint64 total = qint64(samples.size() / 2);
+    QByteArray pcm(qsizetype(samples.size()) * 2, Qt::Uninitialized);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        qToLittleEndian<qint16>(samples[i], pcm.data() + 2 * i);
 
     QSaveFile out(output);
     if (!out.open(QIODevice::WriteOnly) || out.write(wavHeader(total)) != 44 || out.write(pcm) != pcm.size()

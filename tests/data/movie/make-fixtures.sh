@@ -48,12 +48,3 @@ sox -n -r 22050 -c 2 tones22.wav synth 0.4 sine 440 sine 1300 vol 0.5
 ff -i tones22.wav -c:a adpcm_swf -f flv adpcm-stereo.flv
 flv_packets adpcm-stereo.flv "$here/adpcm-stereo-22k.packets"
 ff -i adpcm-stereo.flv -f s16le -ac 2 -ar 44100 "$here/adpcm-stereo-22k.ref"
-
-# The content's songs and anthems: how many 44.1 kHz frames ffmpeg decodes from each.
-content="$here/../../../content"
-: >"$here/content-sound-frames.txt"
-for f in "$content"/song/*.swf "$content"/teams/*-him.mus; do
-    [ -f "$f" ] || continue
-    frames=$(( $(ff -i "$f" -map 0:a -f s16le -ac 2 -ar 44100 - | wc -c) / 4 ))
-    echo "${f#"$content"/} $frames" >>"$here/content-sound-frames.txt"
-done

@@ -359,4 +359,34 @@ bool SoundMixer::idle() const
     return voices_.empty() && (!streamActive_ || (streamFinished_ && qsizetype(streamBuffer_.size() / 2) <= streamPos_));
 }
 
+double frameMsOf(const MovieData &movie)
+{
+    const double rate = movie.frameRate();
+    return (rate > 0.01 && rate <= 1000.0) ? 1000.0 / rate : 1000.0 / 12.0;
+}
+
+StereoSamples renderTimeline(const MovieData &movie, const MovieSound &sound, qint64 maxFrames)
+{
+    const double frameMs = frameMsOf(movie);
+    const int frames = movie.frameCount();
+    const double totalMs = std::max(frames * frameMs, double(sound.durationMs(frameMs)));
+    const qint64 total = std::min<qint64>(std::llround(totalMs * kOutputRate / 1000.0), maxFrames);
+    StereoSamples out(std::size_t(std::max<qint64>(total, 0)) * 2);
+    SoundMixer mixer(sound);
+    mixer.start(0);
+    qint64 done = 0;
+    int frame = 0;
+    while (done < total) {
+        // Sound up to the start of the next frame, then the timeline moves on.
+        const bool more = frame + 1 < frames;
+        const qint64 next = more ? std::min<qint64>(std::llround((frame + 1) * frameMs * kOutputRate / 1000.0), total) : total;
+        if (next > done)
+            mixer.render(out.data() + 2 * done, qsizetype(next - done));
+        done = std::max(done, next);
+        if (more)
+            mixer.enterFrame(++frame);
+    }
+    return out;
+}
+
 } // namespace trophalia::movie::sound

@@ -114,4 +114,11 @@ private:
     int lastFrame_ = -1;
 };
 
+// The frame time the timeline plays `movie` at, in milliseconds.
+double frameMsOf(const MovieData &movie);
+
+// The sound the main timeline makes when played once from its first frame, for as long as its
+// timeline or its sound lasts (at most `maxFrames` output frames).
+StereoSamples renderTimeline(const MovieData &movie, const MovieSound &sound, qint64 maxFrames = kMaxSoundFrames);
+
 } // namespace trophalia::movie::sound
