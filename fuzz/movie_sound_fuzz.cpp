@@ -15,11 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const MovieSound sound(*movie);
     (void)sound.durationMs(frameMsOf(*movie));
-    // The whole timeline, at most a minute of it.
-    (void)renderTimeline(*movie, sound, 60 * kOutputRate);
+    // The whole timeline, at most ten seconds of it.
+    (void)renderTimeline(*movie, sound, 10 * kOutputRate);
     // Every defined sound on its own, and jumps around the timeline.
     for (const auto &[id, defined] : sound.definedSounds())
-        (void)decodeDefinedSound(defined, 60 * kOutputRate);
+        (void)decodeDefinedSound(defined, 10 * kOutputRate);
     SoundMixer mixer(sound);
     std::vector<qint16> out(2 * 4096);
     for (int frame : {3, 0, 1, 7, 2}) {

@@ -21,8 +21,10 @@ MovieSound::MovieSound(const MovieData &movie)
             break;
         case kTagDefineSound:
             if (sounds_.size() < std::size_t(kMaxDefinedSounds)) {
-                if (auto sound = parseDefineSound(body))
-                    sounds_.emplace(sound->id, *sound);
+                if (auto sound = parseDefineSound(body)) {
+                    if (sounds_.emplace(sound->id, *sound).second)
+                        eventLengths_.emplace(sound->id, soundFrames(*sound));
+                }
             }
             break;
         case kTagStartSound:
@@ -97,6 +99,16 @@ std::pair<int, int> MovieSound::startsInFrame(int frame) const
 
 qint64 MovieSound::eventFrames(const DefinedSound &sound, const SoundInfo &info) const
 {
+    const auto known = eventLengths_.find(sound.id);
+    const qint64 frames = known != eventLengths_.end() && definedSound(sound.id) == &sound ? known->second
+                                                                                        : soundFrames(sound);
+    const qint64 begin = std::min<qint64>(info.inPoint.value_or(0), frames);
+    const qint64 end = std::clamp<qint64>(info.outPoint.value_or(frames), begin, frames);
+    return std::min<qint64>((end - begin) * std::max<int>(1, info.loops), kMaxSoundFrames);
+}
+
+qint64 MovieSound::soundFrames(const DefinedSound &sound)
+{
     qint64 native = countSamples(sound.format, sound.data);
     double rate = sound.format.rate();
     if (sound.format.codec == int(Codec::Mp3) && sound.data.size() >= 2) {
@@ -107,10 +119,7 @@ qint64 MovieSound::eventFrames(const DefinedSound &sound, const SoundInfo &info)
     } else if (!sound.format.decodable()) {
         native = sound.sampleCount;
     }
-    const qint64 frames = std::min<qint64>(qint64(std::ceil(double(native) * kOutputRate / rate)), kMaxSoundFrames);
-    const qint64 begin = std::min<qint64>(info.inPoint.value_or(0), frames);
-    const qint64 end = std::clamp<qint64>(info.outPoint.value_or(frames), begin, frames);
-    return std::min<qint64>((end - begin) * std::max<int>(1, info.loops), kMaxSoundFrames);
+    return std::min<qint64>(qint64(std::ceil(double(native) * kOutputRate / rate)), kMaxSoundFrames);
 }
 
 qint64 MovieSound::durationMs(double frameMs) const
@@ -118,29 +127,35 @@ qint64 MovieSound::durationMs(double frameMs) const
     double endMs = 0;
     if (!blocks_.empty() && streamSamples_ > 0)
         endMs = blocks_.front().frame * frameMs + double(streamSamples_) * 1000.0 / streamRate_;
-    // Event sounds as the timeline plays forward from its first frame; a stop flag ends earlier
-    // starts of the same sound.
-    std::map<std::uint16_t, std::vector<double>> playingEnds;
+    // Event sounds as the timeline plays forward from its first frame, as the mixer plays them:
+    // a stop flag ends earlier starts of the same sound, no-multiple skips a playing one, and at
+    // most kMaxVoices play at once.
+    struct Playing
+    {
+        std::uint16_t id;
+        double end;
+    };
+    std::vector<Playing> playing;
     for (const Start &s : starts_) {
         const double at = s.frame * frameMs;
-        auto &ends = playingEnds[s.start.id];
-        if (s.start.info.syncStop) {
-            for (double &e : ends)
-                e = std::min(e, at);
+        std::erase_if(playing, [&](const Playing &p) {
+            const bool over = p.end <= at || (s.start.info.syncStop && p.id == s.start.id);
+            if (over)
+                endMs = std::max(endMs, std::min(p.end, at));
+            return over;
+        });
+        if (s.start.info.syncStop)
             continue;
-        }
         const DefinedSound *sound = definedSound(s.start.id);
-        if (!sound)
+        if (!sound || int(playing.size()) >= SoundMixer::kMaxVoices)
             continue;
-        const bool playing = std::any_of(ends.begin(), ends.end(), [at](double e) { return e > at; });
-        if (s.start.info.noMultiple && playing)
+        if (s.start.info.noMultiple
+            && std::any_of(playing.begin(), playing.end(), [&](const Playing &p) { return p.id == s.start.id; }))
             continue;
-        ends.push_back(at + double(eventFrames(*sound, s.start.info)) * 1000.0 / kOutputRate);
+        playing.push_back({s.start.id, at + double(eventFrames(*sound, s.start.info)) * 1000.0 / kOutputRate});
     }
-    for (const auto &[id, ends] : playingEnds) {
-        for (double e : ends)
-            endMs = std::max(endMs, e);
-    }
+    for (const Playing &p : playing)
+        endMs = std::max(endMs, p.end);
     return qint64(std::ceil(endMs));
 }
 

@@ -61,11 +61,14 @@ public:
     qint64 durationMs(double frameMs) const;
 
 private:
+    static qint64 soundFrames(const DefinedSound &sound);
+
     std::optional<StreamHead> head_;
     double streamRate_ = kOutputRate;
     std::vector<Block> blocks_;
     qint64 streamSamples_ = 0;
     std::map<std::uint16_t, DefinedSound> sounds_;
+    std::map<std::uint16_t, qint64> eventLengths_; // output frames of each defined sound
     std::vector<Start> starts_;
 };
 
