@@ -2,9 +2,20 @@
 
 #include "movie/moviedata.h"
 
+#include <QByteArray>
+#include <QMutex>
 #include <QObject>
 
+#include <memory>
+
+class QAudioSink;
+
 namespace trophalia {
+
+namespace movie::sound {
+class MovieSound;
+class SoundMixer;
+} // namespace movie::sound
 
 // The sound of the movie a MoviePlayer shows: its streaming and event sounds, decoded, mixed and
 // sent to the default audio output in step with the timeline. A machine without an audio device
@@ -21,6 +32,7 @@ public:
     // Whatever was playing stops.
     void setMovie(const movie::MovieData *movie);
     // Plays the sound from `frame` of the main timeline on, at `frameMs` milliseconds a frame.
+    // After pause() at the same frame the sound resumes exactly where it was.
     void start(int frame, double frameMs);
     // Stops sending sound; start() resumes at the frame it is given.
     void pause();
@@ -30,6 +42,28 @@ public:
     // How long the main timeline's sound lasts from its first frame, in milliseconds (0 when it
     // has none); a movie does not end before its sound has played.
     qint64 durationMs() const;
+    // The frames the timeline needs for its sound to play out at the movie's own rate.
+    int soundFrames() const;
+
+    // Whether sound goes to an audio device (false on machines without one).
+    bool hasOutput() const { return sink_ != nullptr; }
+    // The next `frames` frames of sound (44.1 kHz stereo 16-bit) as the audio output would take
+    // them; empty when no sound is playing. For machines without a device and for tests.
+    QByteArray pull(qint64 frames);
+
+private:
+    class Source;
+    qint64 readMixed(char *data, qint64 maxBytes);
+    void openOutput();
+
+    std::unique_ptr<movie::sound::MovieSound> sound_;
+    std::unique_ptr<movie::sound::SoundMixer> mixer_;
+    QMutex mutex_; // the mixer is read by the audio output, maybe from its own thread
+    double frameMs_ = 1000.0 / 12.0;
+    bool playing_ = false;
+    bool paused_ = false;
+    std::unique_ptr<Source> source_;
+    std::unique_ptr<QAudioSink> sink_; // after source_: deleted before it
 };
 
 } // namespace trophalia

@@ -48,7 +48,7 @@ void MoviePlayer::loadMovie(const QString &path)
     clock_.setLooping(wasLooping);
     audio_.setMovie(movie_ ? &*movie_ : nullptr);
     if (movie_) {
-        clock_.start(movie_->frameCount(), movie_->frameRate(), now());
+        clock_.start(std::max(movie_->frameCount(), audio_.soundFrames()), movie_->frameRate(), now());
         audio_.start(0, clock_.frameMs());
     }
     schedule();

@@ -1,0 +1,101 @@
+#include "swfwriter/soundtags.h"
+
+#include <QtEndian>
+
+namespace trophalia::tools::soundtag {
+namespace {
+
+void put16(QByteArray &out, std::uint16_t v)
+{
+    char b[2];
+    qToLittleEndian(v, b);
+    out.append(b, 2);
+}
+
+void put32(QByteArray &out, std::uint32_t v)
+{
+    char b[4];
+    qToLittleEndian(v, b);
+    out.append(b, 4);
+}
+
+char formatByte(const Format &f)
+{
+    return char((f.codec << 4) | (f.rate << 2) | (f.sixteenBit ? 2 : 0) | (f.stereo ? 1 : 0));
+}
+
+} // namespace
+
+QByteArray defineSound(std::uint16_t id, const Format &format, std::uint32_t sampleCount, QByteArrayView data)
+{
+    QByteArray out;
+    put16(out, id);
+    out.append(formatByte(format));
+    put32(out, sampleCount);
+    out.append(data);
+    return out;
+}
+
+QByteArray startSound(std::uint16_t id, const Info &info)
+{
+    QByteArray out;
+    put16(out, id);
+    char flags = 0;
+    if (info.stop)
+        flags |= 0x20;
+    if (info.noMultiple)
+        flags |= 0x10;
+    if (!info.envelope.empty())
+        flags |= 0x08;
+    if (info.loops)
+        flags |= 0x04;
+    if (info.outPoint)
+        flags |= 0x02;
+    if (info.inPoint)
+        flags |= 0x01;
+    out.append(flags);
+    if (info.inPoint)
+        put32(out, *info.inPoint);
+    if (info.outPoint)
+        put32(out, *info.outPoint);
+    if (info.loops)
+        put16(out, *info.loops);
+    if (!info.envelope.empty()) {
+        out.append(char(info.envelope.size()));
+        for (const Envelope &e : info.envelope) {
+            put32(out, e.pos44);
+            put16(out, e.left);
+            put16(out, e.right);
+        }
+    }
+    return out;
+}
+
+QByteArray streamHead(const Format &format, std::uint16_t samplesPerFrame, std::int16_t latencySeek)
+{
+    QByteArray out;
+    Format playback = format;
+    playback.codec = 0;
+    out.append(char(formatByte(playback) & 0x0F));
+    out.append(formatByte(format));
+    put16(out, samplesPerFrame);
+    if (format.codec == Mp3)
+        put16(out, std::uint16_t(latencySeek));
+    return out;
+}
+
+QByteArray streamBlock(QByteArrayView data)
+{
+    return data.toByteArray();
+}
+
+QByteArray mp3StreamBlock(std::uint16_t sampleCount, std::int16_t seekSamples, QByteArrayView frames)
+{
+    QByteArray out;
+    put16(out, sampleCount);
+    put16(out, std::uint16_t(seekSamples));
+    out.append(frames);
+    return out;
+}
+
+} // namespace trophalia::tools::soundtag
