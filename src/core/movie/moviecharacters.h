@@ -26,6 +26,8 @@ struct Limits
     static constexpr int kMaxNesting = 16;            // sprites inside sprites
     static constexpr int kMaxObjects = 20000;         // everything on the stage at once
     static constexpr int kMaxGotoHops = 16;           // gotos chained within one frame
+    static constexpr int kMaxTagsPerStep = 100000;    // placements and actions run in one step
+    static constexpr qint64 kMaxDrawWork = 4000000;   // outline points (and bitmap pixels / 16) a frame draws
 };
 
 struct FillStyle

@@ -49,14 +49,32 @@ public:
     }
 
 private:
+    // Charges `work` to the frame's budget; false once it is spent, so a hostile movie that
+    // shows one huge shape thousands of times still draws in bounded time.
+    bool spend(qint64 work)
+    {
+        workLeft_ -= work;
+        return workLeft_ >= 0;
+    }
+
+    static qint64 shapeWork(const ShapeDef &shape)
+    {
+        qint64 n = 0;
+        for (const ShapePart &part : shape.parts)
+            n += part.path.elementCount();
+        return n + 1;
+    }
+
     void drawObject(const DisplayObject &object, const QTransform &m, const ColorTransform &cx)
     {
         if (object.sprite) {
             drawTimeline(*object.sprite, m, cx);
         } else if (const ShapeDef *shape = dict_.shape(object.characterId)) {
-            drawShape(*shape, m, cx);
+            if (spend(shapeWork(*shape)))
+                drawShape(*shape, m, cx);
         } else if (const MorphDef *morph = dict_.morph(object.characterId)) {
-            drawShape(morph->at(object.ratio / 65535.0), m, cx);
+            if (spend(static_cast<qint64>(morph->startEdges.size()) * 4 + 1))
+                drawShape(morph->at(object.ratio / 65535.0), m, cx);
         } else if (const TextDef *text = dict_.text(object.characterId)) {
             drawText(*text, m, cx);
         }
@@ -89,7 +107,7 @@ private:
 
     QImage bitmapImage(const BitmapDef &bitmap, const ColorTransform &cx)
     {
-        if (cx.isIdentity())
+        if (cx.isIdentity() || !spend(static_cast<qint64>(bitmap.image.width()) * bitmap.image.height() / 16))
             return bitmap.image;
         QImage image = bitmap.image.copy();
         for (int y = 0; y < image.height(); ++y) {
@@ -164,6 +182,8 @@ private:
             for (const TextGlyph &g : run.glyphs) {
                 if (g.index < 0 || g.index >= static_cast<int>(font->glyphs.size()))
                     continue;
+                if (!spend(font->glyphs[static_cast<std::size_t>(g.index)].elementCount() + 1))
+                    return;
                 p_.setWorldTransform(QTransform(scale, 0, 0, scale, g.pos.x(), g.pos.y()) * tm);
                 p_.drawPath(font->glyphs[static_cast<std::size_t>(g.index)]);
             }
@@ -174,6 +194,8 @@ private:
     void collectOutline(const DisplayObject &object, const QTransform &m, QPainterPath &out, int level)
     {
         auto addShape = [&](const ShapeDef &shape) {
+            if (!spend(shapeWork(shape)))
+                return;
             for (const ShapePart &part : shape.parts)
                 if (!part.line)
                     out.addPath(m.map(part.path));
@@ -187,7 +209,8 @@ private:
         } else if (const ShapeDef *shape = dict_.shape(object.characterId)) {
             addShape(*shape);
         } else if (const MorphDef *morph = dict_.morph(object.characterId)) {
-            addShape(morph->at(object.ratio / 65535.0));
+            if (spend(static_cast<qint64>(morph->startEdges.size()) * 4 + 1))
+                addShape(morph->at(object.ratio / 65535.0));
         } else if (const TextDef *text = dict_.text(object.characterId)) {
             const QTransform tm = text->matrix * m;
             for (const TextRun &run : text->runs) {
@@ -196,7 +219,8 @@ private:
                     continue;
                 const double scale = run.height / font->emSize;
                 for (const TextGlyph &g : run.glyphs)
-                    if (g.index >= 0 && g.index < static_cast<int>(font->glyphs.size()))
+                    if (g.index >= 0 && g.index < static_cast<int>(font->glyphs.size()) &&
+                        spend(font->glyphs[static_cast<std::size_t>(g.index)].elementCount() + 1))
                         out.addPath((QTransform(scale, 0, 0, scale, g.pos.x(), g.pos.y()) * tm)
                                         .map(font->glyphs[static_cast<std::size_t>(g.index)]));
             }
@@ -205,6 +229,7 @@ private:
 
     QPainter &p_;
     const Dictionary &dict_;
+    qint64 workLeft_ = Limits::kMaxDrawWork;
 };
 
 } // namespace

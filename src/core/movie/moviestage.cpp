@@ -42,6 +42,7 @@ MovieStage::MovieStage(const MovieData &movie) : body_(movie.body()), frameRect_
         }
     }
     root_.def = &main_;
+    workLeft_ = Limits::kMaxTagsPerStep;
     if (main_.frameCount() > 0) {
         enterFrame(root_, 0);
         runFrameActions(root_);
@@ -97,7 +98,9 @@ void MovieStage::enterFrame(TimelineState &timeline, int frame)
     }
     for (int f = from; f <= frame; ++f) {
         for (const Tag &tag : timeline.def->frames[static_cast<std::size_t>(f)]) {
-            if (tag.code != kDoAction)
+            // A hostile movie can make each step rebuild nested timelines again and again:
+            // beyond the step's budget, the rest waits.
+            if (tag.code != kDoAction && --workLeft_ >= 0)
                 applyTag(timeline, tag);
         }
     }
@@ -115,7 +118,7 @@ void MovieStage::runFrameActions(TimelineState &timeline)
             return;
         std::optional<int> jump;
         for (const Tag &tag : timeline.def->frames[static_cast<std::size_t>(frame)]) {
-            if (tag.code != kDoAction)
+            if (tag.code != kDoAction || --workLeft_ < 0)
                 continue;
             SwfReader r(QByteArrayView(body_).sliced(tag.offset, tag.length));
             bool targeted = false; // actions aimed at another timeline are not ours
@@ -307,6 +310,7 @@ void MovieStage::stepTimeline(TimelineState &timeline, bool loop)
 void MovieStage::step(bool loop)
 {
     ++step_;
+    workLeft_ = Limits::kMaxTagsPerStep;
     stepTimeline(root_, loop);
 }
 
@@ -315,6 +319,7 @@ void MovieStage::gotoFrame(int frame)
     if (main_.frameCount() == 0)
         return;
     ++step_;
+    workLeft_ = Limits::kMaxTagsPerStep;
     enterFrame(root_, frame);
     runFrameActions(root_);
 }

@@ -97,6 +97,7 @@ private:
     quint64 revision_ = 0;
     quint64 step_ = 0;
     int objectCount_ = 0;
+    int workLeft_ = Limits::kMaxTagsPerStep; // tags and actions this step may still run
     std::vector<int> entered_;
 };
 
