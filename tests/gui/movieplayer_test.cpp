@@ -101,6 +101,7 @@ TEST_F(MoviePlayerTest, PauseKeepsThePositionUnderAFakeClock)
     runFor(player, now, 1250);
     player.pause();
     EXPECT_FALSE(player.isPlaying());
+    EXPECT_FALSE(player.isTicking());
     EXPECT_EQ(player.currentFrame(), 12);
     EXPECT_EQ(frames.count(), 13); // the first frame, then one signal a frame
     runFor(player, now, 90000);
@@ -171,6 +172,23 @@ TEST_F(MoviePlayerTest, AMovieThatStopsItselfEndsWhenNotLooping)
     EXPECT_EQ(player.currentFrame(), 2);
     EXPECT_FALSE(player.isPlaying());
     EXPECT_EQ(finished.count(), 1);
+}
+
+TEST_F(MoviePlayerTest, AStoppedLoopingMovieIdlesUntilPlayedAgain)
+{
+    qint64 now = 0;
+    MoviePlayer player;
+    player.setClock([&] { return now; });
+    player.loadMovie(movingSquare(u"idle.swf"_s, 4, 10, {{1, {tools::Action::stop()}}}));
+    runFor(player, now, 500);
+    EXPECT_EQ(player.currentFrame(), 1);
+    EXPECT_FALSE(player.isPlaying()); // stopped by its own action
+    EXPECT_FALSE(player.isTicking());
+    player.play();
+    EXPECT_TRUE(player.isTicking());
+    EXPECT_TRUE(player.isPlaying());
+    runFor(player, now, 200);
+    EXPECT_EQ(player.currentFrame(), 3);
 }
 
 TEST_F(MoviePlayerTest, DrawsTheFrameScaledAndOnlyWhenItChanges)

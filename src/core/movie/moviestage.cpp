@@ -67,6 +67,21 @@ int MovieStage::countObjects(const TimelineState &timeline)
     return n;
 }
 
+bool MovieStage::anyMoving(const TimelineState &timeline)
+{
+    for (const auto &[depth, object] : timeline.objects) {
+        if (object.sprite && ((object.sprite->playing && object.sprite->def->frameCount() > 1) ||
+                              anyMoving(*object.sprite)))
+            return true;
+    }
+    return false;
+}
+
+bool MovieStage::isStill() const
+{
+    return !(root_.playing && main_.frameCount() > 1) && !anyMoving(root_);
+}
+
 void MovieStage::clearTimeline(TimelineState &timeline)
 {
     objectCount_ -= countObjects(timeline);

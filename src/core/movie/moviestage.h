@@ -53,6 +53,10 @@ public:
     bool isPlaying() const { return root_.playing; }
     void setPlaying(bool on) { root_.playing = on; }
 
+    // True when no timeline would move on a step: the main timeline was stopped by its actions
+    // and no sprite plays more than one frame.
+    bool isStill() const;
+
     // One frame's time: the main timeline (when playing) and every sprite move on one frame.
     // The main timeline goes from its last frame back to the first only when `loop`.
     void step(bool loop);
@@ -87,6 +91,7 @@ private:
     void clearTimeline(TimelineState &timeline);
     void stepTimeline(TimelineState &timeline, bool loop);
     static int countObjects(const TimelineState &timeline);
+    static bool anyMoving(const TimelineState &timeline);
 
     QByteArray body_;
     Dictionary dict_;

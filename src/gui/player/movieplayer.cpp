@@ -80,8 +80,14 @@ void MoviePlayer::setLooping(bool on)
 
 void MoviePlayer::play()
 {
-    if (!stage_ || clock_.isPlaying())
+    if (!stage_)
         return;
+    if (clock_.isPlaying()) {
+        // Playing, but the movie may have stopped itself: it moves on again.
+        stage_->setPlaying(true);
+        schedule();
+        return;
+    }
     if (clock_.state() == movie::MovieClock::State::Ended) {
         stage_->gotoFrame(0);
         framesPlayed_ = 0;
@@ -154,7 +160,9 @@ QColor MoviePlayer::backgroundColor() const
 void MoviePlayer::schedule()
 {
     const qint64 wait = clock_.msUntilNextStep(now());
-    if (wait < 0)
+    // A movie that stopped itself with nothing left moving and its sound done needs no timer
+    // until it is told to play again.
+    if (wait < 0 || (clock_.looping() && stage_ && stage_->isStill() && soundDone()))
         timer_.stop();
     else
         timer_.start(static_cast<int>(std::min<qint64>(wait, 60 * 60 * 1000)));
