@@ -344,10 +344,21 @@ QByteArray cleanJpeg(QByteArrayView data)
 
 std::optional<QImage> decodeImage(const QByteArray &bytes)
 {
+    // Movies hold JPEG, and from version 8 on PNG and GIF: no other decoder gets to see the bytes.
+    QByteArray format;
+    if (bytes.startsWith("\xFF\xD8"))
+        format = "jpeg";
+    else if (bytes.startsWith("\x89PNG"))
+        format = "png";
+    else if (bytes.startsWith("GIF8"))
+        format = "gif";
+    else
+        return std::nullopt;
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(false);
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > Limits::kMaxBitmapSide || size.height() > Limits::kMaxBitmapSide)
         return std::nullopt;
