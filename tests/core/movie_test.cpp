@@ -59,60 +59,53 @@ TEST(MovieData, AnyBytesAreReadWithoutCrashing)
     EXPECT_EQ(data->frameCount(), 3);
 }
 
-TEST(MovieClock, PlaysOnceWithoutLoopingAndEnds)
+TEST(MovieClock, GivesOneStepPerFrameTimeAndCatchesUpOnlyAFew)
 {
     MovieClock clock;
-    clock.start(10, 10, 1000); // one second long
-    clock.setLooping(false);
+    clock.start(true, 10, 1000); // a frame every 100 ms
     EXPECT_TRUE(clock.isPlaying());
-    EXPECT_TRUE(clock.advance(1250));
-    EXPECT_EQ(clock.frame(), 2);
-    EXPECT_EQ(clock.msUntilNextChange(1250), 50);
-    EXPECT_TRUE(clock.advance(2000));
-    EXPECT_EQ(clock.state(), MovieClock::State::Ended);
-    EXPECT_FALSE(clock.isPlaying());
-    clock.play(3000); // playing an ended movie starts it again
-    EXPECT_TRUE(clock.isPlaying());
-    EXPECT_EQ(clock.frame(), 0);
+    EXPECT_EQ(clock.msUntilNextStep(1000), 100);
+    EXPECT_EQ(clock.takeSteps(1099, 4), 0);
+    EXPECT_EQ(clock.takeSteps(1100, 4), 1);
+    EXPECT_EQ(clock.takeSteps(1350, 4), 2); // frames due at 1200 and 1300
+    EXPECT_EQ(clock.msUntilNextStep(1350), 50);
+    // A timer an hour late: a few frames, then the beat starts again from now.
+    EXPECT_EQ(clock.takeSteps(3600000, 4), 4);
+    EXPECT_EQ(clock.msUntilNextStep(3600000), 100);
+    EXPECT_EQ(clock.takeSteps(3600050, 4), 0);
 }
 
-TEST(MovieClock, LoopsByDefault)
+TEST(MovieClock, PausedStoppedAndEndedClocksGiveNoSteps)
 {
     MovieClock clock;
-    clock.start(10, 10, 0);
-    clock.advance(2550);
-    EXPECT_TRUE(clock.isPlaying());
-    EXPECT_EQ(clock.frame(), 5);
-}
-
-TEST(MovieClock, PauseKeepsThePositionStopAndRewindDoNotPlay)
-{
-    MovieClock clock;
-    clock.start(100, 10, 0);
-    clock.pause(3300);
+    clock.start(true, 10, 0);
+    clock.pause();
     EXPECT_EQ(clock.state(), MovieClock::State::Paused);
-    EXPECT_EQ(clock.frame(), 33);
-    EXPECT_FALSE(clock.advance(9000));
-    EXPECT_EQ(clock.msUntilNextChange(9000), -1);
-    clock.play(10000);
-    clock.advance(10250);
-    EXPECT_EQ(clock.frame(), 35);
-    clock.stop(10300);
-    EXPECT_FALSE(clock.isPlaying());
-    clock.rewind(10400);
-    EXPECT_EQ(clock.frame(), 0);
+    EXPECT_EQ(clock.takeSteps(9000, 4), 0);
+    EXPECT_EQ(clock.msUntilNextStep(9000), -1);
+    clock.play(10000); // resumes with a whole frame's time before the next step
+    EXPECT_EQ(clock.takeSteps(10099, 4), 0);
+    EXPECT_EQ(clock.takeSteps(10100, 4), 1);
+    clock.stop();
     EXPECT_FALSE(clock.isPlaying());
     clock.play(11000);
+    clock.end();
+    EXPECT_EQ(clock.state(), MovieClock::State::Ended);
+    EXPECT_EQ(clock.takeSteps(20000, 4), 0);
+    clock.play(20000);
     EXPECT_TRUE(clock.isPlaying());
 }
 
 TEST(MovieClock, AMovieWithoutFramesIsEmptyAndNeverPlays)
 {
     MovieClock clock;
-    clock.start(0, 12, 0);
+    clock.start(false, 12, 0);
     EXPECT_EQ(clock.state(), MovieClock::State::Empty);
     clock.play(10);
     EXPECT_FALSE(clock.isPlaying());
+    MovieClock odd;
+    odd.start(true, 0, 0); // no rate: a modest default
+    EXPECT_NEAR(odd.frameMs(), 1000.0 / 12, 0.01);
 }
 
 } // namespace

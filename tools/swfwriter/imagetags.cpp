@@ -3,6 +3,7 @@
 #include "swfwriter/bitwriter.h"
 
 #include <QBuffer>
+#include <QHash>
 
 #include <zlib.h>
 
@@ -56,8 +57,27 @@ void defineBitsLossless(SwfWriter &writer, std::uint16_t id, const QImage &image
 
 void defineBitsLosslessIndexed(SwfWriter &writer, std::uint16_t id, const QImage &image, bool withAlpha)
 {
-    const QImage indexed = image.convertToFormat(QImage::Format_Indexed8);
-    const QList<QRgb> table = indexed.colorTable();
+    // The colour table holds the picture's first 256 distinct colours; later ones take entry 0.
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QList<QRgb> table;
+    QHash<QRgb, int> index;
+    QByteArray indices;
+    const int stride = (argb.width() + 3) & ~3;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb c = withAlpha ? line[x] : (line[x] | 0xFF000000u);
+            auto it = index.find(c);
+            if (it == index.end() && table.size() < 256) {
+                it = index.insert(c, static_cast<int>(table.size()));
+                table.append(c);
+            }
+            indices.append(static_cast<char>(it == index.end() ? 0 : it.value()));
+        }
+        indices.append(QByteArray(stride - argb.width(), '\0'));
+    }
+    if (table.isEmpty())
+        table.append(0);
     QByteArray raw;
     for (QRgb c : table) {
         const QRgb p = qPremultiply(c);
@@ -67,17 +87,12 @@ void defineBitsLosslessIndexed(SwfWriter &writer, std::uint16_t id, const QImage
         if (withAlpha)
             raw.append(static_cast<char>(qAlpha(p)));
     }
-    const int stride = (indexed.width() + 3) & ~3;
-    for (int y = 0; y < indexed.height(); ++y) {
-        const uchar *line = indexed.constScanLine(y);
-        raw.append(reinterpret_cast<const char *>(line), indexed.width());
-        raw.append(QByteArray(stride - indexed.width(), '\0'));
-    }
+    raw += indices;
     BitWriter out;
     out.u16(id);
     out.u8(3);
-    out.u16(indexed.width());
-    out.u16(indexed.height());
+    out.u16(argb.width());
+    out.u16(argb.height());
     out.u8(static_cast<int>(table.size()) - 1);
     out.bytes(deflate(raw));
     writer.tag(withAlpha ? 36 : 20, out.take());

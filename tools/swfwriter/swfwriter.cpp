@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include <lzma.h>
 #include <zlib.h>
 
 namespace trophalia::tools {
@@ -103,6 +104,35 @@ QByteArray SwfWriter::finish(bool compressed) const
               static_cast<uLong>(body.size()), Z_BEST_COMPRESSION);
     packed.resize(static_cast<qsizetype>(bound));
     return file + packed;
+}
+
+QByteArray SwfWriter::finishLzma() const
+{
+    const QByteArray plain = finish(false);
+    const QByteArray body = plain.sliced(8);
+    lzma_options_lzma options;
+    lzma_lzma_preset(&options, 6);
+    lzma_stream stream = LZMA_STREAM_INIT;
+    QByteArray packed;
+    if (lzma_alone_encoder(&stream, &options) != LZMA_OK)
+        return packed;
+    packed.resize(body.size() + body.size() / 2 + 1024);
+    stream.next_in = reinterpret_cast<const uint8_t *>(body.constData());
+    stream.avail_in = static_cast<size_t>(body.size());
+    stream.next_out = reinterpret_cast<uint8_t *>(packed.data());
+    stream.avail_out = static_cast<size_t>(packed.size());
+    while (lzma_code(&stream, LZMA_FINISH) == LZMA_OK) {
+    }
+    packed.resize(packed.size() - static_cast<qsizetype>(stream.avail_out));
+    lzma_end(&stream);
+    // The stand-alone header holds five property bytes and eight size bytes; a ZWS file keeps
+    // the properties only, after the compressed length.
+    const QByteArray props = packed.left(5);
+    const QByteArray data = packed.sliced(13);
+    QByteArray file = plain.left(8);
+    file[0] = 'Z';
+    putU32(file, static_cast<std::uint32_t>(data.size()));
+    return file + props + data;
 }
 
 } // namespace trophalia::tools

@@ -26,6 +26,8 @@ public:
 
     // The whole file, ended with an End tag; zlib-compressed when `compressed`.
     QByteArray finish(bool compressed = false) const;
+    // The whole file LZMA-compressed (a ZWS file).
+    QByteArray finishLzma() const;
 
 private:
     int version_;

@@ -5,14 +5,12 @@
 
 namespace trophalia::movie {
 
-void MovieClock::start(int frameCount, double frameRate, qint64 nowMs)
+void MovieClock::start(bool hasFrames, double frameRate, qint64 nowMs)
 {
-    frameCount_ = std::max(frameCount, 0);
     // A rate of 0 (or nonsense) plays at a modest default speed.
     frameMs_ = (frameRate > 0.01 && frameRate <= 1000.0) ? 1000.0 / frameRate : 1000.0 / 12.0;
-    frame_ = 0;
-    originMs_ = static_cast<double>(nowMs);
-    state_ = frameCount_ > 0 ? State::Playing : State::Empty;
+    nextDueMs_ = static_cast<double>(nowMs) + frameMs_;
+    state_ = hasFrames ? State::Playing : State::Empty;
 }
 
 void MovieClock::clear()
@@ -24,69 +22,49 @@ void MovieClock::play(qint64 nowMs)
 {
     if (state_ == State::Empty || state_ == State::Playing)
         return;
-    if (state_ == State::Ended)
-        frame_ = 0;
-    originMs_ = static_cast<double>(nowMs) - frame_ * frameMs_;
+    nextDueMs_ = static_cast<double>(nowMs) + frameMs_;
     state_ = State::Playing;
 }
 
-void MovieClock::pause(qint64 nowMs)
+void MovieClock::pause()
 {
-    if (state_ != State::Playing)
-        return;
-    advance(nowMs);
     if (state_ == State::Playing)
         state_ = State::Paused;
 }
 
-void MovieClock::stop(qint64 nowMs)
+void MovieClock::stop()
 {
-    if (state_ == State::Empty)
-        return;
-    if (state_ == State::Playing)
-        advance(nowMs);
-    if (state_ != State::Ended)
+    if (state_ == State::Playing || state_ == State::Paused)
         state_ = State::Stopped;
 }
 
-void MovieClock::rewind(qint64 nowMs)
+void MovieClock::end()
 {
-    if (state_ == State::Empty)
-        return;
-    frame_ = 0;
-    originMs_ = static_cast<double>(nowMs);
-    if (state_ == State::Ended)
-        state_ = State::Stopped;
+    if (state_ != State::Empty)
+        state_ = State::Ended;
 }
 
-bool MovieClock::advance(qint64 nowMs)
+int MovieClock::takeSteps(qint64 nowMs, int maxSteps)
 {
     if (state_ != State::Playing)
-        return false;
-    const double elapsed = static_cast<double>(nowMs) - originMs_;
-    const auto due = static_cast<qint64>(std::floor(elapsed / frameMs_));
-    if (due >= frameCount_ && !looping_) {
-        frame_ = frameCount_ - 1;
-        state_ = State::Ended;
-        return true;
+        return 0;
+    const double now = static_cast<double>(nowMs);
+    if (now < nextDueMs_)
+        return 0;
+    const double due = std::floor((now - nextDueMs_) / frameMs_) + 1;
+    if (due > maxSteps) {
+        nextDueMs_ = now + frameMs_;
+        return maxSteps;
     }
-    const int target = static_cast<int>(due < 0 ? 0 : due % frameCount_);
-    if (looping_ && due >= frameCount_) {
-        // Keep the origin near the present so the arithmetic stays small over long runs.
-        originMs_ += static_cast<double>(due / frameCount_) * frameCount_ * frameMs_;
-    }
-    if (target == frame_)
-        return false;
-    frame_ = target;
-    return true;
+    nextDueMs_ += due * frameMs_;
+    return static_cast<int>(due);
 }
 
-qint64 MovieClock::msUntilNextChange(qint64 nowMs) const
+qint64 MovieClock::msUntilNextStep(qint64 nowMs) const
 {
-    if (state_ != State::Playing || (looping_ && frameCount_ == 1))
+    if (state_ != State::Playing)
         return -1;
-    const double nextAt = originMs_ + (frame_ + 1) * frameMs_;
-    return std::max<qint64>(0, static_cast<qint64>(std::ceil(nextAt - static_cast<double>(nowMs))));
+    return std::max<qint64>(0, static_cast<qint64>(std::ceil(nextDueMs_ - static_cast<double>(nowMs))));
 }
 
 } // namespace trophalia::movie

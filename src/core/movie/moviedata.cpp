@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <lzma.h>
 #include <zlib.h>
 
 namespace trophalia::movie {
@@ -44,6 +45,43 @@ std::optional<QByteArray> inflate(QByteArrayView compressed)
     inflateEnd(&stream);
     if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR)
         return out.isEmpty() ? std::nullopt : std::optional<QByteArray>(out);
+    return out;
+}
+
+// Decodes the LZMA stream of a ZWS file: five property bytes, then the data. The header's length
+// only tells the decoder where the data ends; output stops at kMaxBytes whatever it says.
+std::optional<QByteArray> unlzma(QByteArrayView props, QByteArrayView data, std::uint32_t declaredLength)
+{
+    QByteArray header = props.toByteArray();
+    const std::uint64_t size = declaredLength >= 8 ? declaredLength - 8 : 0;
+    char sizeBytes[8];
+    qToLittleEndian(size, sizeBytes);
+    header.append(sizeBytes, 8);
+    lzma_stream stream = LZMA_STREAM_INIT;
+    if (lzma_alone_decoder(&stream, 512u * 1024 * 1024) != LZMA_OK)
+        return std::nullopt;
+    QByteArray out;
+    lzma_ret status = LZMA_OK;
+    for (QByteArrayView input : {QByteArrayView(header), data}) {
+        stream.next_in = reinterpret_cast<const uint8_t *>(input.data());
+        stream.avail_in = static_cast<size_t>(input.size());
+        while (status == LZMA_OK && stream.avail_in > 0) {
+            if (out.size() >= MovieData::kMaxBytes) {
+                lzma_end(&stream);
+                return std::nullopt;
+            }
+            const qsizetype chunk = 256 * 1024;
+            const qsizetype before = out.size();
+            out.resize(before + chunk);
+            stream.next_out = reinterpret_cast<uint8_t *>(out.data() + before);
+            stream.avail_out = static_cast<size_t>(chunk);
+            status = lzma_code(&stream, LZMA_RUN);
+            out.resize(before + chunk - static_cast<qsizetype>(stream.avail_out));
+        }
+    }
+    lzma_end(&stream);
+    if (status != LZMA_OK && status != LZMA_STREAM_END && out.isEmpty())
+        return std::nullopt;
     return out;
 }
 
@@ -122,9 +160,8 @@ std::optional<MovieData> MovieData::fromBytes(QByteArrayView file, QString *erro
     }
     MovieData movie;
     const char sig = file[0];
-    if ((sig != 'F' && sig != 'C') || file[1] != 'W' || file[2] != 'S') {
-        setError(error, sig == 'Z' && file[1] == 'W' && file[2] == 'S' ? u"LZMA-compressed movies are not supported"_s
-                                                                        : u"not a movie file"_s);
+    if ((sig != 'F' && sig != 'C' && sig != 'Z') || file[1] != 'W' || file[2] != 'S') {
+        setError(error, u"not a movie file"_s);
         return std::nullopt;
     }
     movie.signature_ = sig;
@@ -138,6 +175,15 @@ std::optional<MovieData> MovieData::fromBytes(QByteArrayView file, QString *erro
             return std::nullopt;
         }
         movie.body_ = std::move(*inflated);
+    } else if (sig == 'Z') {
+        // After the header: the compressed length (4 bytes) and the LZMA properties (5 bytes).
+        auto unpacked = file.size() >= 17 ? unlzma(file.sliced(12, 5), file.sliced(17), movie.declaredLength_)
+                                          : std::nullopt;
+        if (!unpacked) {
+            setError(error, u"compressed movie data is damaged or too large"_s);
+            return std::nullopt;
+        }
+        movie.body_ = std::move(*unpacked);
     } else {
         if (file.size() - 8 > kMaxBytes) {
             setError(error, u"movie too large"_s);

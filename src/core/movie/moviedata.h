@@ -39,7 +39,7 @@ public:
     static std::optional<MovieData> fromBytes(QByteArrayView file, QString *error = nullptr);
     static std::optional<MovieData> fromFile(const QString &path, QString *error = nullptr);
 
-    char signature() const { return signature_; } // 'F' plain, 'C' zlib
+    char signature() const { return signature_; } // 'F' plain, 'C' zlib, 'Z' LZMA
     int version() const { return version_; }
     std::uint32_t declaredLength() const { return declaredLength_; }
     int declaredFrameCount() const { return declaredFrameCount_; }

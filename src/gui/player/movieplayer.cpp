@@ -42,18 +42,34 @@ qint64 MoviePlayer::now() const
 void MoviePlayer::loadMovie(const QString &path)
 {
     const bool wasLooping = clock_.looping();
+    stage_.reset();
     movie_ = movie::MovieData::fromFile(path);
     path_ = movie_ ? path : QString();
     clock_.clear();
     clock_.setLooping(wasLooping);
+    picture_ = QImage();
+    framesPlayed_ = 0;
     audio_.setMovie(movie_ ? &*movie_ : nullptr);
     if (movie_) {
-        clock_.start(std::max(movie_->frameCount(), audio_.soundFrames()), movie_->frameRate(), now());
+        stage_ = std::make_unique<movie::MovieStage>(*movie_);
+        stage_->takeEnteredFrames();
+        clock_.start(movie_->frameCount() > 0, movie_->frameRate(), now());
         audio_.start(0, clock_.frameMs());
     }
+    lastFrame_ = currentFrame();
     schedule();
     update();
-    Q_EMIT frameChanged(clock_.frame());
+    Q_EMIT frameChanged(currentFrame());
+}
+
+bool MoviePlayer::isPlaying() const
+{
+    return clock_.isPlaying() && (stage_->isPlaying() || !soundDone());
+}
+
+bool MoviePlayer::soundDone() const
+{
+    return static_cast<double>(framesPlayed_) * clock_.frameMs() >= static_cast<double>(audio_.durationMs());
 }
 
 void MoviePlayer::setLooping(bool on)
@@ -64,38 +80,55 @@ void MoviePlayer::setLooping(bool on)
 
 void MoviePlayer::play()
 {
-    const bool wasPlaying = clock_.isPlaying();
+    if (!stage_)
+        return;
+    if (clock_.isPlaying()) {
+        // Playing, but the movie may have stopped itself: it moves on again.
+        stage_->setPlaying(true);
+        schedule();
+        return;
+    }
+    if (clock_.state() == movie::MovieClock::State::Ended) {
+        stage_->gotoFrame(0);
+        framesPlayed_ = 0;
+    }
+    stage_->setPlaying(true);
     clock_.play(now());
-    if (clock_.isPlaying() && !wasPlaying)
-        audio_.start(clock_.frame(), clock_.frameMs());
+    if (clock_.isPlaying()) {
+        reportFrames(false);
+        audio_.start(currentFrame(), clock_.frameMs());
+    }
     schedule();
 }
 
 void MoviePlayer::pause()
 {
-    clock_.pause(now());
+    tick();
+    clock_.pause();
     audio_.pause();
     schedule();
 }
 
 void MoviePlayer::stop()
 {
-    clock_.stop(now());
+    tick();
+    clock_.stop();
     audio_.stop();
     schedule();
 }
 
 void MoviePlayer::rewind()
 {
-    const int before = clock_.frame();
-    clock_.rewind(now());
+    if (!stage_ || clock_.state() == movie::MovieClock::State::Empty)
+        return;
+    stage_->gotoFrame(0);
+    framesPlayed_ = 0;
+    if (clock_.state() == movie::MovieClock::State::Ended)
+        clock_.stop();
+    reportFrames(false);
     if (clock_.isPlaying())
-        audio_.start(clock_.frame(), clock_.frameMs());
+        audio_.start(currentFrame(), clock_.frameMs());
     schedule();
-    if (clock_.frame() != before) {
-        update();
-        Q_EMIT frameChanged(clock_.frame());
-    }
 }
 
 void MoviePlayer::setBackgroundColor(const QColor &color)
@@ -126,29 +159,60 @@ QColor MoviePlayer::backgroundColor() const
 
 void MoviePlayer::schedule()
 {
-    const qint64 wait = clock_.msUntilNextChange(now());
-    if (wait < 0)
+    const qint64 wait = clock_.msUntilNextStep(now());
+    // A movie that stopped itself with nothing left moving and its sound done needs no timer
+    // until it is told to play again.
+    if (wait < 0 || (clock_.looping() && stage_ && stage_->isStill() && soundDone()))
         timer_.stop();
     else
         timer_.start(static_cast<int>(std::min<qint64>(wait, 60 * 60 * 1000)));
 }
 
+// Tells listeners about the frames the main timeline entered; the sound hears of them only
+// when the timeline moved on by itself (steps, loops and its own jumps).
+void MoviePlayer::reportFrames(bool toAudio)
+{
+    if (!stage_)
+        return;
+    for (int frame : stage_->takeEnteredFrames()) {
+        if (toAudio)
+            audio_.frameEntered(frame);
+    }
+    if (stage_->revision() != pictureRevision_ && isVisible())
+        update();
+    if (currentFrame() != lastFrame_) {
+        lastFrame_ = currentFrame();
+        Q_EMIT frameChanged(lastFrame_);
+    }
+}
+
 void MoviePlayer::tick()
 {
-    const bool wasPlaying = clock_.isPlaying();
-    const int before = clock_.frame();
-    clock_.advance(now());
-    schedule();
-    if (clock_.frame() != before) {
-        audio_.frameEntered(clock_.frame());
-        if (isVisible())
-            update();
-        Q_EMIT frameChanged(clock_.frame());
+    if (!stage_ || !clock_.isPlaying()) {
+        schedule();
+        return;
     }
-    if (wasPlaying && clock_.state() == movie::MovieClock::State::Ended) {
+    const int steps = clock_.takeSteps(now(), kMaxStepsPerTick);
+    bool ended = false;
+    for (int i = 0; i < steps && !ended; ++i) {
+        const int count = stage_->frameCount();
+        const bool halted = !stage_->isPlaying() || (stage_->frame() >= count - 1 && !clock_.looping());
+        if (halted && !clock_.looping() && soundDone()) {
+            ended = true;
+            break;
+        }
+        stage_->step(clock_.looping());
+        ++framesPlayed_;
+    }
+    reportFrames(true);
+    if (ended) {
+        clock_.end();
         audio_.stop();
+        schedule();
         Q_EMIT finished();
+        return;
     }
+    schedule();
 }
 
 void MoviePlayer::paintEvent(QPaintEvent *)
@@ -156,7 +220,21 @@ void MoviePlayer::paintEvent(QPaintEvent *)
     if (!movie_)
         return; // an empty player shows what lies behind it
     QPainter painter(this);
-    painter.fillRect(rect(), backgroundColor());
+    const QColor background = backgroundColor();
+    if (!stage_ || stage_->objectCount() == 0) {
+        painter.fillRect(rect(), background);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = (QSizeF(this->size()) * ratio).toSize();
+    if (picture_.size() != size || pictureRevision_ != stage_->revision() || pictureBackground_ != background) {
+        picture_ = stage_->renderImage(size, background);
+        picture_.setDevicePixelRatio(ratio);
+        pictureRevision_ = stage_->revision();
+        pictureBackground_ = background;
+        ++picturesDrawn_;
+    }
+    painter.drawImage(QPointF(0, 0), picture_);
 }
 
 } // namespace trophalia

@@ -3,12 +3,14 @@
 #include "movie/movieclock.h"
 #include "player/movieaudio.h"
 #include "movie/moviedata.h"
+#include "movie/moviestage.h"
 
 #include <QColor>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace trophalia {
@@ -36,18 +38,26 @@ public:
     void stop();
     // Back to the first frame, without changing whether it plays.
     void rewind();
-    bool isPlaying() const { return clock_.isPlaying(); }
+    // True while the movie plays: false when paused, stopped, ended, or stopped by its own frame
+    // actions once its sound is done.
+    bool isPlaying() const;
     // The colour behind the movie, as a colour or as red + 256 * green + 65536 * blue.
     void setBackgroundColor(const QColor &color);
     void setBackgroundColor(quint32 colorValue);
     QColor backgroundColor() const;
 
     bool hasMovie() const { return movie_.has_value(); }
-    int currentFrame() const { return clock_.frame(); }
+    int currentFrame() const { return stage_ ? std::max(stage_->frame(), 0) : 0; }
     QString moviePath() const { return path_; }
 
     // The millisecond clock the timeline runs on; tests pass a fake one.
     void setClock(std::function<qint64()> now);
+    // Moves the timeline on to the clock's present (the player's timer does this by itself).
+    void catchUp() { tick(); }
+    // Whether the player's timer runs: an idle player costs nothing.
+    bool isTicking() const { return timer_.isActive(); }
+    // How many times the current movie's picture was drawn (a frame is drawn only when it changed).
+    int picturesDrawn() const { return picturesDrawn_; }
 
 Q_SIGNALS:
     void frameChanged(int frame);
@@ -61,9 +71,21 @@ private:
     void schedule();
     void tick();
     qint64 now() const;
+    bool soundDone() const;
+    void reportFrames(bool toAudio);
+
+    // A late timer catches up at most this many frames.
+    static constexpr int kMaxStepsPerTick = 4;
 
     std::optional<movie::MovieData> movie_;
+    std::unique_ptr<movie::MovieStage> stage_;
     movie::MovieClock clock_;
+    qint64 framesPlayed_ = 0; // frame times since the first frame, for the sound's length
+    int lastFrame_ = 0;
+    QImage picture_;
+    quint64 pictureRevision_ = 0;
+    QColor pictureBackground_;
+    int picturesDrawn_ = 0;
     QString path_;
     std::optional<QColor> backgroundOverride_;
     QTimer timer_;
