@@ -57,7 +57,6 @@ TEST_F(MovieAudioTest, PauseKeepsTheSoundsPositionAndStopSilencesIt)
     MovieAudio audio;
     audio.setMovie(&*movie);
     EXPECT_EQ(audio.durationMs(), 500);
-    EXPECT_EQ(audio.soundFrames(), 5);
     EXPECT_TRUE(audio.pull(10).isEmpty()); // nothing plays before start()
     audio.start(0, 100);
     EXPECT_EQ(leftAt(audio.pull(100), 0), 1);
@@ -73,6 +72,24 @@ TEST_F(MovieAudioTest, PauseKeepsTheSoundsPositionAndStopSilencesIt)
     audio.setMovie(nullptr);
     EXPECT_EQ(audio.durationMs(), 0);
     audio.start(0, 100);
+    EXPECT_TRUE(audio.pull(10).isEmpty());
+}
+
+TEST_F(MovieAudioTest, ThePlayerKeepsItsSoundInStepWithPauseAndRewind)
+{
+    MoviePlayer player;
+    player.setClock([] { return qint64(0); });
+    player.loadMovie(writeFile(u"event.swf"_s, eventSoundMovie(500)));
+    MovieAudio &audio = player.audio();
+    EXPECT_EQ(leftAt(audio.pull(100), 0), 1);
+    player.pause();
+    player.play(); // resumes where the sound was
+    EXPECT_EQ(leftAt(audio.pull(10), 0), 101);
+    player.pause();
+    player.rewind(); // a rewind while paused: the next play starts the sound from the top
+    player.play();
+    EXPECT_EQ(leftAt(audio.pull(10), 0), 1);
+    player.stop();
     EXPECT_TRUE(audio.pull(10).isEmpty());
 }
 

@@ -129,11 +129,6 @@ qint64 MovieAudio::durationMs() const
     return sound_ ? sound_->durationMs(frameMs_) : 0;
 }
 
-int MovieAudio::soundFrames() const
-{
-    return int(std::min<double>(std::ceil(double(durationMs()) / frameMs_), 1 << 24));
-}
-
 qint64 MovieAudio::readMixed(char *data, qint64 maxBytes)
 {
     const qint64 frames = std::min<qint64>(maxBytes / 4, 1 << 16);

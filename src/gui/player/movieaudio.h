@@ -42,8 +42,6 @@ public:
     // How long the main timeline's sound lasts from its first frame, in milliseconds (0 when it
     // has none); a movie does not end before its sound has played.
     qint64 durationMs() const;
-    // The frames the timeline needs for its sound to play out at the movie's own rate.
-    int soundFrames() const;
 
     // Whether sound goes to an audio device (false on machines without one).
     bool hasOutput() const { return sink_ != nullptr; }

@@ -128,6 +128,8 @@ void MoviePlayer::rewind()
     reportFrames(false);
     if (clock_.isPlaying())
         audio_.start(currentFrame(), clock_.frameMs());
+    else
+        audio_.stop(); // the paused sound position is gone: the next play starts at the top
     schedule();
 }
 

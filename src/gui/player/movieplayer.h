@@ -54,6 +54,8 @@ public:
     void setClock(std::function<qint64()> now);
     // Moves the timeline on to the clock's present (the player's timer does this by itself).
     void catchUp() { tick(); }
+    // The movie's sound; tests read what it would send to the audio output.
+    MovieAudio &audio() { return audio_; }
     // Whether the player's timer runs: an idle player costs nothing.
     bool isTicking() const { return timer_.isActive(); }
     // How many times the current movie's picture was drawn (a frame is drawn only when it changed).
