@@ -4,6 +4,7 @@
 #include "info/matchreport.h"
 #include "info/rosterfile.h"
 #include "movie/moviedata.h"
+#include "movie/moviestage.h"
 #include "shape/regionfile.h"
 #include "tournament/datafile.h"
 #include "tournament/fieldreader.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -316,6 +318,38 @@ TEST(ShippedContentTest, ReportsAgreeWithFixturesRostersAndReferees)
     for (const RosterRecord &record : records) {
         const auto counted = goals.find({record.TeamCode, record.ShirtNumber});
         EXPECT_EQ(record.Goals, counted == goals.end() ? 0 : counted->second) << show(record.PlayerName);
+    }
+}
+
+// Every animation plays in the program's own engine: its frames draw a picture that is not one
+// flat colour, and the picture moves as the timeline runs.
+TEST(ShippedContentTest, EveryAnimationDrawsAndMoves)
+{
+    const auto colours = [](const QImage &image) {
+        std::set<QRgb> seen;
+        for (int y = 0; y < image.height() && seen.size() < 16; y += 3)
+            for (int x = 0; x < image.width() && seen.size() < 16; x += 3)
+                seen.insert(image.pixel(x, y));
+        return seen.size();
+    };
+    const QStringList animations = filesUnder({u"*.swf"_s}).filter(QRegularExpression(u"^(?!.*/song/)"_s));
+    EXPECT_EQ(animations.size(), 8 + 5 + 2 + 1);
+    for (const QString &path : animations) {
+        const auto movie = movie::MovieData::fromFile(path);
+        ASSERT_TRUE(movie.has_value()) << show(path);
+        movie::MovieStage stage(*movie);
+        const QSize size = movie->frameSizePixels().toSize();
+        const QImage first = stage.renderImage(size, Qt::black);
+        EXPECT_GE(colours(first), 8u) << show(path);
+        bool moved = false;
+        for (int i = 1; i < movie->frameCount(); ++i) {
+            stage.step(true);
+            if (i % 6 == 0 && stage.renderImage(size, Qt::black) != first)
+                moved = true;
+        }
+        EXPECT_TRUE(moved) << show(path);
+        stage.step(true);
+        EXPECT_EQ(stage.frame(), 0) << show(path) << ": an animation loops to its first frame";
     }
 }
 
