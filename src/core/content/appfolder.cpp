@@ -1,5 +1,7 @@
 #include "content/appfolder.h"
 
+#include <QFile>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -94,6 +96,20 @@ QString AppFolder::path(QStringView builtName) const
 {
     const auto resolved = resolve(builtName);
     return resolved ? resolved->path : QString();
+}
+
+std::optional<QByteArray> AppFolder::readFile(QStringView builtName) const
+{
+    const auto path = find(builtName);
+    if (!path)
+        return std::nullopt;
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
 }
 
 } // namespace trophalia

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
@@ -35,6 +36,8 @@ public:
     // find(), or an empty text when missing: for callers that hand the path on to a loader, which
     // then fails on its own like for any missing file.
     QString existingPath(QStringView builtName) const { return find(builtName).value_or(QString()); }
+    // The whole content of the file find() gives; nothing when it is missing or cannot be read.
+    std::optional<QByteArray> readFile(QStringView builtName) const;
 
 private:
     struct Resolved

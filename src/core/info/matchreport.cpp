@@ -4,7 +4,6 @@
 #include "text/cp1252.h"
 #include "tournament/fieldreader.h"
 
-#include <QFile>
 
 namespace trophalia {
 
@@ -74,16 +73,10 @@ QString MatchReport::builtName(QStringView fileName)
 
 std::optional<MatchReport> MatchReport::read(const AppFolder &folder, QStringView fileName)
 {
-    const auto path = folder.find(builtName(fileName));
-    if (!path)
+    const auto bytes = folder.readFile(builtName(fileName));
+    if (!bytes)
         return std::nullopt;
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return parse(bytes);
+    return parse(*bytes);
 }
 
 } // namespace trophalia

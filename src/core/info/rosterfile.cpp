@@ -3,7 +3,6 @@
 #include "info/contentnumber.h"
 #include "tournament/fieldreader.h"
 
-#include <QFile>
 
 #include <array>
 
@@ -41,20 +40,6 @@ std::optional<RosterRecord> nextRecord(FieldReader &reader)
     return record;
 }
 
-std::optional<QByteArray> readRosterBytes(const AppFolder &folder)
-{
-    const auto path = folder.find(RosterFile::builtName());
-    if (!path)
-        return std::nullopt;
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
-}
-
 } // namespace
 
 QString RosterFile::builtName()
@@ -83,13 +68,13 @@ std::optional<RosterRecord> RosterFile::parseFirstOf(QByteArrayView bytes, QStri
 
 std::vector<RosterRecord> RosterFile::read(const AppFolder &folder)
 {
-    const auto bytes = readRosterBytes(folder);
+    const auto bytes = folder.readFile(builtName());
     return bytes ? parse(*bytes) : std::vector<RosterRecord>();
 }
 
 std::optional<RosterRecord> RosterFile::readFirstOf(const AppFolder &folder, QStringView playerName)
 {
-    const auto bytes = readRosterBytes(folder);
+    const auto bytes = folder.readFile(builtName());
     return bytes ? parseFirstOf(*bytes, playerName) : std::nullopt;
 }
 

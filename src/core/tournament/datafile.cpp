@@ -14,16 +14,7 @@ QString DataFile::builtName(QStringView fileName)
 
 std::optional<QByteArray> DataFile::read(const AppFolder &folder, QStringView fileName)
 {
-    const auto path = folder.find(builtName(fileName));
-    if (!path)
-        return std::nullopt;
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    return folder.readFile(builtName(fileName));
 }
 
 bool DataFile::write(const AppFolder &folder, QStringView fileName, const QByteArray &bytes)
