@@ -13,6 +13,19 @@
 
 namespace trophalia::tools {
 
+// Whole little-endian values appended to a tag body or a file.
+inline void appendU16(QByteArray &out, std::uint16_t value)
+{
+    out.append(static_cast<char>(value & 0xFF));
+    out.append(static_cast<char>(value >> 8));
+}
+
+inline void appendU32(QByteArray &out, std::uint32_t value)
+{
+    appendU16(out, static_cast<std::uint16_t>(value & 0xFFFF));
+    appendU16(out, static_cast<std::uint16_t>(value >> 16));
+}
+
 // The colour transform of a placed object: each channel becomes channel * mul + add (add in
 // 0..255 units), alpha included.
 struct ColorTransform

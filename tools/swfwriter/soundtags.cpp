@@ -1,23 +1,9 @@
 #include "swfwriter/soundtags.h"
 
-#include <QtEndian>
+#include "swfwriter/bitwriter.h"
 
 namespace trophalia::tools::soundtag {
 namespace {
-
-void put16(QByteArray &out, std::uint16_t v)
-{
-    char b[2];
-    qToLittleEndian(v, b);
-    out.append(b, 2);
-}
-
-void put32(QByteArray &out, std::uint32_t v)
-{
-    char b[4];
-    qToLittleEndian(v, b);
-    out.append(b, 4);
-}
 
 char formatByte(const Format &f)
 {
@@ -29,9 +15,9 @@ char formatByte(const Format &f)
 QByteArray defineSound(std::uint16_t id, const Format &format, std::uint32_t sampleCount, QByteArrayView data)
 {
     QByteArray out;
-    put16(out, id);
+    appendU16(out, id);
     out.append(formatByte(format));
-    put32(out, sampleCount);
+    appendU32(out, sampleCount);
     out.append(data);
     return out;
 }
@@ -39,7 +25,7 @@ QByteArray defineSound(std::uint16_t id, const Format &format, std::uint32_t sam
 QByteArray startSound(std::uint16_t id, const Info &info)
 {
     QByteArray out;
-    put16(out, id);
+    appendU16(out, id);
     char flags = 0;
     if (info.stop)
         flags |= 0x20;
@@ -55,17 +41,17 @@ QByteArray startSound(std::uint16_t id, const Info &info)
         flags |= 0x01;
     out.append(flags);
     if (info.inPoint)
-        put32(out, *info.inPoint);
+        appendU32(out, *info.inPoint);
     if (info.outPoint)
-        put32(out, *info.outPoint);
+        appendU32(out, *info.outPoint);
     if (info.loops)
-        put16(out, *info.loops);
+        appendU16(out, *info.loops);
     if (!info.envelope.empty()) {
         out.append(char(info.envelope.size()));
         for (const Envelope &e : info.envelope) {
-            put32(out, e.pos44);
-            put16(out, e.left);
-            put16(out, e.right);
+            appendU32(out, e.pos44);
+            appendU16(out, e.left);
+            appendU16(out, e.right);
         }
     }
     return out;
@@ -78,9 +64,9 @@ QByteArray streamHead(const Format &format, std::uint16_t samplesPerFrame, std::
     playback.codec = 0;
     out.append(char(formatByte(playback) & 0x0F));
     out.append(formatByte(format));
-    put16(out, samplesPerFrame);
+    appendU16(out, samplesPerFrame);
     if (format.codec == Mp3)
-        put16(out, std::uint16_t(latencySeek));
+        appendU16(out, std::uint16_t(latencySeek));
     return out;
 }
 
@@ -92,8 +78,8 @@ QByteArray streamBlock(QByteArrayView data)
 QByteArray mp3StreamBlock(std::uint16_t sampleCount, std::int16_t seekSamples, QByteArrayView frames)
 {
     QByteArray out;
-    put16(out, sampleCount);
-    put16(out, std::uint16_t(seekSamples));
+    appendU16(out, sampleCount);
+    appendU16(out, std::uint16_t(seekSamples));
     out.append(frames);
     return out;
 }

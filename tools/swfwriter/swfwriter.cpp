@@ -1,6 +1,6 @@
 #include "swfwriter/swfwriter.h"
 
-#include <QtEndian>
+#include "swfwriter/bitwriter.h"
 
 #include <lzma.h>
 #include <zlib.h>
@@ -8,45 +8,15 @@
 namespace trophalia::tools {
 namespace {
 
-void putU16(QByteArray &out, std::uint16_t v)
-{
-    char b[2];
-    qToLittleEndian(v, b);
-    out.append(b, 2);
-}
-
-void putU32(QByteArray &out, std::uint32_t v)
-{
-    char b[4];
-    qToLittleEndian(v, b);
-    out.append(b, 4);
-}
-
 // The frame rectangle in twips, 20 bits a field (up to 26214 pixels).
 QByteArray frameRect(QSize size)
 {
     const int nbits = 20;
-    const std::uint32_t fields[4] = {0, static_cast<std::uint32_t>(size.width() * 20), 0,
-                                     static_cast<std::uint32_t>(size.height() * 20)};
-    QByteArray out;
-    std::uint64_t acc = 0;
-    int accBits = 0;
-    auto push = [&](std::uint32_t value, int bits) {
-        for (int i = bits - 1; i >= 0; --i) {
-            acc = (acc << 1) | ((value >> i) & 1u);
-            if (++accBits == 8) {
-                out.append(static_cast<char>(acc & 0xFF));
-                acc = 0;
-                accBits = 0;
-            }
-        }
-    };
-    push(nbits, 5);
-    for (std::uint32_t f : fields)
-        push(f, nbits);
-    if (accBits > 0)
-        out.append(static_cast<char>((acc << (8 - accBits)) & 0xFF));
-    return out;
+    BitWriter out;
+    out.ub(nbits, 5);
+    for (int field : {0, size.width() * 20, 0, size.height() * 20})
+        out.ub(static_cast<std::uint32_t>(field), nbits);
+    return out.take();
 }
 
 } // namespace
@@ -59,10 +29,10 @@ SwfWriter::SwfWriter(int version, QSize frameSizePixels, double frameRate)
 void SwfWriter::tag(std::uint16_t code, QByteArrayView body)
 {
     if (body.size() < 0x3F) {
-        putU16(tags_, static_cast<std::uint16_t>((code << 6) | body.size()));
+        appendU16(tags_, static_cast<std::uint16_t>((code << 6) | body.size()));
     } else {
-        putU16(tags_, static_cast<std::uint16_t>((code << 6) | 0x3F));
-        putU32(tags_, static_cast<std::uint32_t>(body.size()));
+        appendU16(tags_, static_cast<std::uint16_t>((code << 6) | 0x3F));
+        appendU32(tags_, static_cast<std::uint32_t>(body.size()));
     }
     tags_.append(body.data(), body.size());
 }
@@ -85,16 +55,16 @@ void SwfWriter::showFrame(int count)
 QByteArray SwfWriter::finish(bool compressed) const
 {
     QByteArray body = frameRect(size_);
-    putU16(body, static_cast<std::uint16_t>(rate_ * 256.0 + 0.5));
-    putU16(body, static_cast<std::uint16_t>(declaredFrames_ >= 0 ? declaredFrames_ : frames_));
+    appendU16(body, static_cast<std::uint16_t>(rate_ * 256.0 + 0.5));
+    appendU16(body, static_cast<std::uint16_t>(declaredFrames_ >= 0 ? declaredFrames_ : frames_));
     body += tags_;
-    putU16(body, 0); // End
+    appendU16(body, 0); // End
 
     QByteArray file;
     file.append(compressed ? 'C' : 'F');
     file.append("WS", 2);
     file.append(static_cast<char>(version_));
-    putU32(file, static_cast<std::uint32_t>(8 + body.size()));
+    appendU32(file, static_cast<std::uint32_t>(8 + body.size()));
     if (!compressed)
         return file + body;
 
@@ -131,7 +101,7 @@ QByteArray SwfWriter::finishLzma() const
     const QByteArray data = packed.sliced(13);
     QByteArray file = plain.left(8);
     file[0] = 'Z';
-    putU32(file, static_cast<std::uint32_t>(data.size()));
+    appendU32(file, static_cast<std::uint32_t>(data.size()));
     return file + props + data;
 }
 
