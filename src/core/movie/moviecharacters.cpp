@@ -11,36 +11,6 @@
 namespace trophalia::movie {
 namespace {
 
-enum : int {
-    kShowFrame = 1,
-    kDefineShape = 2,
-    kPlaceObject = 4,
-    kRemoveObject = 5,
-    kDefineBits = 6,
-    kJpegTables = 8,
-    kDefineFont = 10,
-    kDefineText = 11,
-    kDoAction = 12,
-    kDefineBitsLossless = 20,
-    kDefineBitsJpeg2 = 21,
-    kDefineShape2 = 22,
-    kPlaceObject2 = 26,
-    kRemoveObject2 = 28,
-    kDefineShape3 = 32,
-    kDefineText2 = 33,
-    kDefineBitsJpeg3 = 35,
-    kDefineBitsLossless2 = 36,
-    kDefineSprite = 39,
-    kFrameLabel = 43,
-    kDefineMorphShape = 46,
-    kDefineFont2 = 48,
-    kPlaceObject3 = 70,
-    kDefineFont3 = 75,
-    kDefineShape4 = 83,
-    kDefineMorphShape2 = 84,
-    kDefineBitsJpeg4 = 90,
-};
-
 // --- styles -------------------------------------------------------------------------------
 
 QGradientStops readGradient(SwfReader &r, bool alpha, int *spread)
@@ -512,21 +482,21 @@ TimelineDef TimelineDef::fromTags(const std::vector<Tag> &tags, const QByteArray
     std::vector<Tag> current;
     for (const Tag &tag : tags) {
         switch (tag.code) {
-        case kShowFrame:
+        case kTagShowFrame:
             def.frames.push_back(std::move(current));
             current.clear();
             break;
-        case kFrameLabel: {
+        case kTagFrameLabel: {
             SwfReader r(QByteArrayView(body).sliced(tag.offset, tag.length));
             def.labels.emplace(r.string().toLower(), static_cast<int>(def.frames.size()));
             break;
         }
-        case kPlaceObject:
-        case kPlaceObject2:
-        case kPlaceObject3:
-        case kRemoveObject:
-        case kRemoveObject2:
-        case kDoAction:
+        case kTagPlaceObject:
+        case kTagPlaceObject2:
+        case kTagPlaceObject3:
+        case kTagRemoveObject:
+        case kTagRemoveObject2:
+        case kTagDoAction:
             current.push_back(tag);
             break;
         default:
@@ -576,38 +546,38 @@ void Dictionary::build(const MovieData &movie)
     for (const Tag &tag : movie.tags()) {
         const QByteArrayView data = movie.tagBody(tag);
         switch (tag.code) {
-        case kDefineShape:
-        case kDefineShape2:
-        case kDefineShape3:
-        case kDefineShape4:
+        case kTagDefineShape:
+        case kTagDefineShape2:
+        case kTagDefineShape3:
+        case kTagDefineShape4:
             readShape(tag.code, data);
             break;
-        case kDefineMorphShape:
-        case kDefineMorphShape2:
+        case kTagDefineMorphShape:
+        case kTagDefineMorphShape2:
             readMorph(tag.code, data);
             break;
-        case kJpegTables:
+        case kTagJpegTables:
             if (jpegTables_.isEmpty())
                 jpegTables_ = data.toByteArray();
             break;
-        case kDefineBits:
-        case kDefineBitsJpeg2:
-        case kDefineBitsJpeg3:
-        case kDefineBitsJpeg4:
-        case kDefineBitsLossless:
-        case kDefineBitsLossless2:
+        case kTagDefineBits:
+        case kTagDefineBitsJpeg2:
+        case kTagDefineBitsJpeg3:
+        case kTagDefineBitsJpeg4:
+        case kTagDefineBitsLossless:
+        case kTagDefineBitsLossless2:
             readBitmap(tag.code, data);
             break;
-        case kDefineFont:
-        case kDefineFont2:
-        case kDefineFont3:
+        case kTagDefineFont:
+        case kTagDefineFont2:
+        case kTagDefineFont3:
             readFont(tag.code, data);
             break;
-        case kDefineText:
-        case kDefineText2:
+        case kTagDefineText:
+        case kTagDefineText2:
             readText(tag.code, data);
             break;
-        case kDefineSprite: {
+        case kTagDefineSprite: {
             if (tag.length < 4)
                 break;
             SwfReader r(data);
@@ -626,7 +596,7 @@ void Dictionary::build(const MovieData &movie)
 
 bool Dictionary::readShape(int code, QByteArrayView body)
 {
-    const int version = code == kDefineShape ? 1 : code == kDefineShape2 ? 2 : code == kDefineShape3 ? 3 : 4;
+    const int version = code == kTagDefineShape ? 1 : code == kTagDefineShape2 ? 2 : code == kTagDefineShape3 ? 3 : 4;
     SwfReader r(body);
     const std::uint16_t id = r.u16();
     if (shapes_.count(id))
@@ -663,7 +633,7 @@ bool Dictionary::readMorph(int code, QByteArrayView body)
         return false;
     MorphDef morph;
     morph.bounds = r.rect().united(r.rect());
-    if (code == kDefineMorphShape2) {
+    if (code == kTagDefineMorphShape2) {
         r.rect();
         r.rect();
         r.u8();
@@ -721,7 +691,7 @@ bool Dictionary::readMorph(int code, QByteArrayView body)
         LineStyle b;
         a.width = r.u16();
         b.width = r.u16();
-        if (code == kDefineMorphShape2) {
+        if (code == kTagDefineMorphShape2) {
             a.hasFill = b.hasFill = readLineFlags(r, a);
             b.cap = a.cap;
             b.join = a.join;
@@ -769,8 +739,8 @@ bool Dictionary::readBitmap(int code, QByteArrayView body)
     if (!r.ok() || bitmaps_.count(id))
         return false;
     QImage image;
-    if (code == kDefineBitsLossless || code == kDefineBitsLossless2) {
-        const bool alpha = code == kDefineBitsLossless2;
+    if (code == kTagDefineBitsLossless || code == kTagDefineBitsLossless2) {
+        const bool alpha = code == kTagDefineBitsLossless2;
         const int format = r.u8();
         const int width = r.u16();
         const int height = r.u16();
@@ -819,7 +789,7 @@ bool Dictionary::readBitmap(int code, QByteArrayView body)
     } else {
         QByteArray jpeg;
         QByteArrayView alphaData;
-        if (code == kDefineBits) {
+        if (code == kTagDefineBits) {
             QByteArray tables = jpegTables_;
             if (tables.endsWith("\xFF\xD9"))
                 tables.chop(2);
@@ -827,11 +797,11 @@ bool Dictionary::readBitmap(int code, QByteArrayView body)
             if (data.startsWith("\xFF\xD8") && !tables.isEmpty())
                 data.remove(0, 2);
             jpeg = cleanJpeg(tables + data);
-        } else if (code == kDefineBitsJpeg2) {
+        } else if (code == kTagDefineBitsJpeg2) {
             jpeg = cleanJpeg(r.rest());
         } else {
             const std::uint32_t alphaOffset = r.u32();
-            if (code == kDefineBitsJpeg4)
+            if (code == kTagDefineBitsJpeg4)
                 r.u16();
             jpeg = cleanJpeg(r.bytes(alphaOffset));
             alphaData = r.rest();
@@ -871,7 +841,7 @@ bool Dictionary::readFont(int code, QByteArrayView body)
     std::vector<qsizetype> offsets;
     qsizetype tableStart = 0;
     qsizetype glyphsEnd = body.size();
-    if (code == kDefineFont) {
+    if (code == kTagDefineFont) {
         tableStart = r.bytePos();
         const int first = r.u16();
         const int count = first / 2;
@@ -891,7 +861,7 @@ bool Dictionary::readFont(int code, QByteArrayView body)
             const qsizetype codeTable = wide ? r.u32() : r.u16();
             glyphsEnd = std::min(glyphsEnd, tableStart + codeTable);
         }
-        font.emSize = code == kDefineFont3 ? 20480 : 1024;
+        font.emSize = code == kTagDefineFont3 ? 20480 : 1024;
     }
     if (!r.ok())
         return false;
@@ -939,7 +909,7 @@ bool Dictionary::readText(int code, QByteArrayView body)
         if (flags & 0x08)
             style.fontId = r.u16();
         if (flags & 0x04)
-            style.color = code == kDefineText2 ? r.rgba() : r.rgb();
+            style.color = code == kTagDefineText2 ? r.rgba() : r.rgb();
         if (flags & 0x01)
             x = r.s16();
         if (flags & 0x02)

@@ -6,16 +6,6 @@ namespace trophalia::movie {
 namespace {
 
 enum : int {
-    kPlaceObject = 4,
-    kRemoveObject = 5,
-    kSetBackgroundColor = 9,
-    kDoAction = 12,
-    kPlaceObject2 = 26,
-    kRemoveObject2 = 28,
-    kPlaceObject3 = 70,
-};
-
-enum : int {
     kActionNextFrame = 0x04,
     kActionPrevFrame = 0x05,
     kActionPlay = 0x06,
@@ -35,7 +25,7 @@ MovieStage::MovieStage(const MovieData &movie) : body_(movie.body()), frameRect_
     all.frames.resize(static_cast<std::size_t>(movie.frameCount()));
     main_ = std::move(all);
     for (const Tag &tag : movie.tags()) {
-        if (tag.code == kSetBackgroundColor && tag.length >= 3) {
+        if (tag.code == kTagSetBackgroundColor && tag.length >= 3) {
             SwfReader r(movie.tagBody(tag));
             background_ = r.rgb();
             break;
@@ -115,7 +105,7 @@ void MovieStage::enterFrame(TimelineState &timeline, int frame)
         for (const Tag &tag : timeline.def->frames[static_cast<std::size_t>(f)]) {
             // A hostile movie can make each step rebuild nested timelines again and again:
             // beyond the step's budget, the rest waits.
-            if (tag.code != kDoAction && --workLeft_ >= 0)
+            if (tag.code != kTagDoAction && --workLeft_ >= 0)
                 applyTag(timeline, tag);
         }
     }
@@ -133,7 +123,7 @@ void MovieStage::runFrameActions(TimelineState &timeline)
             return;
         std::optional<int> jump;
         for (const Tag &tag : timeline.def->frames[static_cast<std::size_t>(frame)]) {
-            if (tag.code != kDoAction || --workLeft_ < 0)
+            if (tag.code != kTagDoAction || --workLeft_ < 0)
                 continue;
             SwfReader r(QByteArrayView(body_).sliced(tag.offset, tag.length));
             bool targeted = false; // actions aimed at another timeline are not ours
@@ -196,7 +186,7 @@ void MovieStage::applyTag(TimelineState &timeline, const Tag &tag)
 {
     SwfReader r(QByteArrayView(body_).sliced(tag.offset, tag.length));
     switch (tag.code) {
-    case kPlaceObject: {
+    case kTagPlaceObject: {
         const std::uint16_t id = r.u16();
         const int depth = r.u16();
         const QTransform matrix = r.matrix();
@@ -211,12 +201,12 @@ void MovieStage::applyTag(TimelineState &timeline, const Tag &tag)
         place(timeline, depth, id, false, matrix, cx, std::nullopt, std::nullopt);
         return;
     }
-    case kPlaceObject2:
-    case kPlaceObject3: {
+    case kTagPlaceObject2:
+    case kTagPlaceObject3: {
         const std::uint8_t flags = r.u8();
-        const std::uint8_t flags2 = tag.code == kPlaceObject3 ? r.u8() : 0;
+        const std::uint8_t flags2 = tag.code == kTagPlaceObject3 ? r.u8() : 0;
         const int depth = r.u16();
-        if (tag.code == kPlaceObject3 && ((flags2 & 0x08) || ((flags2 & 0x10) && (flags & 0x02))))
+        if (tag.code == kTagPlaceObject3 && ((flags2 & 0x08) || ((flags2 & 0x10) && (flags & 0x02))))
             r.string(); // class name
         std::optional<std::uint16_t> id;
         std::optional<QTransform> matrix;
@@ -240,10 +230,10 @@ void MovieStage::applyTag(TimelineState &timeline, const Tag &tag)
         place(timeline, depth, id, flags & 0x01, matrix, cx, ratio, clip);
         return;
     }
-    case kRemoveObject:
+    case kTagRemoveObject:
         r.u16();
         [[fallthrough]];
-    case kRemoveObject2: {
+    case kTagRemoveObject2: {
         const int depth = r.u16();
         if (r.ok())
             removeAt(timeline, depth);

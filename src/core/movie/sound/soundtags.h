@@ -8,16 +8,6 @@
 
 namespace trophalia::movie::sound {
 
-// Tag codes of the sound tags.
-enum SoundTagCode : std::uint16_t {
-    kTagDefineSound = 14,
-    kTagStartSound = 15,
-    kTagSoundStreamHead = 18,
-    kTagSoundStreamBlock = 19,
-    kTagSoundStreamHead2 = 45,
-    kTagStartSound2 = 89,
-};
-
 enum class Codec : int {
     PcmNative = 0, // uncompressed, byte order of the machine that made it (little-endian in practice)
     Adpcm = 1,
