@@ -1,8 +1,8 @@
 // Speed of the engine's two hot paths: the standings computation, and one score change as the
 // group stage screen performs it (recompute the table, rewrite the results file, evaluate the
 // stage, which saves and deletes settings and clears the knockout files).
-#include "tournament/groupstage.h"
-#include "tournament/grouptable.h"
+#include "core/tournament/groupstage.h"
+#include "core/tournament/grouptable.h"
 
 #include <QDir>
 #include <QTemporaryDir>

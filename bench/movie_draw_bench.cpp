@@ -1,7 +1,7 @@
 // Drawing one frame of a 500 x 300 movie that shows 200 shapes: solid, gradient and outlined,
 // straight and curved.
-#include "movie/moviedata.h"
-#include "movie/moviestage.h"
+#include "core/movie/moviedata.h"
+#include "core/movie/moviestage.h"
 #include "swfwriter/displaytags.h"
 #include "swfwriter/shapetags.h"
 #include "swfwriter/swfwriter.h"

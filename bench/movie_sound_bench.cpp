@@ -1,6 +1,6 @@
 // Decoding the sound of a movie: one minute of MP3 stream sound, as the main menu's songs hold.
-#include "movie/moviedata.h"
-#include "movie/sound/moviesound.h"
+#include "core/movie/moviedata.h"
+#include "core/movie/sound/moviesound.h"
 #include "swfwriter/swfwriter.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 // Building a window's outline from its 500 x 300 picture, and loading it from its region file.
-#include "shape/regiondata.h"
-#include "shape/regionfile.h"
+#include "core/shape/regiondata.h"
+#include "core/shape/regionfile.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,9 +1,9 @@
 // Fixture and results files come from disk and may be damaged or hand-edited: reading any bytes
 // as either, and everything computed from what was read, must be safe.
-#include "schedule/kickoffdisplay.h"
-#include "tournament/fixturefile.h"
-#include "tournament/grouptable.h"
-#include "tournament/resultsfile.h"
+#include "core/schedule/kickoffdisplay.h"
+#include "core/tournament/fixturefile.h"
+#include "core/tournament/grouptable.h"
+#include "core/tournament/resultsfile.h"
 
 #include <cstdint>
 

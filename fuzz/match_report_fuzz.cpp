@@ -1,7 +1,7 @@
 // Match reports are added to results\ by hand or downloaded: reading any bytes must be safe, and
 // the reader must keep to its 51 event places.
-#include "info/matchreport.h"
-#include "info/rosterfile.h"
+#include "core/info/matchreport.h"
+#include "core/info/rosterfile.h"
 
 #include <cstdint>
 

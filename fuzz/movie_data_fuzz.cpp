@@ -1,6 +1,6 @@
 // Movie files come from content folders: reading, playing and drawing any bytes must be safe.
-#include "movie/moviedata.h"
-#include "movie/moviestage.h"
+#include "core/movie/moviedata.h"
+#include "core/movie/moviestage.h"
 
 #include <QImage>
 #include <QPainter>

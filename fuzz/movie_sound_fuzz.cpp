@@ -1,7 +1,7 @@
 // Movie files come from content folders: decoding and mixing the sound of any bytes must be safe
 // and bounded.
-#include "movie/moviedata.h"
-#include "movie/sound/moviesound.h"
+#include "core/movie/moviedata.h"
+#include "core/movie/sound/moviesound.h"
 
 #include <cstdint>
 

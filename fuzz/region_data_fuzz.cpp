@@ -1,5 +1,5 @@
 // Region files come from disk and may be damaged: decoding any bytes must be safe.
-#include "shape/regiondata.h"
+#include "core/shape/regiondata.h"
 
 #include <cstdint>
 

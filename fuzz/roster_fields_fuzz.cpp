@@ -1,6 +1,6 @@
 // The rosters file is edited outside the program: reading any bytes in its dialect (tabs as
 // blanks, records of 14 fields across lines) must be safe.
-#include "tournament/fieldreader.h"
+#include "core/tournament/fieldreader.h"
 
 #include <cstdint>
 

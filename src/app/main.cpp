@@ -1,9 +1,9 @@
 // The desktop program: opens the main menu over the content folder.
 //   trophalia [--app-folder DIR]
-#include "content/appfolder.h"
-#include "shell/mainmenu.h"
-#include "shell/navigator.h"
-#include "shell/screens.h"
+#include "core/content/appfolder.h"
+#include "gui/shell/mainmenu.h"
+#include "gui/shell/navigator.h"
+#include "app/screens.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

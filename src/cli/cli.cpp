@@ -1,14 +1,14 @@
-#include "cli.h"
+#include "cli/cli.h"
 
-#include "schedule/clsregionalsettings.h"
-#include "schedule/hourdifference.h"
-#include "schedule/kickoffdisplay.h"
-#include "tournament/datafile.h"
-#include "tournament/finalstage.h"
-#include "tournament/fixturefile.h"
-#include "tournament/groupstage.h"
-#include "tournament/knockoutstage.h"
-#include "tournament/semifinalstage.h"
+#include "core/schedule/clsregionalsettings.h"
+#include "core/schedule/hourdifference.h"
+#include "core/schedule/kickoffdisplay.h"
+#include "core/tournament/datafile.h"
+#include "core/tournament/finalstage.h"
+#include "core/tournament/fixturefile.h"
+#include "core/tournament/groupstage.h"
+#include "core/tournament/knockoutstage.h"
+#include "core/tournament/semifinalstage.h"
 
 #include <QDate>
 #include <QDir>

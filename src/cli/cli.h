@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cliarguments.h"
-#include "content/appfolder.h"
-#include "settings/settingsstore.h"
-#include "tournament/kickofftext.h"
+#include "cli/cliarguments.h"
+#include "core/content/appfolder.h"
+#include "core/settings/settingsstore.h"
+#include "core/tournament/kickofftext.h"
 
 #include <QJsonObject>
 

@@ -1,5 +1,5 @@
 // trophalia-cli: the tournament from a terminal. See Cli for the commands.
-#include "cli.h"
+#include "cli/cli.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,4 +1,4 @@
-#include "gameinstall.h"
+#include "platform/gameinstall.h"
 
 #include <QDir>
 #include <QFile>

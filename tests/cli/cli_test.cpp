@@ -1,5 +1,5 @@
 // trophalia-cli driven as a user drives it: the built program on a temporary content folder.
-#include "isolatedtest.h"
+#include "support/isolatedtest.h"
 
 #include <QCoreApplication>
 #include <QDir>

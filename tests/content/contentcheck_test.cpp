@@ -1,16 +1,16 @@
 // The sample content tree the program ships with: every path a screen reads is there, found the
 // way the program finds it, and every file reads with the program's own readers.
-#include "content/appfolder.h"
-#include "info/matchreport.h"
-#include "info/rosterfile.h"
-#include "movie/moviedata.h"
-#include "movie/moviestage.h"
-#include "shape/regionfile.h"
-#include "tournament/datafile.h"
-#include "tournament/fieldreader.h"
-#include "tournament/fixturefile.h"
-#include "tournament/knockoutstage.h"
-#include "tournament/resultsfile.h"
+#include "core/content/appfolder.h"
+#include "core/info/matchreport.h"
+#include "core/info/rosterfile.h"
+#include "core/movie/moviedata.h"
+#include "core/movie/moviestage.h"
+#include "core/shape/regionfile.h"
+#include "core/tournament/datafile.h"
+#include "core/tournament/fieldreader.h"
+#include "core/tournament/fixturefile.h"
+#include "core/tournament/knockoutstage.h"
+#include "core/tournament/resultsfile.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,7 +1,7 @@
-#include "isolatedtest.h"
+#include "support/isolatedtest.h"
 
-#include "shape/regiondata.h"
-#include "shape/regionfile.h"
+#include "core/shape/regiondata.h"
+#include "core/shape/regionfile.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "isolatedtest.h"
+#include "support/isolatedtest.h"
 
 #include <QDir>
 #include <QFile>

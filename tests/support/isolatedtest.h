@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/appfolder.h"
-#include "settings/settingsstore.h"
+#include "core/content/appfolder.h"
+#include "core/settings/settingsstore.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
 // Rewrites data\semi.res of the given content folder over and over, alternating two results, until
 // it is killed. The tests kill it at random moments and check that the file is always whole.
 //   results_writer APP_FOLDER
-#include "content/appfolder.h"
-#include "tournament/resultsfile.h"
+#include "core/content/appfolder.h"
+#include "core/tournament/resultsfile.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 //   settings_tool FILE get SECTION KEY DEFAULT   prints the value
 //   settings_tool FILE set SECTION KEY VALUE
 //   settings_tool FILE race PREFIX COUNT          saves COUNT keys PREFIX<i>, and "last" each time
-#include "settings/settingsstore.h"
+#include "core/settings/settingsstore.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -2,8 +2,8 @@
 //
 // Builds a window's region file from its background picture, exactly as the program builds it
 // when the file is missing: every black pixel is cut out of the window's rectangle.
-#include "shape/regiondata.h"
-#include "shape/regionfile.h"
+#include "core/shape/regiondata.h"
+#include "core/shape/regionfile.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "content/appfolder.h"
+#include "core/content/appfolder.h"
 
 #include <QFile>
 

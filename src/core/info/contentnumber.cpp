@@ -1,6 +1,6 @@
-#include "info/contentnumber.h"
+#include "core/info/contentnumber.h"
 
-#include "tournament/scoretext.h"
+#include "core/tournament/scoretext.h"
 
 #include <limits>
 

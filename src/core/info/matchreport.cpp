@@ -1,8 +1,8 @@
-#include "info/matchreport.h"
+#include "core/info/matchreport.h"
 
-#include "info/contentnumber.h"
-#include "text/cp1252.h"
-#include "tournament/fieldreader.h"
+#include "core/info/contentnumber.h"
+#include "core/text/cp1252.h"
+#include "core/tournament/fieldreader.h"
 
 
 namespace trophalia {

@@ -1,7 +1,7 @@
-#include "info/rosterfile.h"
+#include "core/info/rosterfile.h"
 
-#include "info/contentnumber.h"
-#include "tournament/fieldreader.h"
+#include "core/info/contentnumber.h"
+#include "core/tournament/fieldreader.h"
 
 
 #include <array>

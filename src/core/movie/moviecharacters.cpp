@@ -1,4 +1,4 @@
-#include "movie/moviecharacters.h"
+#include "core/movie/moviecharacters.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "movie/moviedata.h"
-#include "movie/swfreader.h"
+#include "core/movie/moviedata.h"
+#include "core/movie/swfreader.h"
 
 #include <QGradientStops>
 #include <QImage>

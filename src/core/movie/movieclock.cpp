@@ -1,4 +1,4 @@
-#include "movie/movieclock.h"
+#include "core/movie/movieclock.h"
 
 #include <algorithm>
 #include <cmath>

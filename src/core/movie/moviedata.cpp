@@ -1,4 +1,4 @@
-#include "movie/moviedata.h"
+#include "core/movie/moviedata.h"
 
 #include <QFile>
 #include <QtEndian>

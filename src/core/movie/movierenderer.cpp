@@ -1,5 +1,5 @@
 // Drawing a movie's display list with QPainter.
-#include "movie/moviestage.h"
+#include "core/movie/moviestage.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>

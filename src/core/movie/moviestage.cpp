@@ -1,4 +1,4 @@
-#include "movie/moviestage.h"
+#include "core/movie/moviestage.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "movie/moviecharacters.h"
-#include "movie/moviedata.h"
+#include "core/movie/moviecharacters.h"
+#include "core/movie/moviedata.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "movie/swfreader.h"
+#include "core/movie/swfreader.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "schedule/clsregionalsettings.h"
+#include "core/schedule/clsregionalsettings.h"
 
 #include <QLocale>
 

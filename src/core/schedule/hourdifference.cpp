@@ -1,4 +1,4 @@
-#include "schedule/hourdifference.h"
+#include "core/schedule/hourdifference.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "schedule/kickoffdisplay.h"
+#include "core/schedule/kickoffdisplay.h"
 
 #include <QDate>
 #include <QTime>

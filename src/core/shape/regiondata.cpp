@@ -1,4 +1,4 @@
-#include "shape/regiondata.h"
+#include "core/shape/regiondata.h"
 
 #include <QRect>
 #include <QtEndian>

@@ -1,4 +1,4 @@
-#include "shape/regionfile.h"
+#include "core/shape/regionfile.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shape/regiondata.h"
+#include "core/shape/regiondata.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "tournament/datafile.h"
+#include "core/tournament/datafile.h"
 
 #include <QFile>
 #include <QSaveFile>

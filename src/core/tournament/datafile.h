@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/appfolder.h"
+#include "core/content/appfolder.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "tournament/fieldreader.h"
+#include "core/tournament/fieldreader.h"
 
-#include "text/cp1252.h"
+#include "core/text/cp1252.h"
 
 namespace trophalia {
 

@@ -1,10 +1,10 @@
-#include "tournament/finalstage.h"
+#include "core/tournament/finalstage.h"
 
-#include "tournament/datafile.h"
-#include "tournament/fixturefile.h"
-#include "tournament/knockoutstage.h"
-#include "tournament/resultsfile.h"
-#include "tournament/stagekeys.h"
+#include "core/tournament/datafile.h"
+#include "core/tournament/fixturefile.h"
+#include "core/tournament/knockoutstage.h"
+#include "core/tournament/resultsfile.h"
+#include "core/tournament/stagekeys.h"
 
 namespace trophalia {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tournament/fixture.h"
-#include "tournament/semifinalstage.h"
-#include "tournament/stagestate.h"
+#include "core/tournament/fixture.h"
+#include "core/tournament/semifinalstage.h"
+#include "core/tournament/stagestate.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tournament/kickofftext.h"
+#include "core/tournament/kickofftext.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "tournament/fixturefile.h"
+#include "core/tournament/fixturefile.h"
 
-#include "tournament/datafile.h"
-#include "tournament/fieldreader.h"
+#include "core/tournament/datafile.h"
+#include "core/tournament/fieldreader.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "content/appfolder.h"
-#include "tournament/fixture.h"
-#include "tournament/knockoutstage.h"
+#include "core/content/appfolder.h"
+#include "core/tournament/fixture.h"
+#include "core/tournament/knockoutstage.h"
 
 #include <QByteArrayView>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "tournament/groupplacings.h"
+#include "core/tournament/groupplacings.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tournament/grouptable.h"
+#include "core/tournament/grouptable.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,6 +1,6 @@
-#include "tournament/groupstage.h"
+#include "core/tournament/groupstage.h"
 
-#include "tournament/datafile.h"
+#include "core/tournament/datafile.h"
 
 namespace trophalia {
 

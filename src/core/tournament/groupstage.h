@@ -1,9 +1,9 @@
 #pragma once
 
-#include "tournament/fixturefile.h"
-#include "tournament/groupplacings.h"
-#include "tournament/grouptable.h"
-#include "tournament/stagestate.h"
+#include "core/tournament/fixturefile.h"
+#include "core/tournament/groupplacings.h"
+#include "core/tournament/grouptable.h"
+#include "core/tournament/stagestate.h"
 
 #include <QString>
 #include <QStringView>

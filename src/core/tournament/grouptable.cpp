@@ -1,6 +1,6 @@
-#include "tournament/grouptable.h"
+#include "core/tournament/grouptable.h"
 
-#include "tournament/fixture.h"
+#include "core/tournament/fixture.h"
 
 namespace trophalia {
 

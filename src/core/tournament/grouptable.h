@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tournament/resultsfile.h"
+#include "core/tournament/resultsfile.h"
 
 #include <QString>
 

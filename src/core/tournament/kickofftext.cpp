@@ -1,4 +1,4 @@
-#include "tournament/kickofftext.h"
+#include "core/tournament/kickofftext.h"
 
 namespace trophalia {
 namespace {

@@ -1,4 +1,4 @@
-#include "tournament/knockoutstage.h"
+#include "core/tournament/knockoutstage.h"
 
 namespace trophalia {
 

@@ -1,8 +1,8 @@
-#include "tournament/resultsfile.h"
+#include "core/tournament/resultsfile.h"
 
-#include "text/cp1252.h"
-#include "tournament/datafile.h"
-#include "tournament/fieldreader.h"
+#include "core/text/cp1252.h"
+#include "core/tournament/datafile.h"
+#include "core/tournament/fieldreader.h"
 
 #include <algorithm>
 

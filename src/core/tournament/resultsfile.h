@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/appfolder.h"
-#include "tournament/scoretext.h"
+#include "core/content/appfolder.h"
+#include "core/tournament/scoretext.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

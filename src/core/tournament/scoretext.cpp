@@ -1,4 +1,4 @@
-#include "tournament/scoretext.h"
+#include "core/tournament/scoretext.h"
 
 namespace trophalia {
 

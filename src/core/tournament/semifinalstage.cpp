@@ -1,9 +1,9 @@
-#include "tournament/semifinalstage.h"
+#include "core/tournament/semifinalstage.h"
 
-#include "tournament/datafile.h"
-#include "tournament/fixturefile.h"
-#include "tournament/knockoutstage.h"
-#include "tournament/resultsfile.h"
+#include "core/tournament/datafile.h"
+#include "core/tournament/fixturefile.h"
+#include "core/tournament/knockoutstage.h"
+#include "core/tournament/resultsfile.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "tournament/fixture.h"
-#include "tournament/groupplacings.h"
-#include "tournament/scoreboxes.h"
-#include "tournament/stagestate.h"
+#include "core/tournament/fixture.h"
+#include "core/tournament/groupplacings.h"
+#include "core/tournament/scoreboxes.h"
+#include "core/tournament/stagestate.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "tournament/stagekeys.h"
+#include "core/tournament/stagekeys.h"
 
 namespace trophalia {
 

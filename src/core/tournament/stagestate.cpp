@@ -1,7 +1,7 @@
-#include "tournament/stagestate.h"
+#include "core/tournament/stagestate.h"
 
-#include "tournament/datafile.h"
-#include "tournament/knockoutstage.h"
+#include "core/tournament/datafile.h"
+#include "core/tournament/knockoutstage.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "content/appfolder.h"
-#include "settings/settingsstore.h"
-#include "tournament/resultsfile.h"
-#include "tournament/scoreboxes.h"
-#include "tournament/stagekeys.h"
+#include "core/content/appfolder.h"
+#include "core/settings/settingsstore.h"
+#include "core/tournament/resultsfile.h"
+#include "core/tournament/scoreboxes.h"
+#include "core/tournament/stagekeys.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "player/movieaudio.h"
+#include "gui/player/movieaudio.h"
 
-#include "movie/sound/moviesound.h"
+#include "core/movie/sound/moviesound.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "movie/moviedata.h"
+#include "core/movie/moviedata.h"
 
 #include <QByteArray>
 #include <QMutex>

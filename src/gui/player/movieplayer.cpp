@@ -1,6 +1,6 @@
-#include "player/movieplayer.h"
+#include "gui/player/movieplayer.h"
 
-#include "shape/regiondata.h"
+#include "core/shape/regiondata.h"
 
 #include <QElapsedTimer>
 #include <QPainter>

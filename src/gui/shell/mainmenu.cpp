@@ -1,11 +1,11 @@
-#include "shell/mainmenu.h"
+#include "gui/shell/mainmenu.h"
 
 #include "platform/gameinstall.h"
-#include "player/movieplayer.h"
-#include "schedule/hourdifference.h"
-#include "shell/navigator.h"
-#include "shell/picturebutton.h"
-#include "shell/twips.h"
+#include "gui/player/movieplayer.h"
+#include "core/schedule/hourdifference.h"
+#include "gui/shell/navigator.h"
+#include "gui/widgets/picturebutton.h"
+#include "gui/widgets/twips.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

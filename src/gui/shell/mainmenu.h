@@ -1,9 +1,9 @@
 #pragma once
 
-#include "content/appfolder.h"
-#include "settings/settingsstore.h"
-#include "shell/clstransform.h"
-#include "shell/shapedwindow.h"
+#include "core/content/appfolder.h"
+#include "core/settings/settingsstore.h"
+#include "gui/widgets/clstransform.h"
+#include "gui/widgets/shapedwindow.h"
 
 #include <QString>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "shell/navigator.h"
+#include "gui/shell/navigator.h"
 
 namespace trophalia {
 

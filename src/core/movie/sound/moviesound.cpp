@@ -1,4 +1,4 @@
-#include "movie/sound/moviesound.h"
+#include "core/movie/sound/moviesound.h"
 
 #include <QtEndian>
 

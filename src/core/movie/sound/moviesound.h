@@ -1,8 +1,8 @@
 #pragma once
 
-#include "movie/moviedata.h"
-#include "movie/sound/sounddecoder.h"
-#include "movie/sound/soundtags.h"
+#include "core/movie/moviedata.h"
+#include "core/movie/sound/sounddecoder.h"
+#include "core/movie/sound/soundtags.h"
 
 #include <map>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "movie/sound/sounddecoder.h"
+#include "core/movie/sound/sounddecoder.h"
 
 #include <QtEndian>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "movie/sound/soundtags.h"
+#include "core/movie/sound/soundtags.h"
 
 #include <QByteArrayView>
 #include <QtGlobal>

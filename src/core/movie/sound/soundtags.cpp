@@ -1,4 +1,4 @@
-#include "movie/sound/soundtags.h"
+#include "core/movie/sound/soundtags.h"
 
 #include <QtEndian>
 

@@ -1,0 +1,36 @@
+#include "gui/widgets/module1.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace trophalia {
+
+using namespace Qt::StringLiterals;
+
+void SetTopMost(QWidget *window, bool on)
+{
+    if (window == nullptr)
+        return;
+    const QRect geometry = window->geometry();
+    const bool visible = window->isVisible();
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    // Changing the flags hides the window; put it back where it was.
+    window->setGeometry(geometry);
+    if (visible)
+        window->show();
+}
+
+QString webAddressFor(const QString &address)
+{
+    if (address.left(7) == u"http://"_s)
+        return address;
+    return u"http://"_s + address;
+}
+
+void OpenWebAddress(QWidget *window, const QString &address)
+{
+    Q_UNUSED(window); // the desktop's handler opens its own window
+    QDesktopServices::openUrl(QUrl(webAddressFor(address), QUrl::TolerantMode));
+}
+
+} // namespace trophalia

@@ -1,0 +1,111 @@
+#include "core/movie/movieclock.h"
+#include "core/movie/moviedata.h"
+#include "swfwriter/swfwriter.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using trophalia::movie::MovieClock;
+using trophalia::movie::MovieData;
+using trophalia::tools::SwfWriter;
+
+namespace {
+
+QByteArray movie(int frames, double rate, bool compressed, int declaredFrames = -1)
+{
+    SwfWriter writer(8, QSize(500, 300), rate);
+    writer.setBackgroundColor(QColor(10, 20, 30));
+    writer.showFrame(frames);
+    writer.setDeclaredFrameCount(declaredFrames);
+    return writer.finish(compressed);
+}
+
+TEST(MovieData, ReadsPlainAndCompressedHeaders)
+{
+    for (bool compressed : {false, true}) {
+        QString error;
+        const auto data = MovieData::fromBytes(movie(36, 12, compressed), &error);
+        ASSERT_TRUE(data.has_value()) << error.toStdString();
+        EXPECT_EQ(data->signature(), compressed ? 'C' : 'F');
+        EXPECT_EQ(data->version(), 8);
+        EXPECT_EQ(data->frameSizePixels(), QSizeF(500, 300));
+        EXPECT_DOUBLE_EQ(data->frameRate(), 12.0);
+        EXPECT_EQ(data->frameCount(), 36);
+        EXPECT_EQ(data->tags().front().code, trophalia::movie::kTagSetBackgroundColor);
+    }
+}
+
+TEST(MovieData, TrustsTheFramesItFindsNotTheHeader)
+{
+    // A header that claims 6000 frames over a file holding 10.
+    const auto data = MovieData::fromBytes(movie(10, 24, false, 6000));
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(data->declaredFrameCount(), 6000);
+    EXPECT_EQ(data->frameCount(), 10);
+}
+
+TEST(MovieData, AnyBytesAreReadWithoutCrashing)
+{
+    const QByteArray good = movie(5, 12, true);
+    EXPECT_FALSE(MovieData::fromBytes("").has_value());
+    EXPECT_FALSE(MovieData::fromBytes("GIF89a..").has_value());
+    EXPECT_FALSE(MovieData::fromBytes("FWS\x08\xff\xff\xff\xff").has_value());
+    for (qsizetype cut = 0; cut < good.size(); ++cut)
+        (void)MovieData::fromBytes(good.left(cut)); // must simply return
+    QByteArray lying = movie(3, 12, false);
+    lying.append("\x7f\x00\xff\xff\xff\x7f", 6); // a tag claiming two gigabytes
+    const auto data = MovieData::fromBytes(lying);
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(data->frameCount(), 3);
+}
+
+TEST(MovieClock, GivesOneStepPerFrameTimeAndCatchesUpOnlyAFew)
+{
+    MovieClock clock;
+    clock.start(true, 10, 1000); // a frame every 100 ms
+    EXPECT_TRUE(clock.isPlaying());
+    EXPECT_EQ(clock.msUntilNextStep(1000), 100);
+    EXPECT_EQ(clock.takeSteps(1099, 4), 0);
+    EXPECT_EQ(clock.takeSteps(1100, 4), 1);
+    EXPECT_EQ(clock.takeSteps(1350, 4), 2); // frames due at 1200 and 1300
+    EXPECT_EQ(clock.msUntilNextStep(1350), 50);
+    // A timer an hour late: a few frames, then the beat starts again from now.
+    EXPECT_EQ(clock.takeSteps(3600000, 4), 4);
+    EXPECT_EQ(clock.msUntilNextStep(3600000), 100);
+    EXPECT_EQ(clock.takeSteps(3600050, 4), 0);
+}
+
+TEST(MovieClock, PausedStoppedAndEndedClocksGiveNoSteps)
+{
+    MovieClock clock;
+    clock.start(true, 10, 0);
+    clock.pause();
+    EXPECT_EQ(clock.state(), MovieClock::State::Paused);
+    EXPECT_EQ(clock.takeSteps(9000, 4), 0);
+    EXPECT_EQ(clock.msUntilNextStep(9000), -1);
+    clock.play(10000); // resumes with a whole frame's time before the next step
+    EXPECT_EQ(clock.takeSteps(10099, 4), 0);
+    EXPECT_EQ(clock.takeSteps(10100, 4), 1);
+    clock.stop();
+    EXPECT_FALSE(clock.isPlaying());
+    clock.play(11000);
+    clock.end();
+    EXPECT_EQ(clock.state(), MovieClock::State::Ended);
+    EXPECT_EQ(clock.takeSteps(20000, 4), 0);
+    clock.play(20000);
+    EXPECT_TRUE(clock.isPlaying());
+}
+
+TEST(MovieClock, AMovieWithoutFramesIsEmptyAndNeverPlays)
+{
+    MovieClock clock;
+    clock.start(false, 12, 0);
+    EXPECT_EQ(clock.state(), MovieClock::State::Empty);
+    clock.play(10);
+    EXPECT_FALSE(clock.isPlaying());
+    MovieClock odd;
+    odd.start(true, 0, 0); // no rate: a modest default
+    EXPECT_NEAR(odd.frameMs(), 1000.0 / 12, 0.01);
+}
+
+} // namespace
