@@ -1,9 +1,13 @@
 // The desktop program: opens the main menu over the content folder.
 //   trophalia [--app-folder DIR]
+#include "app/screens.h"
 #include "core/content/appfolder.h"
+#include "core/schedule/hourdifference.h"
+#include "core/settings/settingsstore.h"
+#include "core/tournament/tournament.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/navigator.h"
-#include "app/screens.h"
+#include "gui/shell/screencontext.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -39,9 +43,13 @@ int main(int argc, char **argv)
     }
 
     const trophalia::AppFolder folder(root);
+    const trophalia::SettingsStore settings;
     trophalia::Navigator navigator;
-    trophalia::MainMenu menu(folder, &navigator);
-    trophalia::registerScreens(navigator, folder, menu);
+    trophalia::HourDifference diferencia;
+    trophalia::Tournament tournament(folder, settings);
+    trophalia::ScreenContext context{folder, settings, navigator, diferencia, tournament};
+    trophalia::registerScreens(context);
+    trophalia::MainMenu menu(context);
     menu.show();
     return app.exec();
 }

@@ -1,17 +1,15 @@
 #include "app/screens.h"
 
-#include "gui/shell/mainmenu.h"
 #include "gui/shell/navigator.h"
+#include "gui/shell/screencontext.h"
 
 namespace trophalia {
 
-void registerScreens(Navigator &navigator, const AppFolder &folder, MainMenu &menu)
+void registerScreens(ScreenContext &context)
 {
     // Each screen adds one line here when it exists, for example:
-    //   navigator.registerWindow(u"Form11"_s, [&] { return new TeamsScreen(folder, menu); });
-    Q_UNUSED(navigator);
-    Q_UNUSED(folder);
-    Q_UNUSED(menu);
+    //   context.navigator.registerWindow(Windows::Form11, [&] { return new TeamsScreen(context); });
+    Q_UNUSED(context);
 }
 
 } // namespace trophalia

@@ -1,22 +1,16 @@
 #include "cli/cli.h"
 
+#include "cli/clihelp.h"
+#include "cli/columns.h"
 #include "core/schedule/clsregionalsettings.h"
-#include "core/schedule/hourdifference.h"
 #include "core/schedule/kickoffdisplay.h"
 #include "core/tournament/datafile.h"
-#include "core/tournament/finalstage.h"
 #include "core/tournament/fixturefile.h"
-#include "core/tournament/groupstage.h"
-#include "core/tournament/knockoutstage.h"
-#include "core/tournament/semifinalstage.h"
 
 #include <QDate>
-#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-
-#include <functional>
 
 namespace trophalia::cli {
 
@@ -24,205 +18,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kGeneralHelp = uR"(Usage: trophalia-cli [--app-folder DIR] COMMAND [ARGUMENTS] [OPTIONS]
-
-Follow and record the Trophalia from a terminal, on the same content folder and
-settings as the desktop program.
-
-Commands:
-  table a|b                    the group's table in rank order
-  placings                     group placings as the group stage screen publishes them
-  fixtures a|b|semi|final      matches with teams, stadium and kick-off times
-  score a|b N HOME AWAY        type fixture N's two scores of a group
-  score semi N HOME AWAY       type semifinal N's two scores
-  score final HOME AWAY        type the final's two scores
-  reset --yes                  reset all results
-  status                       completion count, stage state and every stage key
-  settings get SECTION KEY [DEFAULT]
-  settings set SECTION KEY VALUE
-  settings delete SECTION KEY
-
-Options:
-  --app-folder DIR   the content folder (default: the program's own folder)
-  --json             print one JSON document (read commands)
-  --help, -h         help; "trophalia-cli COMMAND --help" for a command
-
-Exit status: 0 done, 1 refused or failed (nothing is written when refused),
-2 usage error.
-)"_s;
-
-const QString kTableHelp = uR"(Usage: trophalia-cli table a|b [--json]
-
-The group's table from its fixture and results files, in rank order: points,
-then goal difference, then goals for, then the order of the group file.
-Columns: team, PTS, GF, GA, DIF, PLY.
-)"_s;
-
-const QString kPlacingsHelp = uR"(Usage: trophalia-cli placings [--json]
-
-The placings as after the group stage screen opens (group a loaded, then
-group b): A1 to B3, the thirds' points, goal difference and goals for, the
-played totals GAMEA and GAMEB, and the best thirds M13 and M23.
-)"_s;
-
-const QString kFixturesHelp = uR"(Usage: trophalia-cli fixtures a|b|semi|final [--json]
-
-Each match with its teams as the screens show them, its stadium, the stored
-kick-off (tournament time) and the local kick-off (stored hour difference
-Options/TimeDif, current locale).
-)"_s;
-
-const QString kScoreHelp = uR"(Usage: trophalia-cli score a|b N HOME AWAY [--unlock]
-       trophalia-cli score semi N HOME AWAY [--unlock]
-       trophalia-cli score final HOME AWAY
-
-Types match N's two scores into its boxes as a user does on the screen: each
-box whose value changes is emptied, then gets the new value, and every change
-is written and evaluated. A value is one character ("-" for not entered) or
-empty. Boxes that keep their value are not typed.
-
-A locked stage (all group values, or all four semifinal values, entered)
-refuses. --unlock first unlocks it as the screen's unlock button does
-(without the question), and again whenever a change locks it before the
-other box is typed. The semifinals take results only once the group stage
-is complete, the final only once the semifinals are.
-)"_s;
-
-const QString kResetHelp = uR"(Usage: trophalia-cli reset --yes
-
-Resets all results: every stage back to "No" and every results file rewritten
-empty. Semifinal winners and the champion are kept. Refused without --yes.
-)"_s;
-
-const QString kStatusHelp = uR"(Usage: trophalia-cli status [--json]
-
-The completion count of the group results, the group stage's state (open or
-locked), the count of entered semifinal values and every stage key that is
-set.
-)"_s;
-
-const QString kSettingsHelp = uR"(Usage: trophalia-cli settings get SECTION KEY [DEFAULT] [--json]
-       trophalia-cli settings set SECTION KEY VALUE
-       trophalia-cli settings delete SECTION KEY
-
-The program's per-user settings (application QUINTARO). Names are compared
-without regard to letter case.
-)"_s;
-
-QString helpFor(const QString &command)
-{
-    if (command == u"table")
-        return kTableHelp;
-    if (command == u"placings")
-        return kPlacingsHelp;
-    if (command == u"fixtures")
-        return kFixturesHelp;
-    if (command == u"score")
-        return kScoreHelp;
-    if (command == u"reset")
-        return kResetHelp;
-    if (command == u"status")
-        return kStatusHelp;
-    if (command == u"settings")
-        return kSettingsHelp;
-    return kGeneralHelp;
-}
-
 bool isGroupLetter(const QString &word)
 {
     return word == u"a" || word == u"b";
-}
-
-// A score box holds at most one character; the results format cannot hold a double quote.
-bool isBoxValue(const QString &value)
-{
-    if (value.size() > 1)
-        return false;
-    return value.isEmpty() || (value[0] != u'"' && value[0].isPrint());
-}
-
-QString shown(const ScoreText &value)
-{
-    return value.isEmpty() ? u"(empty)"_s : value;
-}
-
-// Aligned columns for people; scripts use --json.
-QString columns(const QList<QStringList> &rows, const QList<bool> &rightAligned = {})
-{
-    QList<qsizetype> widths;
-    for (const QStringList &row : rows) {
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            if (widths.size() <= c)
-                widths << 0;
-            widths[c] = std::max(widths[c], row[c].size());
-        }
-    }
-    QString text;
-    for (const QStringList &row : rows) {
-        QString line;
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            const bool right = c < rightAligned.size() && rightAligned[c];
-            const QString cell = right ? row[c].rightJustified(widths[c]) : row[c].leftJustified(widths[c]);
-            line += (c ? u"  "_s : QString()) + cell;
-        }
-        while (line.endsWith(u' '))
-            line.chop(1);
-        text += line + u'\n';
-    }
-    return text;
-}
-
-// One edit of the plan for a score command: the unlock button, or one change of a box.
-struct Step
-{
-    bool unlock = false;
-    std::size_t box = 0;
-    ScoreText value;
-};
-
-// Plans typing `edits` (box, value) into boxes that take input while `enabled`: each box whose
-// value changes is emptied, then gets its value; `enabledAfter` tells how the stage's boxes stand
-// after a change (nothing: as they were). A box met while the boxes are locked needs the unlock
-// button first; without `mayUnlock` the plan is refused.
-template <std::size_t N>
-std::optional<std::vector<Step>> planTyping(std::array<ScoreText, N> boxes, bool enabled,
-                                            const std::vector<std::pair<std::size_t, ScoreText>> &edits,
-                                            bool mayUnlock,
-                                            const std::function<std::optional<bool>(const std::array<ScoreText, N> &)> &enabledAfter)
-{
-    std::vector<Step> steps;
-    auto change = [&](std::size_t box, const ScoreText &value) {
-        boxes[box] = value;
-        steps.push_back({false, box, value});
-        if (const auto after = enabledAfter(boxes))
-            enabled = *after;
-    };
-    for (const auto &[box, value] : edits) {
-        if (boxes[box] == value)
-            continue;
-        if (!enabled) {
-            if (!mayUnlock)
-                return std::nullopt;
-            steps.push_back({true, 0, {}});
-            enabled = true;
-        }
-        if (!boxes[box].isEmpty())
-            change(box, QString());
-        // The typed character still enters a box that the emptying has just locked.
-        if (!value.isEmpty())
-            change(box, value);
-    }
-    return steps;
-}
-
-// The first group fixture file that cannot be read, or empty. The placings need both.
-QString missingGroupFile(const AppFolder &folder)
-{
-    for (QStringView letter : {u"a", u"b"}) {
-        if (!FixtureFile::readGroup(folder, letter))
-            return DataFile::builtName(FixtureFile::groupFileName(letter));
-    }
-    return QString();
 }
 
 } // namespace
@@ -273,7 +71,27 @@ void Cli::printJson(const QJsonObject &object)
 
 QString Cli::localKickOff(const KickOffText &kickOff) const
 {
-    return kickOffDisplay(kickOff, diferencia, QDate::currentDate().year(), clsRegionalSettings().ShortDate());
+    return kickOffDisplay(kickOff, diferencia_, QDate::currentDate().year(), clsRegionalSettings().ShortDate());
+}
+
+QString Cli::missingGroupFile() const
+{
+    for (QStringView letter : {u"a", u"b"}) {
+        if (!FixtureFile::readGroup(*folder_, letter))
+            return DataFile::builtName(FixtureFile::groupFileName(letter));
+    }
+    return QString();
+}
+
+std::optional<Cli::Opened> Cli::openScratch()
+{
+    Opened opened;
+    opened.scratch = TournamentScratch::copy(*folder_, store_);
+    if (!opened.scratch)
+        return std::nullopt;
+    opened.tournament = std::make_unique<Tournament>(opened.scratch->folder(), opened.scratch->store());
+    opened.tournament->openGroupStage();
+    return opened;
 }
 
 int Cli::run(const QStringList &arguments)
@@ -296,7 +114,7 @@ int Cli::run(const QStringList &arguments)
     folder_.emplace(root);
 
     // As the main menu does at startup.
-    diferencia = parseHourDifference(store_.get(u"Options"_s, u"TimeDif"_s, u"0"_s)).value_or(0);
+    diferencia_.setValue(parseHourDifference(store_.get(Settings::TimeDif)).value_or(0));
 
     if (command == u"table")
         return table();
@@ -320,10 +138,12 @@ int Cli::table()
     if (!checkWords(1, 1) || !isGroupLetter(args_.words[1]) || !checkOptions(true, false, false))
         return usage(u"usage: table a|b [--json]"_s);
     const QString letter = args_.words[1];
-    GroupPlacings unused;
-    const LoadedGroup group = GroupStage(*folder_, store_).load(letter, unused);
-    if (!group.fixturesFound)
+    if (!FixtureFile::readGroup(*folder_, letter))
         return refuse(u"cannot read "_s + DataFile::builtName(FixtureFile::groupFileName(letter)));
+    auto opened = openScratch();
+    if (!opened)
+        return refuse(u"cannot copy the tournament's files to a temporary folder"_s);
+    const LoadedGroup group = opened->tournament->loadGroup(letter);
 
     const auto rows = group.table.inRankOrder();
     if (args_.json) {
@@ -356,9 +176,12 @@ int Cli::placings()
 {
     if (!checkWords(0, 0) || !checkOptions(true, false, false))
         return usage(u"usage: placings [--json]"_s);
-    if (const QString missing = missingGroupFile(*folder_); !missing.isEmpty())
+    if (const QString missing = missingGroupFile(); !missing.isEmpty())
         return refuse(u"cannot read "_s + missing);
-    const GroupPlacings p = GroupStage(*folder_, store_).openingPlacings();
+    auto opened = openScratch();
+    if (!opened)
+        return refuse(u"cannot copy the tournament's files to a temporary folder"_s);
+    const GroupPlacings &p = opened->tournament->placings();
     const QList<std::pair<QString, QJsonValue>> entries = {
         {u"A1"_s, p.A1},       {u"A2"_s, p.A2},       {u"A3"_s, p.A3},       {u"A3PUN"_s, p.A3PUN},
         {u"A3DIF"_s, p.A3DIF}, {u"A3GOL"_s, p.A3GOL}, {u"B1"_s, p.B1},       {u"B2"_s, p.B2},
@@ -385,35 +208,41 @@ int Cli::fixtures()
     static const QStringList stages = {u"a"_s, u"b"_s, u"semi"_s, u"final"_s};
     if (!checkWords(1, 1) || !stages.contains(args_.words[1]) || !checkOptions(true, false, false))
         return usage(u"usage: fixtures a|b|semi|final [--json]"_s);
-    const QString stage = args_.words[1];
+    const QString word = args_.words[1];
+    const Stage stage = word == u"a" ? Stage::GroupA
+        : word == u"b"              ? Stage::GroupB
+        : word == u"semi"           ? Stage::Semifinals
+                                    : Stage::Final;
+    if (stage == Stage::GroupA || stage == Stage::GroupB) {
+        if (!FixtureFile::readGroup(*folder_, word))
+            return refuse(u"cannot read "_s + DataFile::builtName(FixtureFile::groupFileName(word)));
+    } else if (const QString missing = missingGroupFile(); !missing.isEmpty()) {
+        return refuse(u"cannot read "_s + missing);
+    }
 
-    std::vector<Fixture> matches;
-    if (isGroupLetter(stage)) {
-        const auto group = FixtureFile::readGroup(*folder_, stage);
-        if (!group)
-            return refuse(u"cannot read "_s + DataFile::builtName(FixtureFile::groupFileName(stage)));
-        const auto all = group->fixtures();
-        matches.assign(all.begin(), all.end());
-    } else {
-        const KnockoutStage knockout = stage == u"semi" ? KnockoutStage::Semifinals : KnockoutStage::Final;
-        const auto read = FixtureFile::readKnockout(*folder_, knockout);
-        if (!read)
-            return refuse(u"cannot read "_s + DataFile::builtName(knockoutFiles(knockout).fixtureFile));
-        const SemifinalTeams semifinalTeams = SemifinalStage::teams(GroupStage(*folder_, store_).openingPlacings());
-        if (knockout == KnockoutStage::Semifinals) {
-            for (std::size_t k = 0; k < read->size(); ++k)
-                matches.push_back({semifinalTeams[2 * k], semifinalTeams[2 * k + 1], (*read)[k].stadium, (*read)[k].kickOff});
-        } else {
-            const Finalists finalists = FinalStage(*folder_, store_).finalists(semifinalTeams);
-            matches.push_back({finalists[0], finalists[1], read->front().stadium, read->front().kickOff});
-        }
+    auto opened = openScratch();
+    if (!opened)
+        return refuse(u"cannot copy the tournament's files to a temporary folder"_s);
+    Tournament &tournament = *opened->tournament;
+    if (stage == Stage::Semifinals || stage == Stage::Final) {
+        // "Final Stage" on the group stage screen, then the semifinals screen's load, which also
+        // reloads the final.
+        tournament.openFinalStage();
+        tournament.openSemifinals();
+    }
+    const auto matches = tournament.matches(stage);
+    if (!matches) {
+        const KnockoutStage knockout = stage == Stage::Semifinals ? KnockoutStage::Semifinals : KnockoutStage::Final;
+        return refuse(u"cannot read "_s + DataFile::builtName(knockoutFiles(knockout).fixtureFile));
     }
 
     if (args_.json) {
         QJsonArray list;
-        for (const Fixture &match : matches) {
+        for (const MatchView &match : *matches) {
             list.append(QJsonObject{{u"home"_s, match.home},
                                     {u"away"_s, match.away},
+                                    {u"homeScore"_s, match.homeScore},
+                                    {u"awayScore"_s, match.awayScore},
                                     {u"stadium"_s, match.stadium},
                                     {u"kickOff"_s, match.kickOff.text()},
                                     {u"localKickOff"_s, localKickOff(match.kickOff)}});
@@ -421,192 +250,21 @@ int Cli::fixtures()
         printJson({{u"matches"_s, list}});
         return Done;
     }
-    QList<QStringList> lines = {{u"#"_s, u"Home"_s, u"Away"_s, u"Stadium"_s, u"Kick-off"_s, u"Local"_s}};
+    QList<QStringList> lines = {
+        {u"#"_s, u"Home"_s, u"Away"_s, u"Score"_s, u"Stadium"_s, u"Kick-off"_s, u"Local"_s}};
     int number = 0;
-    for (const Fixture &match : matches) {
-        lines << QStringList{QString::number(++number), match.home, match.away, match.stadium, match.kickOff.text(),
+    for (const MatchView &match : *matches) {
+        lines << QStringList{QString::number(++number),
+                             match.home,
+                             match.away,
+                             match.homeScore + u":"_s + match.awayScore,
+                             match.stadium,
+                             match.kickOff.text(),
                              localKickOff(match.kickOff)};
     }
     out_ << columns(lines);
     out_.flush();
     return Done;
-}
-
-int Cli::score()
-{
-    const QString stage = args_.words.value(1);
-    if (isGroupLetter(stage))
-        return scoreGroup(stage);
-    if (stage == u"semi")
-        return scoreSemifinal();
-    if (stage == u"final")
-        return scoreFinal();
-    return usage(u"usage: score a|b|semi N HOME AWAY [--unlock], or score final HOME AWAY"_s);
-}
-
-int Cli::scoreGroup(const QString &letter)
-{
-    bool numberOk = false;
-    const int number = args_.words.value(2).toInt(&numberOk);
-    if (!checkWords(4, 4) || !numberOk || number < 1 || number > 6 || !checkOptions(false, true, false))
-        return usage(u"usage: score a|b N HOME AWAY [--unlock], with N from 1 to 6"_s);
-    const QString home = args_.words[3];
-    const QString away = args_.words[4];
-    if (!isBoxValue(home) || !isBoxValue(away))
-        return usage(u"a score is one character (\"-\" for not entered) or empty, and not a double quote"_s);
-
-    GroupStage stage(*folder_, store_);
-    GroupPlacings placings;
-    const LoadedGroup group = stage.load(letter, placings);
-    if (!group.fixturesFound)
-        return refuse(u"cannot read "_s + DataFile::builtName(FixtureFile::groupFileName(letter)));
-
-    const qint64 count = stage.state().completionCount();
-    const bool locked = StageState::isLocked(count);
-    const std::size_t homeBox = static_cast<std::size_t>(2 * (number - 1));
-    const StageState &state = stage.state();
-    const auto steps = planTyping<12>(
-        group.scores, !locked, {{homeBox, home}, {homeBox + 1, away}}, args_.unlock,
-        [&](const GroupScores &boxes) -> std::optional<bool> {
-            const qint64 after = state.completionCountWith(letter, boxes);
-            if (StageState::isLocked(after))
-                return false;
-            if (after < StageState::kGroupValues)
-                return true;
-            return std::nullopt;
-        });
-    if (!steps)
-        return refuse(u"the group stage is locked (all results entered); give --unlock to change a result"_s);
-
-    QStringList failures;
-    GroupScores boxes = group.scores;
-    GroupStageEvaluation last;
-    last.count = count;
-    for (const Step &step : *steps) {
-        if (step.unlock) {
-            failures << stage.state().unlock().failures;
-            continue;
-        }
-        boxes[step.box] = step.value;
-        last = stage.changeScores(letter, group.fixtures.teams, boxes);
-        failures << last.failures;
-    }
-    if (steps->empty() || steps->back().unlock) {
-        // Nothing typed: the stage is still evaluated, as when the screen opens.
-        last = stage.state().evaluate();
-        failures << last.failures;
-    }
-
-    const Fixture fixture = group.fixtures.fixture(number);
-    out_ << group.fixtures.title() << ", fixture " << number << ": " << fixture.home << " " << shown(boxes[homeBox])
-         << " - " << shown(boxes[homeBox + 1]) << " " << fixture.away << "\n";
-    out_ << "Group stage: " << (StageState::isLocked(last.count) ? "locked" : "open") << " (" << last.count << " of "
-         << StageState::kGroupValues << " values)\n";
-    return finish(failures);
-}
-
-int Cli::scoreSemifinal()
-{
-    bool numberOk = false;
-    const int number = args_.words.value(2).toInt(&numberOk);
-    if (!checkWords(4, 4) || !numberOk || number < 1 || number > 2 || !checkOptions(false, true, false))
-        return usage(u"usage: score semi N HOME AWAY [--unlock], with N 1 or 2"_s);
-    const QString home = args_.words[3];
-    const QString away = args_.words[4];
-    if (!isBoxValue(home) || !isBoxValue(away))
-        return usage(u"a score is one character (\"-\" for not entered) or empty, and not a double quote"_s);
-    if (const QString missing = missingGroupFile(*folder_); !missing.isEmpty())
-        return refuse(u"cannot read "_s + missing);
-
-    GroupStage groups(*folder_, store_);
-    if (groups.state().completionCount() < StageState::kGroupValues)
-        return refuse(u"the semifinals are closed: the group stage is not complete"_s);
-
-    SemifinalStage semifinals(*folder_, store_);
-    const KnockoutFiles files = knockoutFiles(KnockoutStage::Semifinals);
-    const auto lines = ResultsFile::read(*folder_, files.resultsFile, files.matches);
-    const SemifinalScores current = {lines[0].home, lines[0].away, lines[1].home, lines[1].away};
-    const std::size_t homeBox = static_cast<std::size_t>(2 * (number - 1));
-    const auto steps = planTyping<4>(
-        current, semifinals.enteredCount() != SemifinalStage::kValues, {{homeBox, home}, {homeBox + 1, away}},
-        args_.unlock, [](const SemifinalScores &boxes) -> std::optional<bool> {
-            const auto entered = std::count_if(boxes.begin(), boxes.end(), [](const ScoreText &b) { return isEntered(b); });
-            return entered != SemifinalStage::kValues;
-        });
-    if (!steps)
-        return refuse(u"the semifinals are locked (all four values entered); give --unlock to change a result"_s);
-
-    // The group stage screen's "Final Stage": both groups loaded, the stage evaluated; then the
-    // semifinals screen loads.
-    QStringList failures;
-    GroupPlacings placings;
-    groups.load(u"b", placings);
-    groups.load(u"a", placings);
-    failures << groups.state().evaluate().failures;
-    const SemifinalView view = semifinals.load(placings);
-    failures << view.failures;
-
-    SemifinalScores boxes = view.scores;
-    for (const Step &step : *steps) {
-        if (step.unlock) {
-            failures << semifinals.unlock().failures;
-            continue;
-        }
-        boxes[step.box] = step.value;
-        failures << semifinals.changeScores(view.teams, boxes).failures;
-    }
-
-    out_ << "Semifinal " << number << ": " << view.teams[homeBox] << " " << shown(boxes[homeBox]) << " - "
-         << shown(boxes[homeBox + 1]) << " " << view.teams[homeBox + 1] << "\n";
-    out_ << "Semifinals: " << (semifinals.enteredCount() == SemifinalStage::kValues ? "locked" : "open") << " ("
-         << semifinals.enteredCount() << " of " << SemifinalStage::kValues << " values)\n";
-    return finish(failures);
-}
-
-int Cli::scoreFinal()
-{
-    if (!checkWords(3, 3) || !checkOptions(false, false, false))
-        return usage(u"usage: score final HOME AWAY"_s);
-    const QString home = args_.words[2];
-    const QString away = args_.words[3];
-    if (!isBoxValue(home) || !isBoxValue(away))
-        return usage(u"a score is one character (\"-\" for not entered) or empty, and not a double quote"_s);
-    if (const QString missing = missingGroupFile(*folder_); !missing.isEmpty())
-        return refuse(u"cannot read "_s + missing);
-
-    GroupStage groups(*folder_, store_);
-    SemifinalStage semifinals(*folder_, store_);
-    const bool open = groups.state().completionCount() >= StageState::kGroupValues
-        && semifinals.enteredCount() >= SemifinalStage::kValues
-        && store_.get(u"semi"_s, u"Complete"_s, u"no"_s) == u"Yes";
-    if (!open)
-        return refuse(u"the final is closed: the semifinals are not complete"_s);
-
-    QStringList failures;
-    GroupPlacings placings;
-    groups.load(u"b", placings);
-    groups.load(u"a", placings);
-    failures << groups.state().evaluate().failures;
-    const SemifinalView semifinalView = semifinals.load(placings);
-    failures << semifinalView.failures;
-    FinalStage final(*folder_, store_);
-    const FinalView view = final.load(semifinalView.teams);
-
-    FinalScores boxes = view.scores;
-    QString line = view.championLine;
-    const auto steps = planTyping<2>(view.scores, true, {{0, home}, {1, away}}, false,
-                                     [](const FinalScores &) { return std::optional<bool>(); });
-    for (const Step &step : *steps) {
-        boxes[step.box] = step.value;
-        failures << final.changeScores(view.finalists, boxes);
-        line = FinalStage::championLine(view.finalists, boxes, line);
-    }
-
-    out_ << "Final: " << view.finalists[0] << " " << shown(boxes[0]) << " - " << shown(boxes[1]) << " "
-         << view.finalists[1] << "\n";
-    if (!line.isEmpty())
-        out_ << line << "\n";
-    return finish(failures);
 }
 
 int Cli::reset()
@@ -615,7 +273,7 @@ int Cli::reset()
         return usage(u"usage: reset --yes"_s);
     if (!args_.yes)
         return refuse(u"reset clears every result; give --yes to confirm"_s);
-    const StageResult result = StageState(*folder_, store_).reset();
+    const StageResult result = Tournament(*folder_, store_).resetResults();
     out_ << "Resultados Reseteados\n";
     return finish(result.failures);
 }
@@ -624,9 +282,9 @@ int Cli::status()
 {
     if (!checkWords(0, 0) || !checkOptions(true, false, false))
         return usage(u"usage: status [--json]"_s);
-    const StageState state(*folder_, store_);
-    const qint64 count = state.completionCount();
-    const qint64 semiCount = SemifinalStage(*folder_, store_).enteredCount();
+    const Tournament tournament(*folder_, store_);
+    const qint64 count = tournament.stageState().completionCount();
+    const qint64 semiCount = tournament.semifinalCount();
     const QString groupStage = StageState::isLocked(count) ? u"locked"_s : u"open"_s;
 
     QList<std::pair<QString, QString>> keys;

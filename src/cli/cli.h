@@ -2,19 +2,22 @@
 
 #include "cli/cliarguments.h"
 #include "core/content/appfolder.h"
+#include "core/schedule/hourdifference.h"
 #include "core/settings/settingsstore.h"
 #include "core/tournament/kickofftext.h"
+#include "core/tournament/tournament.h"
 
 #include <QJsonObject>
-
 #include <QTextStream>
+
+#include <memory>
 #include <optional>
 
 namespace trophalia::cli {
 
 // trophalia-cli: follow and record the tournament from a terminal, on the same content folder and
-// settings as the desktop program and through the same engine, so a result recorded here leaves
-// the files and keys the screens would.
+// settings as the desktop program and through the same tournament flow, so a result recorded here
+// leaves the files and keys the screens would.
 //
 // Exit status: 0 done, 1 refused or failed (nothing written when refused; the reason on standard
 // error), 2 usage error.
@@ -32,9 +35,6 @@ private:
     int placings();
     int fixtures();
     int score();
-    int scoreGroup(const QString &letter);
-    int scoreSemifinal();
-    int scoreFinal();
     int reset();
     int status();
     int settings();
@@ -47,12 +47,23 @@ private:
     bool checkOptions(bool json, bool unlock, bool yes);
     void printJson(const QJsonObject &object);
     QString localKickOff(const KickOffText &kickOff) const;
+    // The data file that the tournament cannot do without and that is missing, or empty.
+    QString missingGroupFile() const;
+    // A scratch copy of the tournament on which the group stage screen has opened: what a read
+    // command shows, without writing anything of the user's.
+    struct Opened
+    {
+        std::unique_ptr<TournamentScratch> scratch;
+        std::unique_ptr<Tournament> tournament;
+    };
+    std::optional<Opened> openScratch();
 
     QTextStream &out_;
     QTextStream &err_;
     CliArguments args_;
     std::optional<AppFolder> folder_;
     SettingsStore store_;
+    HourDifference diferencia_;
 };
 
 } // namespace trophalia::cli

@@ -184,6 +184,71 @@ TEST_F(CliTest, ALockedStageRefusesAndAnUnlockAllowsOneChange)
     EXPECT_TRUE(closed.err.contains(u"closed"_s)) << closed.err.toStdString();
 }
 
+TEST_F(CliTest, FixturesShowTheFinalistsTheFinalScreenWouldShowAndWriteNothing)
+{
+    playGroups();
+    score({u"semi"_s, u"1"_s, u"2"_s, u"1"_s});
+    score({u"semi"_s, u"2"_s, u"0"_s, u"3"_s});
+    auto finalists = [this] {
+        const QJsonObject match = json({u"fixtures"_s, u"final"_s})[u"matches"].toArray().first().toObject();
+        return QStringList{match[u"home"].toString(), match[u"away"].toString()};
+    };
+    EXPECT_EQ(finalists(), (QStringList{u"Argentina"_s, u"Germany"_s}));
+
+    // The unlock clears semi.res but keeps the stored winners: the semifinals screen's load then
+    // drops them, so the final shows both teams of each semifinal again.
+    ASSERT_EQ(cli({u"score"_s, u"a"_s, u"1"_s, u"0"_s, u"5"_s, u"--unlock"_s}).code, 0);
+    const auto before = snapshot();
+    EXPECT_EQ(finalists(), (QStringList{u"Argentina o Brazil"_s, u"Japan o Germany"_s}));
+    EXPECT_EQ(snapshot(), before) << "a read command writes nothing";
+
+    // Nor does a new tournament show the previous one's finalists.
+    ASSERT_EQ(cli({u"reset"_s, u"--yes"_s}).code, 0);
+    playGroups();
+    EXPECT_EQ(finalists(), (QStringList{u"Argentina o Brazil"_s, u"Japan o Germany"_s}));
+}
+
+TEST_F(CliTest, ScoreRunsTheGroupStageScreensOpeningFirst)
+{
+    playGroups();
+    score({u"semi"_s, u"1"_s, u"2"_s, u"1"_s});
+    score({u"semi"_s, u"2"_s, u"0"_s, u"3"_s});
+    // A hand edit takes one value away: 23 values. Opening the screen finds the stage incomplete
+    // and clears the semifinals, even though typing fixture 1 brings the count back to 24.
+    QByteArray groupA = readFile(u"data/groupa.res"_s);
+    ASSERT_TRUE(groupA.startsWith("\"0\",\"2\"\r\n"));
+    groupA.replace(0, 9, "\"-\",\"2\"\r\n");
+    writeFile(u"data/groupa.res"_s, groupA);
+
+    score({u"a"_s, u"1"_s, u"0"_s, u"2"_s});
+    EXPECT_TRUE(readFile(u"data/groupa.res"_s).startsWith("\"0\",\"2\"\r\n"));
+    EXPECT_EQ(readFile(u"data/semi.res"_s), kCleared1 + kCleared1);
+    const QJsonObject status = json({u"status"_s});
+    EXPECT_EQ(status[u"keys"][u"semi/Complete"].toString(), u"No"_s);
+    EXPECT_EQ(status[u"groupStage"].toString(), u"locked"_s);
+}
+
+TEST_F(CliTest, ALockFromAThirdGroupsValueIsExplainedAndWritesNothing)
+{
+    playGroups();
+    ASSERT_EQ(cli({u"score"_s, u"b"_s, u"6"_s, u"-"_s, u"0"_s, u"--unlock"_s}).code, 0);
+    writeFile(u"data/groupc.res"_s, "\"5\",\"-\"\r\n");
+    const auto before = snapshot();
+
+    const CliRun refused = cli({u"score"_s, u"b"_s, u"6"_s, u"3"_s, u"1"_s});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_TRUE(refused.err.contains(u"24 values"_s) && refused.err.contains(u"data\\groupc.res"_s))
+        << refused.err.toStdString();
+    EXPECT_FALSE(refused.err.contains(u"all 24 values entered"_s)) << refused.err.toStdString();
+    EXPECT_EQ(snapshot(), before);
+
+    // Once unlocked, the emptied box makes 25 values: the stage stays open.
+    const CliRun typed = cli({u"score"_s, u"b"_s, u"6"_s, u"3"_s, u"1"_s, u"--unlock"_s});
+    ASSERT_EQ(typed.code, 0) << typed.err.toStdString();
+    EXPECT_TRUE(readFile(u"data/groupb.res"_s).endsWith("\"3\",\"1\"\r\n"));
+    EXPECT_TRUE(typed.out.contains(u"open (25 of 24 values)"_s)) << typed.out.toStdString();
+}
+
 TEST_F(CliTest, ResetNeedsYesAndKeepsTheWinners)
 {
     const auto before = snapshot();

@@ -4,6 +4,14 @@
 
 namespace trophalia {
 
+void HourDifference::setValue(qint16 hours)
+{
+    if (hours == hours_)
+        return;
+    hours_ = hours;
+    Q_EMIT changed(hours_);
+}
+
 std::optional<qint16> parseHourDifference(const QString &text)
 {
     bool ok = false;

@@ -1,11 +1,12 @@
 #include "core/settings/settingsstore.h"
 
+#include "core/content/wholefile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <optional>
@@ -262,11 +263,7 @@ bool SettingsStore::modify(Edit edit)
     QString text;
     for (const Line &line : doc.lines)
         text += lineText(line) + u'\n';
-    QSaveFile out(filePath_);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write(text.toUtf8());
-    return out.commit();
+    return writeWholeFile(filePath_, text.toUtf8()) == QFileDevice::NoError;
 }
 
 bool SettingsStore::save(const QString &section, const QString &key, const QString &value)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings/settingnames.h"
+
 #include <QString>
 
 namespace trophalia {
@@ -36,6 +38,16 @@ public:
     // Removes the key; an absent key or section is not an error. Returns false only when the file
     // could not be written.
     bool remove(const QString &section, const QString &key);
+
+    // The same for one of the program's named settings, read with its own default.
+    QString get(const Setting &setting) const
+    {
+        return get(QString(setting.section), QString(setting.key), QString(setting.defaultValue));
+    }
+    bool save(const Setting &setting, const QString &value)
+    {
+        return save(QString(setting.section), QString(setting.key), value);
+    }
 
 private:
     template <typename Edit>

@@ -1,7 +1,8 @@
 #include "core/shape/regionfile.h"
 
+#include "core/content/wholefile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace trophalia {
 namespace {
@@ -60,16 +61,8 @@ std::optional<ShapeError> saveRegionDataToFile(const QString &file, const std::v
     const QByteArray data = encodeRegionData(rects);
     if (data.size() < 1)
         return ShapeError{kShapeRegionSize, source, u"Unable to determine size of region in SaveRegionDataToFile"_s};
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return fileError(out.error(), source, true);
-    if (out.write(data) != data.size()) {
-        const auto error = out.error();
-        out.cancelWriting();
+    if (const auto error = writeWholeFile(file, data); error != QFileDevice::NoError)
         return fileError(error, source, true);
-    }
-    if (!out.commit())
-        return fileError(out.error(), source, true);
     return std::nullopt;
 }
 

@@ -1,7 +1,8 @@
 #include "core/tournament/datafile.h"
 
+#include "core/content/wholefile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace trophalia {
 
@@ -29,14 +30,7 @@ bool DataFile::write(const AppFolder &folder, QStringView fileName, const QByteA
         if (current.size() == bytes.size() && current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
             return true;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeWholeFile(path, bytes) == QFileDevice::NoError;
 }
 
 } // namespace trophalia

@@ -1,11 +1,11 @@
 #include "gui/shell/mainmenu.h"
 
-#include "platform/gameinstall.h"
 #include "gui/player/movieplayer.h"
-#include "core/schedule/hourdifference.h"
 #include "gui/shell/navigator.h"
+#include "gui/widgets/controls.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/twips.h"
+#include "platform/gameinstall.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QTextCharFormat>
+
+#include <optional>
 
 namespace trophalia {
 namespace {
@@ -39,38 +41,17 @@ double clockSeededRandom()
     return generator.generateDouble();
 }
 
-QLabel *caption(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
-                Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignTop)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setAlignment(alignment);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
-
-PictureButton *pictureButton(QWidget *parent, const char *name, const QString &picture, const QString &toolTip,
-                             const QRect &geometry)
-{
-    auto *button = new PictureButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setPixmap(QPixmap(u":/shell/"_s + picture + u".png"_s));
-    button->setToolTip(toolTip);
-    button->setGeometry(geometry);
-    return button;
-}
-
 } // namespace
 
-MainMenu::MainMenu(const AppFolder &folder, Navigator *navigator, QWidget *parent)
-    : MainMenu(folder, navigator, Machine{&platform::gameInstallFolder, &clockSeededRandom}, parent)
+MainMenu::MainMenu(ScreenContext &context, QWidget *parent)
+    : MainMenu(context, Machine{&platform::gameInstallFolder, &clockSeededRandom}, parent)
 {
 }
 
-MainMenu::MainMenu(const AppFolder &folder, Navigator *navigator, Machine machine, QWidget *parent)
-    : ShapedWindow(parent), folder_(folder), navigator_(navigator), machine_(std::move(machine))
+MainMenu::MainMenu(ScreenContext &context, Machine machine, QWidget *parent)
+    : ShapedWindow(parent), context_(context), machine_(std::move(machine))
 {
+    context_.menu = this;
     if (!machine_.gameFolder)
         machine_.gameFolder = [] { return QString(); };
     if (!machine_.random)
@@ -85,7 +66,11 @@ MainMenu::MainMenu(const AppFolder &folder, Navigator *navigator, Machine machin
     startup();
 }
 
-MainMenu::~MainMenu() = default;
+MainMenu::~MainMenu()
+{
+    if (context_.menu == this)
+        context_.menu = nullptr;
+}
 
 QPixmap MainMenu::builtInPicture()
 {
@@ -105,9 +90,9 @@ void MainMenu::buildControls()
     title->setGeometry(18, 10, 300, 52);
     title->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    flasha_ = new MoviePlayer(this);
-    flasha_->setObjectName(u"flasha"_s);
-    flasha_->setGeometry(324, 12, 136, 48);
+    titleAnimation_ = new MoviePlayer(this);
+    titleAnimation_->setObjectName(u"flasha"_s);
+    titleAnimation_->setGeometry(324, 12, 136, 48);
 
     auto *shape1 = new QFrame(this);
     shape1->setObjectName(u"Shape1"_s);
@@ -122,194 +107,207 @@ void MainMenu::buildControls()
         const char *tip;
         const char *label;
         const char *text;
-        const char *screen; // empty: handled below
+        std::optional<WindowName> screen; // none: handled below
         bool refresh;
     };
     const Big big[] = {
-        {"Image4", "matches", "Fixture", "Label8", "Matches", "Form1", true},
-        {"Image2", "teams", "Equipos", "Label9", "Teams", "Form11", true},
-        {"Image12", "players", "Base de Datos", "Label10", "Players", "Form23", true},
-        {"Image1", "stadiums", "Estadios", "Label11", "Stadiums", "", false},
-        {"Image3", "history", "Historia", "Label12", "History", "Form15", true},
-        {"Image5", "ball", "Balon Oficial", "Label13", "TR 2005", "Form17", true},
-        {"Image8", "referees", "Arbitros", "Label5", "Referees", "Form30", true},
-        {"Image10", "scorers", "Goleadores", "Label4", "Scorers", "Form33", true},
-        {"Image14", "today", "Partidos de Hoy", "Label14", "Today", "", false},
-        {"Image7", "internet", "Sitios Web", "Label16", "Internet", "", false},
+        {"Image4", "matches", "Fixture", "Label8", "Matches", Windows::Form1, true},
+        {"Image2", "teams", "Equipos", "Label9", "Teams", Windows::Form11, true},
+        {"Image12", "players", "Base de Datos", "Label10", "Players", Windows::Form23, true},
+        {"Image1", "stadiums", "Estadios", "Label11", "Stadiums", std::nullopt, false},
+        {"Image3", "history", "Historia", "Label12", "History", Windows::Form15, true},
+        {"Image5", "ball", "Balon Oficial", "Label13", "TR 2005", Windows::Form17, true},
+        {"Image8", "referees", "Arbitros", "Label5", "Referees", Windows::Form30, true},
+        {"Image10", "scorers", "Goleadores", "Label4", "Scorers", Windows::Form33, true},
+        {"Image14", "today", "Partidos de Hoy", "Label14", "Today", std::nullopt, false},
+        {"Image7", "internet", "Sitios Web", "Label16", "Internet", std::nullopt, false},
     };
     for (int i = 0; i < 10; ++i) {
         const Big &b = big[i];
         const int x = 24 + (i % 5) * 58;
         const int y = 76 + (i / 5) * 78;
-        auto *button = pictureButton(this, b.image, QString::fromLatin1(b.picture), QString::fromLatin1(b.tip),
-                                     QRect(x, y, 48, 48));
-        caption(this, b.label, QString::fromLatin1(b.text), QRect(x - 8, y + 50, 64, 16));
-        const QString screen = QString::fromLatin1(b.screen);
-        const bool refresh = b.refresh;
-        if (!screen.isEmpty())
-            connect(button, &PictureButton::clicked, this, [this, screen, refresh] { openScreen(screen, refresh); });
+        auto *button = pictureButton(this, QLatin1StringView(b.image), shellPicture(QLatin1StringView(b.picture)),
+                                     QString::fromLatin1(b.tip), QRect(x, y, 48, 48), QString::fromLatin1(b.text));
+        caption(this, QLatin1StringView(b.label), QString::fromLatin1(b.text), QRect(x - 8, y + 50, 64, 16));
+        if (const auto screen = b.screen) {
+            const bool refresh = b.refresh;
+            connect(button, &PictureButton::clicked, this, [this, screen, refresh] { openScreen(*screen, refresh); });
+        }
     }
     connect(findChild<PictureButton *>(u"Image1"_s), &PictureButton::clicked, this, [this] {
-        navigator_->show(u"Form10"_s);
-        navigator_->close(u"Form32"_s);
+        context_.navigator.show(Windows::Form10);
+        context_.navigator.close(Windows::Form32);
     });
     connect(findChild<PictureButton *>(u"Image14"_s), &PictureButton::clicked, this, &MainMenu::todayRequested);
     connect(findChild<PictureButton *>(u"Image7"_s), &PictureButton::clicked, this,
-            [this] { navigator_->show(u"Form20"_s, {{u"greaturl"_s, kMakerSite}}); });
+            [this] { context_.navigator.show(Windows::Form20, {{HandOver::greaturl, kMakerSite}}); });
 
     // The small buttons of the bottom row.
-    auto *credits = pictureButton(this, "Image6", u"credits"_s, u"Credits"_s, QRect(22, 246, 20, 20));
-    caption(this, "Label2", u"Credits"_s, QRect(46, 248, 60, 16), Qt::AlignLeft | Qt::AlignVCenter);
+    auto *credits = pictureButton(this, u"Image6", shellPicture(u"credits"), u"Credits"_s, QRect(22, 246, 20, 20));
+    caption(this, u"Label2", u"Credits"_s, QRect(46, 248, 60, 16), Qt::AlignLeft | Qt::AlignVCenter);
     connect(credits, &PictureButton::clicked, this, [this] {
-        navigator_->show(u"Form26"_s, {{u"text"_s, u"credits"_s}, {u"title"_s, u"Trophalia Ririzo Credits"_s}});
+        context_.navigator.show(Windows::Form26,
+                                {{HandOver::text, u"credits"_s}, {HandOver::title, u"Trophalia Ririzo Credits"_s}});
     });
-    auto *localTime = pictureButton(this, "Image17", u"localtime"_s, u"Set Local Time"_s, QRect(122, 246, 20, 20));
-    caption(this, "Label18", u"Local Time"_s, QRect(146, 248, 80, 16), Qt::AlignLeft | Qt::AlignVCenter);
-    connect(localTime, &PictureButton::clicked, this, [this] { navigator_->show(u"Form12"_s); });
-    gameOptionsButton_ = pictureButton(this, "Image15", u"gameoptions"_s, u"Euro 2004 Game Options"_s, QRect(122, 270, 20, 20));
-    gameOptionsLabel_ = caption(this, "Label1", u"Game Options"_s, QRect(146, 272, 100, 16), Qt::AlignLeft | Qt::AlignVCenter);
+    auto *localTime = pictureButton(this, u"Image17", shellPicture(u"localtime"), u"Set Local Time"_s,
+                                    QRect(122, 246, 20, 20));
+    caption(this, u"Label18", u"Local Time"_s, QRect(146, 248, 80, 16), Qt::AlignLeft | Qt::AlignVCenter);
+    connect(localTime, &PictureButton::clicked, this, [this] { context_.navigator.show(Windows::Form12); });
+    gameOptionsButton_ = pictureButton(this, u"Image15", shellPicture(u"gameoptions"), u"Euro 2004 Game Options"_s,
+                                       QRect(122, 270, 20, 20));
+    gameOptionsLabel_ = caption(this, u"Label1", u"Game Options"_s, QRect(146, 272, 100, 16), Qt::AlignLeft | Qt::AlignVCenter);
     gameOptionsButton_->hide();
     gameOptionsLabel_->hide();
-    connect(gameOptionsButton_, &PictureButton::clicked, this, [this] { navigator_->show(u"Form27"_s); });
+    connect(gameOptionsButton_, &PictureButton::clicked, this, [this] { context_.navigator.show(Windows::Form27); });
 
-    check1_ = new QCheckBox(this);
-    check1_->setObjectName(u"Check1"_s);
-    check1_->setGeometry(24, 272, 18, 16);
-    check1_->setCursor(handCursor());
-    check1_->setChecked(true);
-    caption(this, "Label3", u"Music"_s, QRect(46, 272, 60, 16), Qt::AlignLeft | Qt::AlignVCenter);
+    musicSwitch_ = new QCheckBox(this);
+    musicSwitch_->setObjectName(u"Check1"_s);
+    musicSwitch_->setAccessibleName(u"Music"_s);
+    musicSwitch_->setGeometry(24, 272, 18, 16);
+    musicSwitch_->setCursor(handCursor());
+    musicSwitch_->setChecked(true);
+    caption(this, u"Label3", u"Music"_s, QRect(46, 272, 60, 16), Qt::AlignLeft | Qt::AlignVCenter);
 
-    auto *close = pictureButton(this, "Image16", u"close"_s, QString(), QRect(466, 14, 18, 18));
+    auto *close = pictureButton(this, u"Image16", shellPicture(u"close"), QString(), QRect(466, 14, 18, 18),
+                                u"Close"_s);
     connect(close, &PictureButton::clicked, this, &QWidget::close);
 
-    mview_ = new QCalendarWidget(this);
-    mview_->setObjectName(u"Mview"_s);
-    mview_->setGeometry(324, 68, 164, 158);
-    mview_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    mview_->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-    mview_->setGridVisible(false);
-    mview_->setStyleSheet(
+    calendar_ = new QCalendarWidget(this);
+    calendar_->setObjectName(u"Mview"_s);
+    calendar_->setGeometry(324, 68, 164, 158);
+    calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar_->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    calendar_->setGridVisible(false);
+    calendar_->setStyleSheet(
         u"QCalendarWidget { font-size: 9px; }"
         "QCalendarWidget QWidget#qt_calendar_navigationbar { background: #2c5a34; }"
         "QCalendarWidget QToolButton { color: #f4f1e6; font-size: 10px; font-weight: bold; background: transparent; }"
         "QCalendarWidget QAbstractItemView { background: #f4f1e6; color: #1b2a1b;"
         " selection-background-color: #2c7a3c; selection-color: white; }"_s);
-    connect(mview_, &QCalendarWidget::clicked, this, &MainMenu::dayClicked);
+    connect(calendar_, &QCalendarWidget::clicked, this, &MainMenu::dayClicked);
 
-    caption(this, "Label25", u"Click on calendar to check out matches to be played every day."_s,
+    caption(this, u"Label25", u"Click on calendar to check out matches to be played every day."_s,
             QRect(326, 230, 160, 44), Qt::AlignLeft | Qt::AlignTop)
         ->setWordWrap(true);
 
     // The music player sits outside the visible area: only its sound counts.
-    flash_ = new MoviePlayer(this);
-    flash_->setObjectName(u"flash"_s);
-    flash_->setGeometry(-40, -40, 8, 8);
-    flash_->hide();
+    musicPlayer_ = new MoviePlayer(this);
+    musicPlayer_->setObjectName(u"flash"_s);
+    musicPlayer_->setGeometry(-40, -40, 8, 8);
+    musicPlayer_->hide();
 
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(u"Timer1"_s);
-    timer3_ = new QTimer(this);
-    timer3_->setObjectName(u"Timer3"_s);
+    songRotation_ = new QTimer(this);
+    songRotation_->setObjectName(u"Timer1"_s);
+    bannerOpener_ = new QTimer(this);
+    bannerOpener_->setObjectName(u"Timer3"_s);
 }
 
 void MainMenu::startup()
 {
     // 1. The outline, from the region file when it exists, else built from the picture and saved.
-    const QString regionFile = folder_.path(kRegionFile);
-    const bool haveFile = folder_.find(kRegionFile).has_value();
+    const AppFolder &folder = context_.folder;
+    SettingsStore &settings = context_.settings;
+    const QString regionFile = folder.path(kRegionFile);
+    const bool haveFile = folder.find(kRegionFile).has_value();
     (void)shape_.ShapeMe(this, 0, haveFile, regionFile);
 
     // 2. The skin.
-    const QString skin = settings_.get(u"OPTIONS"_s, u"SKIN"_s, u"ORIGINAL"_s);
+    const QString skin = settings.get(Settings::SKIN);
     if (skin != u"ORIGINAL"_s) {
-        const QPixmap picture(folder_.existingPath(u"skins\\"_s + skin + u".jpg"_s));
+        const QPixmap picture(folder.existingPath(u"skins\\"_s + skin + u".jpg"_s));
         if (!picture.isNull())
             setBackgroundPicture(picture);
     }
 
     // 3. The hour difference.
-    if (const auto hours = parseHourDifference(settings_.get(u"Options"_s, u"TimeDif"_s, u"0"_s)))
-        diferencia = *hours;
+    if (const auto hours = parseHourDifference(settings.get(Settings::TimeDif)))
+        context_.diferencia.setValue(*hours);
 
     // 4, 5. Where the game is installed, and where the program is, refreshed at every start.
-    settings_.save(u"Options"_s, u"WCpath"_s, machine_.gameFolder());
-    settings_.save(u"Options"_s, u"Appath"_s, folder_.root());
+    settings.save(Settings::WCpath, machine_.gameFolder());
+    settings.save(Settings::Appath, folder.root());
 
     // 6.
-    if (!settings_.get(u"Options"_s, u"WCpath"_s, QString()).isEmpty()) {
+    if (!settings.get(Settings::WCpath).isEmpty()) {
         gameOptionsButton_->show();
         gameOptionsLabel_->show();
     }
 
     // 7, 8. A song, and the title animation.
     pickAndPlaySong();
-    flasha_->loadMovie(folder_.existingPath(u"euro.swf"_s));
+    titleAnimation_->loadMovie(folder.existingPath(u"euro.swf"_s));
 
     // 9. The music switch.
-    music = settings_.get(u"Options"_s, u"Music"_s, u"Enabled"_s);
-    connect(check1_, &QCheckBox::toggled, this, &MainMenu::musicSwitchChanged);
-    if (music == u"Disabled"_s)
-        check1_->setChecked(false);
+    music_ = settings.get(Settings::Music);
+    connect(musicSwitch_, &QCheckBox::toggled, this, &MainMenu::musicSwitchChanged);
+    if (music_ == u"Disabled"_s)
+        musicSwitch_->setChecked(false);
 
     // 10 to 12.
     resizePhase_ = 1;
     rotateSong();
-    timer1_->setInterval(2000);
-    connect(timer1_, &QTimer::timeout, this, &MainMenu::rotateSong);
-    timer1_->start();
+    songRotation_->setInterval(2000);
+    connect(songRotation_, &QTimer::timeout, this, &MainMenu::rotateSong);
+    songRotation_->start();
 
     // The banner panel opens once, just after the menu is shown.
-    timer3_->setSingleShot(true);
-    timer3_->setInterval(5);
-    connect(timer3_, &QTimer::timeout, this, [this] { navigator_->show(u"Form32"_s); });
-    timer3_->start();
+    bannerOpener_->setSingleShot(true);
+    bannerOpener_->setInterval(5);
+    connect(bannerOpener_, &QTimer::timeout, this, [this] { context_.navigator.show(Windows::Form32); });
+    bannerOpener_->start();
 }
 
 void MainMenu::pickAndPlaySong()
 {
     songNumber_ = std::clamp(static_cast<int>(machine_.random() * 3 + 1), 1, 3);
-    flash_->loadMovie(folder_.existingPath(u"song\\song"_s + QString::number(songNumber_) + u".swf"_s));
-    flash_->play();
-    flash_->setLooping(false);
+    musicPlayer_->loadMovie(context_.folder.existingPath(u"song\\song"_s + QString::number(songNumber_) + u".swf"_s));
+    musicPlayer_->play();
+    musicPlayer_->setLooping(false);
 }
 
 void MainMenu::rotateSong()
 {
-    if (music == u"Enabled"_s && outerWidthTwips() > kRotationMinTwips && !matchBeingSetUp() && !flash_->isPlaying())
+    if (music_ == u"Enabled"_s && outerWidthTwips() > kRotationMinTwips && !matchBeingSetUp()
+        && !musicPlayer_->isPlaying())
         pickAndPlaySong();
+}
+
+bool MainMenu::musicSwitchOn() const
+{
+    return musicSwitch_->isChecked();
 }
 
 void MainMenu::refreshBanner()
 {
-    navigator_->close(u"Form32"_s);
-    navigator_->show(u"Form32"_s);
+    context_.navigator.close(Windows::Form32);
+    context_.navigator.show(Windows::Form32);
 }
 
-void MainMenu::openScreen(const QString &name, bool refreshBannerFirst)
+void MainMenu::openScreen(WindowName name, bool refreshBannerFirst)
 {
     if (refreshBannerFirst)
         refreshBanner();
-    navigator_->show(name);
+    context_.navigator.show(name);
 }
 
 void MainMenu::musicSwitchChanged()
 {
-    if (check1_->isChecked()) {
-        flash_->rewind();
-        flash_->play();
-        music = u"Enabled"_s;
+    if (musicSwitch_->isChecked()) {
+        musicPlayer_->rewind();
+        musicPlayer_->play();
+        music_ = u"Enabled"_s;
     } else {
-        flash_->stop();
-        music = u"Disabled"_s;
+        musicPlayer_->stop();
+        music_ = u"Disabled"_s;
     }
-    settings_.save(u"Options"_s, u"Music"_s, music);
+    context_.settings.save(Settings::Music, music_);
 }
 
 bool MainMenu::matchBeingSetUp() const
 {
     // The match launcher holds the fixture it sets up in WCEQUIPO1 while it is open.
-    const QWidget *launcher = navigator_->window(u"Form18"_s);
-    return launcher != nullptr && !launcher->property("WCEQUIPO1").toString().isEmpty();
+    const QWidget *launcher = context_.navigator.window(Windows::Form18);
+    return launcher != nullptr && !launcher->property(HandOver::WCEQUIPO1.name()).toString().isEmpty();
 }
 
 int MainMenu::outerWidthTwips() const
@@ -324,13 +322,13 @@ void MainMenu::sizeChanged()
         resizePhase_ = 2;
         return;
     }
-    if (resizePhase_ != 2 || music == u"Disabled"_s)
+    if (resizePhase_ != 2 || music_ == u"Disabled"_s)
         return;
     const int width = outerWidthTwips();
     if (width > kPauseBelowTwips)
-        flash_->play();
+        musicPlayer_->play();
     else if (width < kPauseBelowTwips)
-        flash_->pause();
+        musicPlayer_->pause();
 }
 
 void MainMenu::resizeEvent(QResizeEvent *event)
@@ -349,7 +347,7 @@ void MainMenu::changeEvent(QEvent *event)
 void MainMenu::closeEvent(QCloseEvent *event)
 {
     // Closing the menu ends the program at once, with every other window.
-    navigator_->closeAll();
+    context_.navigator.closeAll();
     event->accept();
     QApplication::quit();
 }

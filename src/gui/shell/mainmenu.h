@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/content/appfolder.h"
-#include "core/settings/settingsstore.h"
+#include "gui/shell/screencontext.h"
+#include "gui/shell/windownames.h"
 #include "gui/widgets/clstransform.h"
 #include "gui/widgets/shapedwindow.h"
 
@@ -17,14 +17,14 @@ class QLabel;
 namespace trophalia {
 
 class MoviePlayer;
-class Navigator;
 class PictureButton;
 
 // The main menu (Form7): the first window and the hub of the program. It lives for the whole
 // run; closing it ends the program. It shapes itself, applies the chosen skin, hands the stored
 // hour difference on, records where the football game is installed, plays the background music
-// and opens every other screen through the navigator.
-class MainMenu : public ShapedWindow
+// and opens every other screen through the navigator. It offers the other screens its background
+// picture and its music through the screen context.
+class MainMenu : public ShapedWindow, public MenuServices
 {
     Q_OBJECT
 
@@ -38,26 +38,29 @@ public:
         std::function<double()> random;
     };
 
-    MainMenu(const AppFolder &folder, Navigator *navigator, Machine machine, QWidget *parent = nullptr);
-    MainMenu(const AppFolder &folder, Navigator *navigator, QWidget *parent = nullptr);
+    // Sets itself as the context's menu.
+    MainMenu(ScreenContext &context, Machine machine, QWidget *parent = nullptr);
+    explicit MainMenu(ScreenContext &context, QWidget *parent = nullptr);
     ~MainMenu() override;
 
     // The built-in background picture the outline is always cut from.
     static QPixmap builtInPicture();
 
-    // "Enabled" or "Disabled": the music switch, as also stored in Options/Music. Other screens
-    // (the teams screen while an anthem plays) set it too.
-    QString music;
+    // MenuServices. `music` is "Enabled" or "Disabled", as also stored in Options/Music; other
+    // screens (the teams screen while an anthem plays) set it too.
+    QPixmap backgroundPicture() const override { return ShapedWindow::backgroundPicture(); }
+    MoviePlayer *musicPlayer() const override { return musicPlayer_; }
+    QString music() const override { return music_; }
+    void setMusic(const QString &state) override { music_ = state; }
+    bool musicSwitchOn() const override;
+    void refreshBanner() override;
 
-    MoviePlayer *musicPlayer() const { return flash_; }
-    QCheckBox *musicSwitch() const { return check1_; }
+    QCheckBox *musicSwitch() const { return musicSwitch_; }
     int songNumber() const { return songNumber_; }
 
     // One tick of the song rotation (Timer1): a new random song when the switch is on, the menu is
     // not minimised, no match is being set up and the last song has ended or was paused.
     void rotateSong();
-    // Closes the banner panel when open and opens it again, which draws a new banner.
-    void refreshBanner();
 
 Q_SIGNALS:
     // "Today" was pressed: list today's matches.
@@ -78,24 +81,23 @@ private:
     void sizeChanged();
     int outerWidthTwips() const;
     bool matchBeingSetUp() const;
-    void openScreen(const QString &name, bool refreshBannerFirst);
+    void openScreen(WindowName name, bool refreshBannerFirst);
 
-    AppFolder folder_;
-    SettingsStore settings_;
-    Navigator *navigator_;
+    ScreenContext &context_;
     Machine machine_;
     clsTransForm shape_;
+    QString music_;
     int songNumber_ = 1;
     int resizePhase_ = 0;
 
-    MoviePlayer *flash_ = nullptr;
-    MoviePlayer *flasha_ = nullptr;
-    QCheckBox *check1_ = nullptr;
-    QCalendarWidget *mview_ = nullptr;
-    QLabel *gameOptionsLabel_ = nullptr;
-    PictureButton *gameOptionsButton_ = nullptr;
-    QTimer *timer1_ = nullptr;
-    QTimer *timer3_ = nullptr;
+    MoviePlayer *musicPlayer_ = nullptr;    // flash: plays the songs, never shown
+    MoviePlayer *titleAnimation_ = nullptr; // flasha
+    QCheckBox *musicSwitch_ = nullptr;      // Check1
+    QCalendarWidget *calendar_ = nullptr;   // Mview
+    QLabel *gameOptionsLabel_ = nullptr;    // Label1
+    PictureButton *gameOptionsButton_ = nullptr; // Image15
+    QTimer *songRotation_ = nullptr;        // Timer1
+    QTimer *bannerOpener_ = nullptr;        // Timer3
 };
 
 } // namespace trophalia

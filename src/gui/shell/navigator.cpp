@@ -1,5 +1,8 @@
 #include "gui/shell/navigator.h"
 
+#include <QMetaObject>
+#include <QtDebug>
+
 namespace trophalia {
 
 Navigator::Navigator(QObject *parent) : QObject(parent) {}
@@ -9,21 +12,34 @@ Navigator::~Navigator()
     closeAll();
 }
 
-void Navigator::registerWindow(const QString &name, Factory factory, WhenOpen whenOpen)
+void Navigator::registerWindow(WindowName name, Factory factory, WhenOpen whenOpen)
 {
-    Entry &entry = entries_[name];
+    Entry &entry = entries_[name.toString()];
     entry.factory = std::move(factory);
     entry.whenOpen = whenOpen;
 }
 
-QWidget *Navigator::show(const QString &name, const QVariantMap &properties)
+void Navigator::hand(QWidget *window, const Handovers &handovers)
 {
-    const auto it = entries_.find(name);
-    if (it == entries_.end() || !it->factory)
+    for (const auto &[variable, value] : handovers) {
+        if (window->metaObject()->indexOfProperty(variable.name()) < 0) {
+            qWarning().noquote() << u"trophalia: window" << window->objectName() << u"does not take"
+                                 << QString::fromLatin1(variable.name());
+            continue;
+        }
+        window->setProperty(variable.name(), value);
+    }
+}
+
+QWidget *Navigator::show(WindowName name, const Handovers &handovers)
+{
+    const auto it = entries_.find(name.toString());
+    if (it == entries_.end() || !it->factory) {
+        qWarning().noquote() << u"trophalia: no window is registered as" << name.toString();
         return nullptr;
+    }
     Entry &entry = *it;
-    // A hidden window has been closed and waits for its deletion: it is not open any more.
-    if (entry.window && (entry.window->isHidden() || entry.whenOpen == WhenOpen::CloseAndReopen)) {
+    if (entry.window && (!stillOpen(entry) || entry.whenOpen == WhenOpen::CloseAndReopen)) {
         QWidget *old = entry.window;
         entry.window.clear();
         old->close();
@@ -31,8 +47,8 @@ QWidget *Navigator::show(const QString &name, const QVariantMap &properties)
     }
     if (entry.window) {
         QWidget *open = entry.window;
-        for (auto p = properties.constBegin(); p != properties.constEnd(); ++p)
-            open->setProperty(p.key().toUtf8().constData(), p.value());
+        entry.keptHidden = false;
+        hand(open, handovers);
         if (open->isMinimized())
             open->showNormal();
         open->show();
@@ -45,31 +61,47 @@ QWidget *Navigator::show(const QString &name, const QVariantMap &properties)
         return nullptr;
     created->setAttribute(Qt::WA_DeleteOnClose);
     if (created->objectName().isEmpty())
-        created->setObjectName(name);
-    for (auto p = properties.constBegin(); p != properties.constEnd(); ++p)
-        created->setProperty(p.key().toUtf8().constData(), p.value());
+        created->setObjectName(name.toString());
+    hand(created, handovers);
     entry.window = created;
+    entry.keptHidden = false;
     created->show();
     created->raise();
-    Q_EMIT opened(name, created);
+    Q_EMIT opened(name.toString(), created);
     return created;
 }
 
-QWidget *Navigator::window(const QString &name) const
+bool Navigator::stillOpen(const Entry &entry)
 {
-    const auto it = entries_.constFind(name);
-    if (it == entries_.constEnd() || !it->window || it->window->isHidden())
+    // A window hidden otherwise has been closed and waits for its deletion.
+    return entry.window && (!entry.window->isHidden() || entry.keptHidden);
+}
+
+QWidget *Navigator::window(WindowName name) const
+{
+    const auto it = entries_.constFind(name.toString());
+    if (it == entries_.constEnd() || !stillOpen(*it))
         return nullptr;
     return it->window.data();
 }
 
-void Navigator::close(const QString &name)
+void Navigator::hide(WindowName name)
 {
-    const auto it = entries_.find(name);
+    const auto it = entries_.find(name.toString());
+    if (it == entries_.end() || !stillOpen(*it))
+        return;
+    it->keptHidden = true;
+    it->window->hide();
+}
+
+void Navigator::close(WindowName name)
+{
+    const auto it = entries_.find(name.toString());
     if (it == entries_.end() || !it->window)
         return;
     QWidget *open = it->window;
     it->window.clear();
+    it->keptHidden = false;
     open->close();
 }
 

@@ -4,6 +4,7 @@
 #include "core/schedule/hourdifference.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/navigator.h"
+#include "gui/shell/screencontext.h"
 #include "gui/widgets/picturebutton.h"
 #include "swfwriter/swfwriter.h"
 
@@ -22,6 +23,20 @@
 using namespace Qt::StringLiterals;
 
 namespace trophalia::test {
+
+// Stand-ins for the screens the menu hands variables to.
+class FakeViewer : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString greaturl MEMBER greaturl)
+    Q_PROPERTY(QString WCEQUIPO1 MEMBER WCEQUIPO1)
+
+public:
+    QString text, title, greaturl, WCEQUIPO1;
+};
+
 namespace {
 
 class MainMenuTest : public IsolatedTest
@@ -30,10 +45,11 @@ protected:
     void SetUp() override
     {
         IsolatedTest::SetUp();
-        diferencia = 0;
         for (int n = 1; n <= 3; ++n)
             writeSong(n, 600);
-        navigator.registerWindow(u"Form32"_s, [this] {
+        tournament = std::make_unique<Tournament>(appFolder(), store());
+        context = std::make_unique<ScreenContext>(ScreenContext{appFolder(), store(), navigator, diferencia, *tournament});
+        navigator.registerWindow(Windows::Form32, [this] {
             ++bannersOpened;
             return new QWidget;
         });
@@ -58,7 +74,7 @@ protected:
             randoms.pop_front();
             return r;
         };
-        auto menu = std::make_unique<MainMenu>(appFolder(), &navigator, machine);
+        auto menu = std::make_unique<MainMenu>(*context, machine);
         menu->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
         return menu;
@@ -73,6 +89,9 @@ protected:
     }
 
     Navigator navigator;
+    HourDifference diferencia;
+    std::unique_ptr<Tournament> tournament;
+    std::unique_ptr<ScreenContext> context;
     std::deque<double> randoms;
     int bannersOpened = 0;
 };
@@ -90,7 +109,8 @@ TEST_F(MainMenuTest, FirstRunShapesTheMenuRecordsFoldersAndPlaysASong)
     EXPECT_EQ(settings.get(u"Options"_s, u"WCpath"_s, u"unset"_s), QString());
     EXPECT_EQ(settings.get(u"Options"_s, u"Appath"_s), appFolder().root());
     EXPECT_TRUE(control<QCheckBox>(*menu, "Check1")->isChecked());
-    EXPECT_EQ(menu->music, u"Enabled"_s);
+    EXPECT_EQ(menu->music(), u"Enabled"_s);
+    EXPECT_EQ(context->menu, menu.get());
     EXPECT_EQ(menu->songNumber(), 2);
     EXPECT_TRUE(menu->musicPlayer()->moviePath().endsWith(u"song/song2.swf"_s));
     EXPECT_TRUE(menu->musicPlayer()->isPlaying());
@@ -145,8 +165,10 @@ TEST_F(MainMenuTest, StoredSettingsAreAppliedAtStartup)
     QDir().mkpath(appPath() + u"/skins"_s);
     ASSERT_TRUE(skin.save(appPath() + u"/skins/Original.jpg"_s));
 
+    QSignalSpy changed(&diferencia, &HourDifference::changed);
     auto menu = openMenu(u"/games/miranza"_s);
-    EXPECT_EQ(diferencia, -5);
+    EXPECT_EQ(diferencia.value(), -5);
+    EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(store().get(u"Options"_s, u"WCpath"_s), u"/games/miranza"_s);
     EXPECT_TRUE(control<PictureButton>(*menu, "Image15")->isVisible());
     EXPECT_TRUE(control<QLabel>(*menu, "Label1")->isVisible());
@@ -159,11 +181,11 @@ TEST_F(MainMenuTest, StoredSettingsAreAppliedAtStartup)
 
 TEST_F(MainMenuTest, UnusableSettingsAreSkippedStepByStep)
 {
-    diferencia = 3;
+    diferencia.setValue(3);
     store().save(u"Options"_s, u"TimeDif"_s, u"soon"_s);
     store().save(u"OPTIONS"_s, u"SKIN"_s, u"nosuchskin"_s);
     auto menu = openMenu();
-    EXPECT_EQ(diferencia, 3);
+    EXPECT_EQ(diferencia.value(), 3);
     EXPECT_EQ(menu->backgroundPicture().toImage(), MainMenu::builtInPicture().toImage());
     EXPECT_EQ(store().get(u"Options"_s, u"Appath"_s), appFolder().root());
 }
@@ -175,7 +197,7 @@ TEST_F(MainMenuTest, MusicDisabledAtStartIsSilentAndTheSwitchRestartsIt)
     auto *check = control<QCheckBox>(*menu, "Check1");
     EXPECT_FALSE(check->isChecked());
     EXPECT_FALSE(menu->musicPlayer()->isPlaying());
-    EXPECT_EQ(menu->music, u"Disabled"_s);
+    EXPECT_EQ(menu->music(), u"Disabled"_s);
 
     check->click();
     EXPECT_TRUE(menu->musicPlayer()->isPlaying());
@@ -196,14 +218,14 @@ TEST_F(MainMenuTest, AFinishedSongIsFollowedByANewOneUnlessAMatchIsBeingSetUp)
     QTRY_VERIFY_WITH_TIMEOUT(!player->isPlaying(), 5000);
 
     // The launcher holds a match: no new song.
-    auto *launcher = new QWidget;
-    launcher->setProperty("WCEQUIPO1", u"Germany"_s);
-    navigator.registerWindow(u"Form18"_s, [launcher] { return launcher; });
-    navigator.show(u"Form18"_s);
+    auto *launcher = new FakeViewer;
+    launcher->WCEQUIPO1 = u"Germany"_s;
+    navigator.registerWindow(Windows::Form18, [launcher] { return launcher; });
+    navigator.show(Windows::Form18);
     menu->rotateSong();
     EXPECT_FALSE(player->isPlaying());
 
-    launcher->setProperty("WCEQUIPO1", QString());
+    launcher->WCEQUIPO1.clear();
     menu->rotateSong();
     EXPECT_TRUE(player->isPlaying());
     EXPECT_EQ(menu->songNumber(), 3);
@@ -252,36 +274,36 @@ TEST_F(MainMenuTest, BannerOpensOnceAfterShowingAndMenuButtonsRefreshIt)
     EXPECT_EQ(bannersOpened, 1);
 
     int groupStageOpened = 0;
-    navigator.registerWindow(u"Form1"_s, [&] {
+    navigator.registerWindow(Windows::Form1, [&] {
         ++groupStageOpened;
         return new QWidget;
     });
     QTest::mouseClick(control<PictureButton>(*menu, "Image4"), Qt::LeftButton);
     EXPECT_EQ(groupStageOpened, 1);
     EXPECT_EQ(bannersOpened, 2);
-    EXPECT_TRUE(navigator.isOpen(u"Form32"_s));
+    EXPECT_TRUE(navigator.isOpen(Windows::Form32));
 
     // The stadium map closes the banner; a screen that does not exist yet opens nothing.
-    navigator.registerWindow(u"Form10"_s, [] { return new QWidget; });
+    navigator.registerWindow(Windows::Form10, [] { return new QWidget; });
     QTest::mouseClick(control<PictureButton>(*menu, "Image1"), Qt::LeftButton);
-    EXPECT_TRUE(navigator.isOpen(u"Form10"_s));
-    EXPECT_FALSE(navigator.isOpen(u"Form32"_s));
+    EXPECT_TRUE(navigator.isOpen(Windows::Form10));
+    EXPECT_FALSE(navigator.isOpen(Windows::Form32));
     QTest::mouseClick(control<PictureButton>(*menu, "Image2"), Qt::LeftButton);
-    EXPECT_FALSE(navigator.isOpen(u"Form11"_s));
+    EXPECT_FALSE(navigator.isOpen(Windows::Form11));
 }
 
 TEST_F(MainMenuTest, ButtonsHandTheirVariablesToTheScreensTheyOpen)
 {
     auto menu = openMenu();
-    navigator.registerWindow(u"Form26"_s, [] { return new QWidget; });
-    navigator.registerWindow(u"Form20"_s, [] { return new QWidget; });
+    navigator.registerWindow(Windows::Form26, [] { return new FakeViewer; });
+    navigator.registerWindow(Windows::Form20, [] { return new FakeViewer; });
     QTest::mouseClick(control<PictureButton>(*menu, "Image6"), Qt::LeftButton);
-    QWidget *help = navigator.window(u"Form26"_s);
+    QWidget *help = navigator.window(Windows::Form26);
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->property("text").toString(), u"credits"_s);
     EXPECT_EQ(help->property("title").toString(), u"Trophalia Ririzo Credits"_s);
     QTest::mouseClick(control<PictureButton>(*menu, "Image7"), Qt::LeftButton);
-    QWidget *web = navigator.window(u"Form20"_s);
+    QWidget *web = navigator.window(Windows::Form20);
     ASSERT_NE(web, nullptr);
     EXPECT_FALSE(web->property("greaturl").toString().startsWith(u"http://"_s));
     EXPECT_FALSE(web->property("greaturl").toString().isEmpty());
@@ -294,8 +316,8 @@ TEST_F(MainMenuTest, ButtonsHandTheirVariablesToTheScreensTheyOpen)
 TEST_F(MainMenuTest, ClosingTheMenuClosesEveryOtherWindow)
 {
     auto menu = openMenu();
-    navigator.registerWindow(u"Form11"_s, [] { return new QWidget; });
-    QPointer<QWidget> teams = navigator.show(u"Form11"_s);
+    navigator.registerWindow(Windows::Form11, [] { return new QWidget; });
+    QPointer<QWidget> teams = navigator.show(Windows::Form11);
     QTest::mouseClick(control<PictureButton>(*menu, "Image16"), Qt::LeftButton);
     EXPECT_FALSE(menu->isVisible());
     EXPECT_TRUE(teams.isNull());
@@ -303,3 +325,5 @@ TEST_F(MainMenuTest, ClosingTheMenuClosesEveryOtherWindow)
 
 } // namespace
 } // namespace trophalia::test
+
+#include "mainmenu_test.moc"

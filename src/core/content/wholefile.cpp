@@ -1,0 +1,22 @@
+#include "core/content/wholefile.h"
+
+#include <QSaveFile>
+
+namespace trophalia {
+
+QFileDevice::FileError writeWholeFile(const QString &path, QByteArrayView bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.error() != QFileDevice::NoError ? file.error() : QFileDevice::OpenError;
+    if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
+        const QFileDevice::FileError error = file.error();
+        file.cancelWriting();
+        return error != QFileDevice::NoError ? error : QFileDevice::WriteError;
+    }
+    if (!file.commit())
+        return file.error() != QFileDevice::NoError ? file.error() : QFileDevice::WriteError;
+    return QFileDevice::NoError;
+}
+
+} // namespace trophalia

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "core/content/appfolder.h"
+#include "core/settings/settingsstore.h"
+#include "core/tournament/finalstage.h"
+#include "core/tournament/groupstage.h"
+#include "core/tournament/semifinalstage.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <memory>
+#include <vector>
+
+class QTemporaryDir;
+
+namespace trophalia {
+
+// The stages that have a result screen in this tournament.
+enum class Stage { GroupA, GroupB, Semifinals, Final };
+
+// "a" for GroupA, "b" for GroupB; empty for the knockout stages.
+QString groupLetter(Stage stage);
+
+// One match as its result screen shows it: the team labels (names, or placeholders such as
+// "Winner Semifinal 1" and "Mexico o Japan" while undecided), the stadium, the stored kick-off and
+// the two score texts.
+struct MatchView
+{
+    QString home;
+    QString away;
+    QString stadium;
+    KickOffText kickOff;
+    ScoreText homeScore = kNotEntered.toString();
+    ScoreText awayScore = kNotEntered.toString();
+};
+
+// What opening the group stage screen leaves: both groups loaded (group "a" last, as the screen
+// shows it), the stage evaluated, and how the score boxes stand.
+struct GroupStageOpening
+{
+    LoadedGroup shown;
+    GroupStageEvaluation evaluation;
+    ScoreBoxes boxes;
+};
+
+// The tournament's flow from one stage to the next, as the result screens run it and
+// trophalia-cli repeats it: the group stage screen's opening, group loads and score changes, its
+// "Final Stage", unlock and reset; the semifinals screen's load, changes and unlock; the final's
+// view and changes. It also holds what the screens hand on to each other: the group placings
+// published by the group loads (kept for the whole run, as the semifinals and the calendar read
+// them) and the semifinal team labels the final reads.
+class Tournament
+{
+public:
+    Tournament(AppFolder folder, SettingsStore store);
+
+    const AppFolder &folder() const { return groups_.state().folder(); }
+    SettingsStore &store() { return store_; }
+
+    // --- The group stage screen.
+
+    // Opening: load group "a", load group "b", evaluate the stage, then show group "a" again.
+    GroupStageOpening openGroupStage();
+    // A group chosen in the stage list: read its files, compute its table, publish its placings.
+    LoadedGroup loadGroup(QStringView letter);
+    // After a score box of group `letter` changed: recompute the table from the boxes, rewrite the
+    // group's results file, evaluate the stage. `teams` are the names on screen.
+    GroupScoreChange changeGroupScores(QStringView letter, const std::array<QString, 4> &teams, const GroupScores &boxes);
+    // "Final Stage": load group "b", then group "a", so both placings are current, and evaluate.
+    GroupStageEvaluation openFinalStage();
+    // The unlock button, once confirmed.
+    StageResult unlockGroupStage();
+    // The reset button, once confirmed.
+    StageResult resetResults();
+
+    const GroupPlacings &placings() const { return placings_; }
+    const StageState &stageState() const { return groups_.state(); }
+
+    // --- The semifinals screen.
+
+    // Its load: the four teams from the placings, the fixtures, the stored scores; the boxes wiped
+    // and closed while the group stage is incomplete.
+    SemifinalView openSemifinals();
+    // After a box changed: winners and losers, completion, semi.res, refresh.
+    StageResult changeSemifinalScores(const SemifinalScores &boxes);
+    // The semifinals' unlock button.
+    StageResult unlockSemifinals();
+    // The team labels of the semifinals screen: those of its last load, or (before any) the ones
+    // the placings give.
+    SemifinalTeams semifinalTeams() const;
+    qint64 semifinalCount() const { return semifinals_.enteredCount(); }
+
+    // --- The final screen.
+
+    FinalView openFinal() const;
+    // After a box changed: the champion when one side leads, fina.res.
+    QStringList changeFinalScores(const Finalists &finalists, const FinalScores &boxes);
+
+    // --- Reading.
+
+    // Every match of the stage with its labels as the stage's screen shows them after the screens
+    // opened in this object so far. Nothing when the stage's fixture file cannot be read.
+    std::optional<std::vector<MatchView>> matches(Stage stage) const;
+
+private:
+    SettingsStore store_;
+    GroupStage groups_;
+    SemifinalStage semifinals_;
+    FinalStage final_;
+    GroupPlacings placings_;
+    std::optional<SemifinalTeams> semifinalTeams_;
+};
+
+// A scratch copy of the tournament's files (the data folder) and settings, in a temporary folder
+// that is removed with this object. The screens' sequences run on it exactly as on the real
+// files, so a command can show what the screens would show, or try a change, without writing
+// anything of the user's.
+class TournamentScratch
+{
+public:
+    // Nothing when the copy could not be made.
+    static std::unique_ptr<TournamentScratch> copy(const AppFolder &folder, const SettingsStore &store);
+    ~TournamentScratch();
+
+    AppFolder folder() const;
+    SettingsStore store() const;
+
+private:
+    TournamentScratch();
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+} // namespace trophalia

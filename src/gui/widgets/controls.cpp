@@ -1,0 +1,61 @@
+#include "gui/widgets/controls.h"
+
+#include "gui/widgets/picturebutton.h"
+
+#include <QMouseEvent>
+
+namespace trophalia {
+
+using namespace Qt::StringLiterals;
+
+QLabel *caption(QWidget *parent, QAnyStringView name, const QString &text, const QRect &geometry, Qt::Alignment alignment)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name.toString());
+    label->setGeometry(geometry);
+    label->setAlignment(alignment);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent)
+{
+    setCursor(handCursor());
+}
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+    event->accept();
+}
+
+ClickableLabel *clickableCaption(QWidget *parent, QAnyStringView name, const QString &text, const QRect &geometry,
+                                 Qt::Alignment alignment)
+{
+    auto *label = new ClickableLabel(parent);
+    label->setText(text);
+    label->setObjectName(name.toString());
+    label->setGeometry(geometry);
+    label->setAlignment(alignment);
+    return label;
+}
+
+PictureButton *pictureButton(QWidget *parent, QAnyStringView name, const QPixmap &picture, const QString &toolTip,
+                             const QRect &geometry, const QString &accessibleName)
+{
+    auto *button = new PictureButton(parent);
+    button->setObjectName(name.toString());
+    button->setPixmap(picture);
+    button->setToolTip(toolTip);
+    button->setAccessibleName(accessibleName.isEmpty() ? toolTip : accessibleName);
+    button->setGeometry(geometry);
+    return button;
+}
+
+QPixmap shellPicture(QAnyStringView name)
+{
+    return QPixmap(u":/shell/"_s + name.toString() + u".png"_s);
+}
+
+} // namespace trophalia

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+#include <QAnyStringView>
+
+namespace trophalia {
+
+class PictureButton;
+
+// The small builders every window uses for its designed controls. Each control gets its
+// documented name as objectName, its design geometry in pixels, and an accessible name a person
+// understands (its text or its tool tip).
+
+// A text label that lets clicks through to the window (so the window can still be dragged by it).
+QLabel *caption(QWidget *parent, QAnyStringView name, const QString &text, const QRect &geometry,
+                Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignTop);
+
+// A label that reports clicks: the stadium labels of the result screens, for instance.
+class ClickableLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit ClickableLabel(QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+ClickableLabel *clickableCaption(QWidget *parent, QAnyStringView name, const QString &text, const QRect &geometry,
+                                 Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignVCenter);
+
+// A picture that acts as a button. `accessibleName` defaults to the tool tip.
+PictureButton *pictureButton(QWidget *parent, QAnyStringView name, const QPixmap &picture, const QString &toolTip,
+                             const QRect &geometry, const QString &accessibleName = {});
+
+// One of the program's built-in pictures (":/shell/<name>.png").
+QPixmap shellPicture(QAnyStringView name);
+
+} // namespace trophalia
