@@ -3,6 +3,7 @@
 #include "gui/player/movieplayer.h"
 #include "gui/shell/navigator.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/module1.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/twips.h"
 #include "platform/gameinstall.h"
@@ -32,8 +33,6 @@ constexpr int kPauseBelowTwips = 5000;
 constexpr int kMinimisedWidthPixels = 160;
 
 const QString kRegionFile = u"FormShapefr.shp"_s;
-// The maker's site, as the web links browser receives it: host name only.
-const QString kMakerSite = u"www.zindaro.example"_s;
 
 double clockSeededRandom()
 {
@@ -140,7 +139,7 @@ void MainMenu::buildControls()
     });
     connect(findChild<PictureButton *>(u"Image14"_s), &PictureButton::clicked, this, &MainMenu::todayRequested);
     connect(findChild<PictureButton *>(u"Image7"_s), &PictureButton::clicked, this,
-            [this] { context_.navigator.show(Windows::Form20, {{HandOver::greaturl, kMakerSite}}); });
+            [this] { context_.navigator.show(Windows::Form20, {{HandOver::greaturl, QString(kMakerWebAddress)}}); });
 
     // The small buttons of the bottom row.
     auto *credits = pictureButton(this, u"Image6", shellPicture(u"credits"), u"Credits"_s, QRect(22, 246, 20, 20));

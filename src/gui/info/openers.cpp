@@ -1,0 +1,34 @@
+#include "gui/info/openers.h"
+
+#include "gui/shell/navigator.h"
+#include "gui/shell/screencontext.h"
+#include "gui/widgets/messages.h"
+#include "gui/widgets/module1.h"
+
+namespace trophalia {
+
+using namespace Qt::StringLiterals;
+
+bool OpenMatchReport(ScreenContext &context, QWidget *parent, const QString &home, const QString &away,
+                     const QString &city, ReportStage stage)
+{
+    const QString file = MatchReportFile(home, away, stage);
+    if (!context.folder.find(MatchReport::builtName(file))) {
+        showMessage(parent, u"You don\u00b4t have info of this match\nDownload it from "_s + kMakerWebAddress);
+        return false;
+    }
+    // Form16 is registered to close and reopen, so it always shows the match just requested.
+    context.navigator.show(Windows::Form16, {{HandOver::teamaso1, home},
+                                             {HandOver::teamaso2, away},
+                                             {HandOver::stad1, city},
+                                             {HandOver::match, file}});
+    return true;
+}
+
+void OpenStadiumDetail(ScreenContext &context, const QString &city)
+{
+    // Form9 is registered to close and reopen.
+    context.navigator.show(Windows::Form9, {{HandOver::stadium, city}});
+}
+
+} // namespace trophalia

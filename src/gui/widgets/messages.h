@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace trophalia {
+
+// The program's message boxes: plain, without an icon, titled with the program's name. Tests
+// answer them through a hook instead of a modal box.
+
+// Shows `text` with an OK button and waits for it.
+void showMessage(QWidget *parent, const QString &text);
+// Asks `text` with Yes and No buttons; true for Yes.
+bool askYesNo(QWidget *parent, const QString &text);
+
+// While set, every message goes to the hook instead of the screen: it gets the text and whether
+// it is a question, and returns the answer (ignored for a plain message).
+using MessageHook = std::function<bool(const QString &text, bool question)>;
+void setMessageHook(MessageHook hook);
+
+} // namespace trophalia

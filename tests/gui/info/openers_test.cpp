@@ -1,0 +1,76 @@
+#include "support/isolatedtest.h"
+
+#include "gui/info/openers.h"
+#include "gui/shell/navigator.h"
+#include "gui/shell/screencontext.h"
+#include "gui/widgets/messages.h"
+
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace trophalia::test {
+
+class FakeReportScreen : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString teamaso1 MEMBER teamaso1)
+    Q_PROPERTY(QString teamaso2 MEMBER teamaso2)
+    Q_PROPERTY(QString stad1 MEMBER stad1)
+    Q_PROPERTY(QString match MEMBER match)
+
+public:
+    QString teamaso1, teamaso2, stad1, match;
+};
+
+namespace {
+
+class OpenersTest : public IsolatedTest
+{
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        tournament = std::make_unique<Tournament>(appFolder(), store());
+        context = std::make_unique<ScreenContext>(ScreenContext{appFolder(), store(), navigator, diferencia, *tournament});
+        navigator.registerWindow(Windows::Form16, [] { return new FakeReportScreen; }, Navigator::WhenOpen::CloseAndReopen);
+        setMessageHook([this](const QString &text, bool) {
+            messages << text;
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        setMessageHook({});
+        IsolatedTest::TearDown();
+    }
+
+    Navigator navigator;
+    HourDifference diferencia;
+    std::unique_ptr<Tournament> tournament;
+    std::unique_ptr<ScreenContext> context;
+    QStringList messages;
+};
+
+TEST_F(OpenersTest, AMissingReportIsAMessageAndAPresentOneOpensWithItsVariables)
+{
+    EXPECT_FALSE(OpenMatchReport(*context, nullptr, u"Mexico"_s, u"Japan"_s, u"Leipzig"_s, ReportStage::Group));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], u"You don\u00b4t have info of this match\nDownload it from www.zindaro.example"_s);
+    EXPECT_FALSE(navigator.isOpen(Windows::Form16));
+
+    writeFile(u"results/mex-jap-gr.html"_s, "summary\r\n");
+    EXPECT_TRUE(OpenMatchReport(*context, nullptr, u"Mexico"_s, u"Japan"_s, u"Leipzig"_s, ReportStage::Group));
+    auto *report = navigator.window<FakeReportScreen>(Windows::Form16);
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->teamaso1, u"Mexico"_s);
+    EXPECT_EQ(report->teamaso2, u"Japan"_s);
+    EXPECT_EQ(report->stad1, u"Leipzig"_s);
+    EXPECT_EQ(report->match, u"Mex-Jap-gr.html"_s);
+    EXPECT_EQ(messages.size(), 1);
+}
+
+} // namespace
+} // namespace trophalia::test
+
+#include "openers_test.moc"
