@@ -130,6 +130,12 @@ int Cli::run(const QStringList &arguments)
         return status();
     if (command == u"settings")
         return settings();
+    if (command == u"players")
+        return players();
+    if (command == u"player")
+        return player();
+    if (command == u"scorers")
+        return scorers();
     return usage(u"unknown command "_s + command);
 }
 

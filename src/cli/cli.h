@@ -38,6 +38,10 @@ private:
     int reset();
     int status();
     int settings();
+    // The player database, the player card and the top scorers (playercommands.cpp).
+    int players();
+    int player();
+    int scorers();
 
     int usage(const QString &message);
     int refuse(const QString &message);

@@ -35,6 +35,19 @@ CliArguments CliArguments::parse(const QStringList &arguments)
             parsed.appFolder = arguments[++i];
         } else if (argument.startsWith(u"--app-folder="_s)) {
             parsed.appFolder = argument.mid(13);
+        } else if (auto *value = argument == u"--team" || argument.startsWith(u"--team="_s) ? &parsed.team
+                       : argument == u"--search" || argument.startsWith(u"--search="_s) ? &parsed.search
+                       : argument == u"--name" || argument.startsWith(u"--name="_s)     ? &parsed.name
+                                                                                         : nullptr) {
+            // A value of its own (it may be empty, or begin with a dash) or after "=".
+            if (const qsizetype equals = argument.indexOf(u'='); equals >= 0) {
+                *value = argument.mid(equals + 1);
+            } else if (i + 1 < arguments.size()) {
+                *value = arguments[++i];
+            } else {
+                parsed.error = argument + u" needs a value"_s;
+                return parsed;
+            }
         } else {
             parsed.error = u"unknown option "_s + argument;
             return parsed;

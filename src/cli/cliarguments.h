@@ -18,6 +18,10 @@ struct CliArguments
     bool yes = false;
     bool unlock = false;
     bool help = false;
+    // Options of the player commands, each with a value: --team NAME, --search TEXT, --name NAME.
+    std::optional<QString> team;
+    std::optional<QString> search;
+    std::optional<QString> name;
     QString error; // a usage error, when not empty
 
     static CliArguments parse(const QStringList &arguments);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/content/appfolder.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace trophalia {
+
+// The lines of a Windows-1252 text file: each ends at CR LF, or at a lone CR or LF; a line end at
+// the very end of the file does not begin another line.
+QStringList contentLines(QByteArrayView bytes);
+
+// A team's text, teams\<TeamName>\texto.txt: its lines joined without separators. Empty when the
+// file is missing.
+QString teamText(const AppFolder &folder, QStringView teamName);
+
+// A coach's text, teams\<TeamName>\coach.txt: each line preceded by CR LF, so the text begins
+// with a line break. Empty when the file is missing.
+QString coachText(const AppFolder &folder, QStringView teamName);
+
+// Built names of a team's content.
+QString teamAnimationName(QStringView teamName);   // teams\<TeamName>.swf
+QString anthemName(QStringView teamName);          // teams\<TeamName>-him.mus
+QString coachPhotoName(QStringView teamCaption);   // coaches\<TeamCode>.jpg
+QString flagName(QStringView teamName);            // banderas\<TeamName>.gif
+
+} // namespace trophalia
