@@ -146,10 +146,9 @@ void PlayerDatabaseScreen::buildControls()
     };
     int y = 128;
     for (const auto &row : rows) {
-        caption(this, QLatin1StringView(row.label), QString::fromLatin1(row.caption), QRect(420, y, 64, 20),
+        caption(this, QLatin1StringView(row.label), QString::fromLatin1(row.caption), QRect(420, y, 60, 20),
                 Qt::AlignLeft | Qt::AlignVCenter);
-        caption(this, QLatin1StringView(row.value), QString(), QRect(486, y, 140, 20), Qt::AlignLeft | Qt::AlignVCenter)
-            ->setWordWrap(false);
+        caption(this, QLatin1StringView(row.value), QString(), QRect(482, y, 154, 20), Qt::AlignLeft | Qt::AlignVCenter);
         y += 20;
     }
 

@@ -101,6 +101,7 @@ QString rosterWindowStyle()
            "QListView { color: #f4f1e6; background: rgba(8, 28, 12, 170); border: 1px solid rgba(244, 241, 230, 90);"
            " border-radius: 4px; font-size: 11px; selection-background-color: #2c7a3c; selection-color: white;"
            " outline: 0; }"
+           "QListView::item { padding: 1px 3px; }"
            "QScrollArea { background: transparent; border: none; }"
            "QScrollArea > QWidget > QWidget { background: transparent; }"
            "QScrollBar:vertical { background: rgba(8, 28, 12, 120); width: 8px; margin: 0; border-radius: 4px; }"

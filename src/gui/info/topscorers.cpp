@@ -42,11 +42,11 @@ TopScorersScreen::TopScorersScreen(ScreenContext &context, QWidget *parent) : Sh
 void TopScorersScreen::buildControls()
 {
     setStyleSheet(rosterWindowStyle()
-                  + u"QLabel#Label1 { color: #e8c76a; font-size: 22px; font-weight: bold; }"
+                  + u"QLabel#Label1 { color: #e8c76a; font-size: 19px; font-weight: bold; }"
                     "QListView#List1 { font-size: 12px; }"
                     "QLabel#Image1 { border: 1px solid #e8c76a; }"_s);
 
-    caption(this, u"Label1", u"Tournament Top Scorers"_s, QRect(22, 10, 296, 44), Qt::AlignLeft | Qt::AlignVCenter);
+    caption(this, u"Label1", u"Tournament Top Scorers"_s, QRect(22, 10, 300, 44), Qt::AlignLeft | Qt::AlignVCenter);
 
     photo_ = new QLabel(this);
     photo_->setObjectName(u"Image1"_s);
