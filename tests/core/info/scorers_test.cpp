@@ -48,6 +48,21 @@ TEST(ScorersTest, MostGoalsFirstWithEqualCountsInFileOrder)
     EXPECT_EQ(ranking[4].record.TeamCode, u"BRA"_s);
 }
 
+TEST(ScorersTest, EqualCountsKeepFileOrderInALongRanking)
+{
+    std::vector<RosterRecord> records;
+    for (int i = 0; i < 300; ++i)
+        records.push_back(scorer("ARG", i, "Player", 1 + (i * 7) % 5));
+    const auto ranking = scorersRanking(records);
+    ASSERT_EQ(ranking.size(), records.size());
+    for (std::size_t i = 1; i < ranking.size(); ++i) {
+        const RosterRecord &before = ranking[i - 1].record;
+        const RosterRecord &after = ranking[i].record;
+        ASSERT_TRUE(before.Goals > after.Goals || (before.Goals == after.Goals && before.ShirtNumber < after.ShirtNumber))
+            << "entry " << i;
+    }
+}
+
 TEST(ScorersTest, CountsOfThreeDigitsRankByTheirValue)
 {
     // Reading the count back from the entry's first two characters would rank 100 as 10.
