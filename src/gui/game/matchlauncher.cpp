@@ -30,14 +30,14 @@ namespace {
 using namespace Qt::StringLiterals;
 
 constexpr int kWidth = 480;
-constexpr int kHeight = 350;
+constexpr int kHeight = 372;
 // How often the launcher looks whether its game still runs.
 constexpr int kGameWatchMs = 200;
 
 const QString kHomeKit = u"Home Kit"_s;
 const QString kAwayKit = u"Away Kit"_s;
 
-// The start button's picture: a gold disc with a play sign on a ball's pattern.
+// The start button's picture: a ball and "KICK OFF" on a gold bar, grey while the game runs.
 QPixmap startPicture(bool enabled)
 {
     QImage image(120, 44, QImage::Format_ARGB32_Premultiplied);
@@ -61,17 +61,13 @@ QPixmap startPicture(bool enabled)
     }
     p.setBrush(QColor(30, 30, 30));
     p.drawPolygon(patch);
-    // The play sign.
-    QPainterPath play;
-    play.moveTo(62, 11);
-    play.lineTo(62, 33);
-    play.lineTo(84, 22);
-    play.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(enabled ? QColor(40, 26, 6) : QColor(60, 60, 56));
-    p.drawPath(play);
-    p.drawRect(QRectF(90, 11, 6, 22));
-    p.drawRect(QRectF(100, 11, 6, 22));
+    // "KICK OFF".
+    QFont font = p.font();
+    font.setPixelSize(13);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(enabled ? QColor(40, 26, 6) : QColor(60, 60, 56));
+    p.drawText(QRectF(42, 2, 72, 40), Qt::AlignCenter, u"KICK OFF"_s);
     p.end();
     return QPixmap::fromImage(image);
 }
@@ -181,11 +177,11 @@ void MatchLauncher::buildControls()
     caption(this, u"Label1", u"To exit the match PRESS F12 during the game"_s, QRect(10, 264, 460, 18), Qt::AlignCenter);
     auto *keyboardHint = caption(this, u"Label4",
                                  u"If you are playing with keyboard press Escape before the kickoff to select side"_s,
-                                 QRect(10, 282, 460, 18), Qt::AlignCenter);
+                                 QRect(30, 284, 420, 34), Qt::AlignCenter);
     keyboardHint->setWordWrap(true);
-    caption(this, u"Label6", u"Enhance your Euro 2004 gaming experience with our patches"_s, QRect(10, 306, 460, 18),
+    caption(this, u"Label6", u"Enhance your Euro 2004 gaming experience with our patches"_s, QRect(10, 324, 460, 18),
             Qt::AlignCenter);
-    auto *site = clickableCaption(this, u"Label7", u"Click HERE to visit our website"_s, QRect(10, 324, 460, 18));
+    auto *site = clickableCaption(this, u"Label7", u"Click HERE to visit our website"_s, QRect(10, 344, 460, 18));
     site->setAccessibleName(u"Visit our website"_s);
     connect(site, &ClickableLabel::clicked, this, [this] { OpenWebAddress(this, QString(kMakerWebAddress)); });
 
