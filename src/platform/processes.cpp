@@ -1,13 +1,14 @@
 #include "platform/processes.h"
 
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <algorithm>
 
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/types.h>
 
 namespace trophalia::platform {
@@ -15,12 +16,24 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+// One of the small files of /proc/<pid>, read with plain system calls: the snapshot reads one
+// or two of them for every process of the machine.
 QByteArray readProcFile(qint64 pid, const char *entry)
 {
-    QFile file(u"/proc/"_s + QString::number(pid) + u'/' + QLatin1StringView(entry));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    const QByteArray path = "/proc/" + QByteArray::number(pid) + '/' + entry;
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return {};
-    return file.readAll();
+    QByteArray bytes;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        bytes.append(buffer, got);
+    }
+    ::close(fd);
+    return bytes;
 }
 
 // The fields of /proc/<pid>/stat after the command name in parentheses (which may itself hold
