@@ -196,25 +196,46 @@ void forEachPoint(const Cube &cube, int n, F f)
 // nothing when it takes more than `maxTerms`.
 std::vector<Cube> describe(const std::vector<bool> &wanted, int n, std::size_t maxTerms)
 {
-    const int cubes = power(7, n);
-    // inside[c]: every outcome of cube c is wanted. A cube's sub-cubes (one mask narrowed to a
-    // single value) have smaller indices, so one pass in index order fills the table.
-    std::vector<char> inside(static_cast<std::size_t>(cubes), 0);
-    std::vector<int> stride(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i)
-        stride[static_cast<std::size_t>(i)] = power(7, n - 1 - i);
+    // The last (up to) two fixtures are packed into bit masks of their nine value pairs: for each
+    // condition P on the other fixtures, pairs[P] holds the pairs (a, b) for which P with a and b
+    // lies wholly inside the wanted outcomes. A condition P x A x B is then inside exactly when
+    // pairs[P] holds every pair of A x B. A condition's narrower ones (one mask cut to a single
+    // value) have smaller indices, so one pass in index order fills the table.
+    const int packed = std::min(n, 2);
+    const int front = n - packed;
+    const int prefixes = power(7, front);
+    const int suffixPoints = power(3, packed);
+    const int suffixMasks = power(7, packed);
+    std::vector<int> stride(static_cast<std::size_t>(std::max(front, 1)));
+    for (int i = 0; i < front; ++i)
+        stride[static_cast<std::size_t>(i)] = power(7, front - 1 - i);
+    // The pairs of each suffix condition (digits 0..6 for masks 1..7, the last fixture fastest).
+    std::vector<std::uint16_t> suffixPairs(static_cast<std::size_t>(suffixMasks), 0);
+    for (int q = 0; q < suffixMasks; ++q) {
+        const Mask first = packed == 2 ? static_cast<Mask>(q / 7 + 1) : Mask(1);
+        const Mask second = packed >= 1 ? static_cast<Mask>(q % 7 + 1) : Mask(1);
+        std::uint16_t bits = 0;
+        for (int a = 0; a < 3; ++a) {
+            for (int b = 0; b < 3; ++b) {
+                if ((first & (1 << a)) && (second & (1 << b)))
+                    bits |= static_cast<std::uint16_t>(1u << (packed == 2 ? a * 3 + b : packed == 1 ? b : 0));
+            }
+        }
+        suffixPairs[static_cast<std::size_t>(q)] = bits;
+    }
+
     static constexpr int kSingle[3] = {0, 1, 3}; // digit of the mask of one value
     static constexpr int kValueOfDigit[7] = {0, 1, -1, 2, -1, -1, -1};
+    std::vector<std::uint16_t> pairs(static_cast<std::size_t>(prefixes), 0);
     std::array<int, kMaxOpen> digits{};
-    for (int c = 0; c < cubes; ++c) {
+    for (int c = 0; c < prefixes; ++c) {
         if (c > 0) {
-            // The next index, digit by digit, the last fixture fastest.
-            for (int i = n - 1; i >= 0 && ++digits[static_cast<std::size_t>(i)] == 7; --i)
+            for (int i = front - 1; i >= 0 && ++digits[static_cast<std::size_t>(i)] == 7; --i)
                 digits[static_cast<std::size_t>(i)] = 0;
         }
         int composite = -1;
         int point = 0;
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < front; ++i) {
             const int value = kValueOfDigit[digits[static_cast<std::size_t>(i)]];
             if (value < 0) {
                 composite = i;
@@ -222,39 +243,62 @@ std::vector<Cube> describe(const std::vector<bool> &wanted, int n, std::size_t m
             }
             point = point * 3 + value;
         }
+        std::uint16_t bits = 0;
         if (composite < 0) {
-            inside[static_cast<std::size_t>(c)] = wanted[static_cast<std::size_t>(point)] ? 1 : 0;
-            continue;
+            for (int k = 0; k < suffixPoints; ++k) {
+                if (wanted[static_cast<std::size_t>(point * suffixPoints + k)])
+                    bits |= static_cast<std::uint16_t>(1u << k);
+            }
+        } else {
+            const int digit = digits[static_cast<std::size_t>(composite)];
+            const int mask = digit + 1;
+            bits = 0x1ff;
+            for (int v = 0; v < 3; ++v) {
+                if (mask & (1 << v))
+                    bits &= pairs[static_cast<std::size_t>(c + (kSingle[v] - digit) * stride[static_cast<std::size_t>(composite)])];
+            }
         }
-        const int digit = digits[static_cast<std::size_t>(composite)];
-        const int mask = digit + 1;
-        bool all = true;
-        for (int v = 0; v < 3 && all; ++v) {
-            if (mask & (1 << v))
-                all = inside[static_cast<std::size_t>(c + (kSingle[v] - digit) * stride[static_cast<std::size_t>(composite)])] != 0;
-        }
-        inside[static_cast<std::size_t>(c)] = all ? 1 : 0;
+        pairs[static_cast<std::size_t>(c)] = bits;
     }
+    auto inside = [&](int prefix, int q) {
+        const std::uint16_t need = suffixPairs[static_cast<std::size_t>(q)];
+        return (pairs[static_cast<std::size_t>(prefix)] & need) == need;
+    };
 
     // The largest conditions: none of their masks can take one more value.
     std::vector<Cube> primes;
-    for (int c = 0; c < cubes; ++c) {
-        if (!inside[static_cast<std::size_t>(c)])
+    for (int c = 0; c < prefixes; ++c) {
+        if (pairs[static_cast<std::size_t>(c)] == 0)
             continue;
-        const Cube cube = cubeAt(c, n);
-        bool prime = true;
-        for (int i = 0; i < n && prime; ++i) {
-            const Mask mask = cube[static_cast<std::size_t>(i)];
-            for (int v = 0; v < 3 && prime; ++v) {
-                if (mask & (1 << v))
-                    continue;
-                const int wider = c + ((mask | (1 << v)) - mask) * stride[static_cast<std::size_t>(i)];
-                if (inside[static_cast<std::size_t>(wider)])
-                    prime = false;
+        const Cube prefix = front > 0 ? cubeAt(c, front) : Cube{};
+        for (int q = 0; q < suffixMasks; ++q) {
+            if (!inside(c, q))
+                continue;
+            Cube cube = prefix;
+            if (packed == 2) {
+                cube[static_cast<std::size_t>(front)] = static_cast<Mask>(q / 7 + 1);
+                cube[static_cast<std::size_t>(front + 1)] = static_cast<Mask>(q % 7 + 1);
+            } else if (packed == 1) {
+                cube[static_cast<std::size_t>(front)] = static_cast<Mask>(q + 1);
             }
+            bool prime = true;
+            for (int i = 0; i < n && prime; ++i) {
+                const Mask mask = cube[static_cast<std::size_t>(i)];
+                for (int v = 0; v < 3 && prime; ++v) {
+                    if (mask & (1 << v))
+                        continue;
+                    const int grow = (mask | (1 << v)) - mask;
+                    if (i < front) {
+                        prime = !inside(c + grow * stride[static_cast<std::size_t>(i)], q);
+                    } else {
+                        const int weight = packed == 2 && i == front ? 7 : 1;
+                        prime = !inside(c, q + grow * weight);
+                    }
+                }
+            }
+            if (prime)
+                primes.push_back(cube);
         }
-        if (prime)
-            primes.push_back(cube);
     }
 
     // Greedy cover: each step takes the condition that covers most outcomes still uncovered, the
