@@ -134,6 +134,8 @@ int Cli::run(const QStringList &arguments)
         return settings();
     if (command == u"play")
         return play();
+    if (command == u"scenarios")
+        return scenarios();
     return usage(u"unknown command "_s + command);
 }
 

@@ -39,6 +39,7 @@ private:
     int status();
     int settings();
     int play();
+    int scenarios();
 
     int usage(const QString &message);
     int refuse(const QString &message);
