@@ -107,6 +107,8 @@ int Cli::run(const QStringList &arguments)
     }
     if (command.isEmpty())
         return usage(u"no command given"_s);
+    if (command != u"play" && (args_.dryRun || args_.side || args_.homeKit || args_.awayKit))
+        return usage(u"--dry-run, --side, --home-kit and --away-kit are options of play"_s);
 
     const QString root = args_.appFolder.value_or(AppFolder::executableFolder());
     if (!QFileInfo(root).isDir())
@@ -130,6 +132,8 @@ int Cli::run(const QStringList &arguments)
         return status();
     if (command == u"settings")
         return settings();
+    if (command == u"play")
+        return play();
     if (command == u"scenarios")
         return scenarios();
     return usage(u"unknown command "_s + command);
