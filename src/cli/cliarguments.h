@@ -18,6 +18,7 @@ struct CliArguments
     bool yes = false;
     bool unlock = false;
     bool help = false;
+    bool version = false;
     QString error; // a usage error, when not empty
 
     static CliArguments parse(const QStringList &arguments);
