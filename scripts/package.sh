@@ -15,5 +15,5 @@ cmake --build "$build" -j "$jobs"
 rm -f "$build"/trophalia_*.deb
 (cd "$build" && cpack -G DEB)
 package=$(ls "$build"/trophalia_*.deb)
-dpkg-deb --info "$package" | sed -n '/Package:/,$p'
+dpkg-deb --field "$package" Package Version Depends
 echo "built $package"

@@ -42,25 +42,30 @@ void describe(QCommandLineParser &parser)
 
 } // namespace
 
-void answerHelpOrVersion(int argc, char **argv)
+std::optional<int> answerHelpOrVersion(int argc, char **argv)
 {
-    static const char *const asks[] = {"-h", "-?", "--help", "--help-all", "-v", "--version"};
+    static const char *const asks[] = {"-h", "-?", "--help", "-v", "--version"};
     bool asked = false;
     for (int i = 1; i < argc; ++i) {
         for (const char *word : asks)
             asked = asked || std::strcmp(argv[i], word) == 0;
     }
     if (!asked)
-        return;
-    // A core application parses as the real one will; the parser ends the program after answering.
+        return std::nullopt;
+    // A core application, parsing as the real one will (a word may be the value of an option).
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     describe(parser);
     parser.parse(QCoreApplication::arguments());
-    if (parser.isSet(u"help"_s) || parser.isSet(u"help-all"_s))
-        parser.showHelp(0);
-    if (parser.isSet(u"version"_s))
-        parser.showVersion();
+    QString answer;
+    if (parser.isSet(u"help"_s))
+        answer = parser.helpText();
+    else if (parser.isSet(u"version"_s))
+        answer = QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n';
+    else
+        return std::nullopt;
+    std::fputs(qPrintable(answer), stdout);
+    return 0;
 }
 
 StartFolder chooseStartFolder()

@@ -2,13 +2,15 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace trophalia {
 
 // The desktop program's command line: trophalia [--app-folder DIR] [--help] [--version].
 
-// Answers --help and --version and ends the program; returns when neither is asked. Called before
-// the application object exists, so both work in a terminal without a display.
-void answerHelpOrVersion(int argc, char **argv);
+// Answers --help and --version, giving the program's exit code; nothing when neither is asked.
+// Called before the application object exists, so both work in a terminal without a display.
+std::optional<int> answerHelpOrVersion(int argc, char **argv);
 
 // The content folder to run on: --app-folder, else the rule of ContentLocation (the user's own
 // copy of the sample content, made at the first start, for an installed program).

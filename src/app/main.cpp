@@ -19,7 +19,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(u"Trophalia"_s);
     QApplication::setApplicationVersion(QStringLiteral(TROPHALIA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(TROPHALIA_APP_ID));
-    trophalia::answerHelpOrVersion(argc, argv);
+    if (const auto answered = trophalia::answerHelpOrVersion(argc, argv))
+        return *answered;
     QApplication app(argc, argv);
 
     const trophalia::StartFolder start = trophalia::chooseStartFolder();
