@@ -240,6 +240,11 @@ struct FirstStart
     bool cliFirst;
 };
 
+void PrintTo(const FirstStart &start, std::ostream *os)
+{
+    *os << start.name;
+}
+
 class FirstStartTest : public InstallTest, public ::testing::WithParamInterface<FirstStart>
 {
 };
