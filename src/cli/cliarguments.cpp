@@ -44,6 +44,8 @@ CliArguments CliArguments::parse(const QStringList &arguments)
             parsed.unlock = true;
         } else if (argument == u"--help") {
             parsed.help = true;
+        } else if (argument == u"--version") {
+            parsed.version = true;
         } else if (argument == u"--app-folder") {
             if (i + 1 >= arguments.size()) {
                 parsed.error = u"--app-folder needs a folder"_s;

@@ -18,6 +18,7 @@ struct CliArguments
     bool yes = false;
     bool unlock = false;
     bool help = false;
+    bool version = false;
     // play: what is started, and how.
     bool dryRun = false;
     std::optional<QString> side;

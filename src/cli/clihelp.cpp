@@ -22,17 +22,28 @@ Commands:
   reset --yes                  reset all results
   status                       completion count, stage state and every stage key
   scenarios a|b                what each team of the group needs from its open fixtures
-  settings get SECTION KEY [DEFAULT]
-  settings set SECTION KEY VALUE
-  settings delete SECTION KEY
+  settings get SECTION KEY [DEFAULT]   a setting's value
+  settings set SECTION KEY VALUE       change a setting
+  settings delete SECTION KEY          remove a setting
 
 Options:
-  --app-folder DIR   the content folder (default: the program's own folder)
+  --app-folder DIR   the content folder to work on (see below)
   --json             print one JSON document (read commands)
   --help, -h         help; "trophalia-cli COMMAND --help" for a command
+  --version          the program's version
 
-Exit status: 0 done, 1 refused or failed (nothing is written when refused),
-2 usage error.
+Content folder and settings:
+  The content folder holds the tournament's files and the results typed in.
+  Without --app-folder it is the program's own folder when the content lies
+  there, and otherwise (an installed program) your own copy in
+  $XDG_DATA_HOME/trophalia (~/.local/share/trophalia), which the first start
+  of trophalia or trophalia-cli makes from the installed sample content.
+  Settings are kept in $XDG_CONFIG_HOME/QUINTARO/QUINTARO.ini
+  (~/.config/QUINTARO/QUINTARO.ini).
+
+Exit status:
+  0 done, 1 refused or failed (nothing is written when refused), 2 usage
+  error.
 )"_s;
 
 const QString kTableHelp = uR"(Usage: trophalia-cli table a|b [--json]
