@@ -130,6 +130,8 @@ int Cli::run(const QStringList &arguments)
         return status();
     if (command == u"settings")
         return settings();
+    if (command == u"scenarios")
+        return scenarios();
     return usage(u"unknown command "_s + command);
 }
 

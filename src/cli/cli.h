@@ -40,6 +40,7 @@ private:
     int reset();
     int status();
     int settings();
+    int scenarios();
 
     int usage(const QString &message);
     int refuse(const QString &message);

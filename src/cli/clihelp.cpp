@@ -22,6 +22,7 @@ Commands:
   score quarter N HOME AWAY    type quarter-final N's two scores (three groups)
   reset --yes                  reset all results
   status                       completion count, stage state and every stage key
+  scenarios a|b                what each team of the group needs from its open fixtures
   settings get SECTION KEY [DEFAULT]
   settings set SECTION KEY VALUE
   settings delete SECTION KEY
@@ -109,10 +110,26 @@ The program's per-user settings (application QUINTARO). Names are compared
 without regard to letter case.
 )"_s;
 
+const QString kScenariosHelp = uR"(Usage: trophalia-cli scenarios a|b [--json]
+
+What each team of the group needs. Every fixture with a side not entered is
+still to be played; every combination of their results (home win, draw, away
+win) is ranked by points as the group table ranks. Where teams level on points
+would be separated only by goals still to come, the place is "on goals". Each
+team gets a short answer ("Through whatever happens", "Needs a win against
+Japan, or a draw if Mexico do not beat Greece", ...).
+
+With --json: the open fixtures ("remaining"), per team the number of outcomes
+in which it finishes first, in the top two, out or on goals, and every
+outcome with each team's place.
+)"_s;
+
 } // namespace
 
 QString helpFor(const QString &command)
 {
+    if (command == u"scenarios")
+        return kScenariosHelp;
     if (command == u"table")
         return kTableHelp;
     if (command == u"placings")
