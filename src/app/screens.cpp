@@ -1,5 +1,7 @@
 #include "app/screens.h"
 
+#include "gui/game/gameoptionsscreen.h"
+#include "gui/game/matchlauncher.h"
 #include "gui/shell/navigator.h"
 #include "gui/shell/screencontext.h"
 #include "gui/web/bannerpanel.h"
@@ -42,7 +44,8 @@ void registerBrowserScreens(ScreenContext &context)
 // The game: Form18, Form27.
 void registerGameScreens(ScreenContext &context)
 {
-    Q_UNUSED(context);
+    context.navigator.registerWindow(Windows::Form18, [&context] { return new MatchLauncher(context); });
+    context.navigator.registerWindow(Windows::Form27, [&context] { return new GameOptionsScreen(context); });
 }
 
 // The web: Form20, Form32. The browser engine starts only when Form20 is first created.

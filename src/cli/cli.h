@@ -40,6 +40,7 @@ private:
     int reset();
     int status();
     int settings();
+    int play();
     int scenarios();
 
     int usage(const QString &message);
