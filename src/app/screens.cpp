@@ -4,6 +4,8 @@
 #include "gui/game/matchlauncher.h"
 #include "gui/shell/navigator.h"
 #include "gui/shell/screencontext.h"
+#include "gui/web/bannerpanel.h"
+#include "gui/web/webbrowserscreen.h"
 
 namespace trophalia {
 
@@ -46,10 +48,11 @@ void registerGameScreens(ScreenContext &context)
     context.navigator.registerWindow(Windows::Form27, [&context] { return new GameOptionsScreen(context); });
 }
 
-// The web: Form20, Form32.
+// The web: Form20, Form32. The browser engine starts only when Form20 is first created.
 void registerWebScreens(ScreenContext &context)
 {
-    Q_UNUSED(context);
+    context.navigator.registerWindow(Windows::Form20, [&context] { return new WebBrowserScreen(context); });
+    context.navigator.registerWindow(Windows::Form32, [&context] { return new BannerPanel(context); });
 }
 
 } // namespace

@@ -218,10 +218,12 @@ int Cli::placings()
 
 int Cli::fixtures()
 {
-    static const QStringList stages = {u"a"_s, u"b"_s, u"semi"_s, u"final"_s};
+    static const QStringList stages = {u"a"_s, u"b"_s, u"semi"_s, u"final"_s, u"quarter"_s};
     if (!checkWords(1, 1) || !stages.contains(args_.words[1]) || !checkOptions(true, false, false))
-        return usage(u"usage: fixtures a|b|semi|final [--json]"_s);
+        return usage(u"usage: fixtures a|b|semi|final|quarter [--json]"_s);
     const QString word = args_.words[1];
+    if (word == u"quarter")
+        return quarterFixtures();
     const Stage stage = word == u"a" ? Stage::GroupA
         : word == u"b"              ? Stage::GroupB
         : word == u"semi"           ? Stage::Semifinals
@@ -248,10 +250,14 @@ int Cli::fixtures()
         const KnockoutStage knockout = stage == Stage::Semifinals ? KnockoutStage::Semifinals : KnockoutStage::Final;
         return refuse(u"cannot read "_s + DataFile::builtName(knockoutFiles(knockout).fixtureFile));
     }
+    return printMatches(*matches);
+}
 
+int Cli::printMatches(const std::vector<MatchView> &matches)
+{
     if (args_.json) {
         QJsonArray list;
-        for (const MatchView &match : *matches) {
+        for (const MatchView &match : matches) {
             list.append(QJsonObject{{u"home"_s, match.home},
                                     {u"away"_s, match.away},
                                     {u"homeScore"_s, match.homeScore},
@@ -266,7 +272,7 @@ int Cli::fixtures()
     QList<QStringList> lines = {
         {u"#"_s, u"Home"_s, u"Away"_s, u"Score"_s, u"Stadium"_s, u"Kick-off"_s, u"Local"_s}};
     int number = 0;
-    for (const MatchView &match : *matches) {
+    for (const MatchView &match : matches) {
         lines << QStringList{QString::number(++number),
                              match.home,
                              match.away,
@@ -278,6 +284,31 @@ int Cli::fixtures()
     out_ << columns(lines);
     out_.flush();
     return Done;
+}
+
+QString Cli::missingThirdGroup() const
+{
+    if (FixtureFile::readGroup(*folder_, u"c"))
+        return QString();
+    return u"the quarter-finals need a tournament of three groups, and "_s
+        + DataFile::builtName(FixtureFile::groupFileName(u"c")) + u" cannot be read"_s;
+}
+
+int Cli::quarterFixtures()
+{
+    if (const QString missing = missingGroupFile(); !missing.isEmpty())
+        return refuse(u"cannot read "_s + missing);
+    if (const QString missing = missingThirdGroup(); !missing.isEmpty())
+        return refuse(missing);
+    auto opened = openScratch();
+    if (!opened)
+        return refuse(u"cannot copy the tournament's files to a temporary folder"_s);
+    // The quarter-finals screen's load, on the scratch copy (its opening may wipe the stage).
+    opened->tournament->openQuarterfinals();
+    const auto matches = opened->tournament->quarterfinalMatches();
+    if (!matches)
+        return refuse(u"cannot read "_s + DataFile::builtName(knockoutFiles(KnockoutStage::QuarterFinals).fixtureFile));
+    return printMatches(*matches);
 }
 
 int Cli::reset()

@@ -15,9 +15,11 @@ Commands:
   table a|b                    the group's table in rank order
   placings                     group placings as the group stage screen publishes them
   fixtures a|b|semi|final      matches with teams, stadium and kick-off times
+  fixtures quarter             the quarter-finals of a tournament of three groups
   score a|b N HOME AWAY        type fixture N's two scores of a group
   score semi N HOME AWAY       type semifinal N's two scores
   score final HOME AWAY        type the final's two scores
+  score quarter N HOME AWAY    type quarter-final N's two scores (three groups)
   play a|b|semi|final N        start the football game on a fixture (through wine)
   reset --yes                  reset all results
   status                       completion count, stage state and every stage key
@@ -60,18 +62,24 @@ group b): A1 to B3, the thirds' points, goal difference and goals for, the
 played totals GAMEA and GAMEB, and the best thirds M13 and M23.
 )"_s;
 
-const QString kFixturesHelp = uR"(Usage: trophalia-cli fixtures a|b|semi|final [--json]
+const QString kFixturesHelp = uR"(Usage: trophalia-cli fixtures a|b|semi|final|quarter [--json]
 
 Each match with its teams as the screens show them after they open (so the
 semifinals and the final show the labels their screens would show now), its
 stadium, its scores, the stored kick-off (tournament time) and the local
 kick-off (stored hour difference Options/TimeDif, current locale). Nothing is
 written.
+
+quarter: the quarter-finals of a tournament of three groups (data\groupc.txt
+and datatos.txt): A2 v B2, A1 v the second-best third, C1 v the best third,
+B1 v C2. Their scores show as "-" until all three groups are complete, as the
+quarter-finals screen wipes them then. Refused without a third group.
 )"_s;
 
 const QString kScoreHelp = uR"(Usage: trophalia-cli score a|b N HOME AWAY [--unlock]
        trophalia-cli score semi N HOME AWAY [--unlock]
        trophalia-cli score final HOME AWAY
+       trophalia-cli score quarter N HOME AWAY [--unlock]
 
 Opens the stage's screen as a user does (which evaluates the stages, as the
 screen's opening does), then types match N's two scores into its boxes: each
@@ -86,6 +94,11 @@ the stage as the screen's unlock button does (without the question)
 whenever a box has to be typed while it is locked. The semifinals take
 results only once the group stage is complete, the final only once the
 semifinals are.
+
+quarter (a tournament of three groups, refused without data\groupc.txt): the
+quarter-finals take results only once all three groups are complete (36
+values); each decided match names its winner as semifinalist "1/8" "P1" to
+"P4", and all eight values lock the stage and set "1/8" "Complete".
 )"_s;
 
 const QString kResetHelp = uR"(Usage: trophalia-cli reset --yes
