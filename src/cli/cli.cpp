@@ -130,6 +130,12 @@ int Cli::run(const QStringList &arguments)
         return status();
     if (command == u"settings")
         return settings();
+    if (command == u"report")
+        return report();
+    if (command == u"stadiums")
+        return stadiums();
+    if (command == u"stadium")
+        return stadium();
     return usage(u"unknown command "_s + command);
 }
 

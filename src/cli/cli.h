@@ -38,6 +38,9 @@ private:
     int reset();
     int status();
     int settings();
+    int report();
+    int stadiums();
+    int stadium();
 
     int usage(const QString &message);
     int refuse(const QString &message);

@@ -23,6 +23,10 @@ Commands:
   settings get SECTION KEY [DEFAULT]
   settings set SECTION KEY VALUE
   settings delete SECTION KEY
+  report a|b|semi N            the report of fixture N, as the match report shows it
+  report final                 the final's report
+  stadiums                     the host cities with their stadiums
+  stadium CITY                 one stadium's name, capacity, home team and matches
 
 Options:
   --app-folder DIR   the content folder (default: the program's own folder)
@@ -96,6 +100,35 @@ The program's per-user settings (application QUINTARO). Names are compared
 without regard to letter case.
 )"_s;
 
+const QString kReportHelp = uR"(Usage: trophalia-cli report a|b|semi N [--json]
+       trophalia-cli report final [1] [--json]
+
+The report of fixture N of the stage (numbered as "fixtures" lists them), as
+the match report screen shows it: the summary, the referee, both line-ups
+with their card markers, the goals of each side, the goal lines and the
+substitution lines. The teams are those the stage's screen shows now, so a
+knockout fixture has a report only once its teams are known. The report file
+is results\<Hom>-<Awa>-<gr|se|fi>.html; the names come from data\rosters.txt
+(a shirt number no roster holds shows without a name). A fixture without a
+report file prints the program's message and exits with 1. Nothing is
+written.
+)"_s;
+
+const QString kStadiumsHelp = uR"(Usage: trophalia-cli stadiums [--json]
+
+The five host cities of the stadium map with their stadium's name, capacity
+and home team, from stadiums\<City>\matches.txt.
+)"_s;
+
+const QString kStadiumHelp = uR"(Usage: trophalia-cli stadium CITY [--json]
+
+One stadium's page as its detail screen shows it: the name, the capacity, the
+home team, the matches and the text. CITY names the folder stadiums\CITY
+(letter case and trailing blanks do not matter). matches.txt is read eight
+fields at a time, each further group replacing the previous one. A city
+without a folder is refused (exit 1).
+)"_s;
+
 } // namespace
 
 QString helpFor(const QString &command)
@@ -114,6 +147,12 @@ QString helpFor(const QString &command)
         return kStatusHelp;
     if (command == u"settings")
         return kSettingsHelp;
+    if (command == u"report")
+        return kReportHelp;
+    if (command == u"stadiums")
+        return kStadiumsHelp;
+    if (command == u"stadium")
+        return kStadiumHelp;
     return kGeneralHelp;
 }
 
