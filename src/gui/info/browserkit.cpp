@@ -106,6 +106,10 @@ QString shapedWindowStyle()
            "QLabel[role=\"title\"] { color: #f2d27a; font-size: 20px; font-weight: bold; }"
            "QLabel[role=\"heading\"] { color: #f2d27a; font-size: 11px; font-weight: bold; }"
            "QComboBox { font-size: 11px; }"
+           "QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }"
+           "QScrollBar::handle:vertical { background: rgba(244, 241, 230, 120); border-radius: 3px; min-height: 20px; }"
+           "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+           "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"
            "QToolTip { color: #1b2a1b; background: #f4f1e6; border: 1px solid #3b5d3b; }"_s;
 }
 

@@ -39,17 +39,17 @@ StadiumDetail::StadiumDetail(ScreenContext &context, QWidget *parent) : ShapedWi
                         "title");
 
     // The stadium text, top left; a long text scrolls instead of running off the window.
-    textLabel_ = scrolledLabel(this, u"Label16"_s, u"Label16"_s, QRect(20, 68, 228, 134));
+    textLabel_ = scrolledLabel(this, u"Label16"_s, u"Label16"_s, QRect(20, 64, 236, 144));
 
     movie_ = new MoviePlayer(this);
     movie_->setObjectName(u"flash1"_s);
     movie_->setAccessibleName(u"Stadium animation"_s);
     movie_->setGeometry(258, 66, 224, 140);
 
-    styled(caption(this, u"Label10", u"MATCHES"_s, QRect(22, 206, 220, 16), Qt::AlignLeft | Qt::AlignVCenter), "heading");
+    styled(caption(this, u"Label10", u"MATCHES"_s, QRect(22, 210, 220, 16), Qt::AlignLeft | Qt::AlignVCenter), "heading");
     for (int i = 0; i < 5; ++i) {
         matchLabels_[i] = caption(this, QString(u"Label"_s + QString::number(4 + i)), u"Matches"_s,
-                                  QRect(22, 222 + 14 * i, 236, 14), Qt::AlignLeft | Qt::AlignVCenter);
+                                  QRect(22, 226 + 14 * i, 236, 14), Qt::AlignLeft | Qt::AlignVCenter);
     }
 
     styled(caption(this, u"Label2", u"CAPACITY"_s, QRect(262, 216, 100, 16), Qt::AlignLeft | Qt::AlignVCenter),
