@@ -6,6 +6,8 @@
 #include "gui/info/refereesscreen.h"
 #include "gui/info/stadiumdetail.h"
 #include "gui/info/stadiummap.h"
+#include "gui/game/gameoptionsscreen.h"
+#include "gui/game/matchlauncher.h"
 #include "gui/shell/navigator.h"
 #include "gui/shell/screencontext.h"
 
@@ -53,7 +55,8 @@ void registerBrowserScreens(ScreenContext &context)
 // The game: Form18, Form27.
 void registerGameScreens(ScreenContext &context)
 {
-    Q_UNUSED(context);
+    context.navigator.registerWindow(Windows::Form18, [&context] { return new MatchLauncher(context); });
+    context.navigator.registerWindow(Windows::Form27, [&context] { return new GameOptionsScreen(context); });
 }
 
 // The web: Form20, Form32.

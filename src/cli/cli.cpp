@@ -2,13 +2,13 @@
 
 #include "cli/clihelp.h"
 #include "cli/columns.h"
+#include "core/content/contentlocation.h"
 #include "core/schedule/clsregionalsettings.h"
 #include "core/schedule/kickoffdisplay.h"
 #include "core/tournament/datafile.h"
 #include "core/tournament/fixturefile.h"
 
 #include <QDate>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -100,6 +100,11 @@ int Cli::run(const QStringList &arguments)
     if (!args_.error.isEmpty())
         return usage(args_.error);
     const QString command = args_.words.value(0);
+    if (args_.version) {
+        out_ << "trophalia-cli " << TROPHALIA_VERSION << "\n";
+        out_.flush();
+        return Done;
+    }
     if (args_.help) {
         out_ << helpFor(command);
         out_.flush();
@@ -107,11 +112,15 @@ int Cli::run(const QStringList &arguments)
     }
     if (command.isEmpty())
         return usage(u"no command given"_s);
+    if (command != u"play" && (args_.dryRun || args_.side || args_.homeKit || args_.awayKit))
+        return usage(u"--dry-run, --side, --home-kit and --away-kit are options of play"_s);
 
-    const QString root = args_.appFolder.value_or(AppFolder::executableFolder());
-    if (!QFileInfo(root).isDir())
-        return usage(u"no such folder: "_s + root);
-    folder_.emplace(root);
+    const ContentLocation location = ContentLocation::choose(args_.appFolder);
+    if (location.failure == ContentLocation::Failure::NotAFolder)
+        return usage(location.error);
+    if (!location.found())
+        return refuse(location.error);
+    folder_.emplace(location.folder);
 
     // As the main menu does at startup.
     diferencia_.setValue(parseHourDifference(store_.get(Settings::TimeDif)).value_or(0));
@@ -136,6 +145,10 @@ int Cli::run(const QStringList &arguments)
         return stadiums();
     if (command == u"stadium")
         return stadium();
+    if (command == u"play")
+        return play();
+    if (command == u"scenarios")
+        return scenarios();
     return usage(u"unknown command "_s + command);
 }
 

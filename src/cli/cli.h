@@ -41,6 +41,8 @@ private:
     int report();
     int stadiums();
     int stadium();
+    int play();
+    int scenarios();
 
     int usage(const QString &message);
     int refuse(const QString &message);

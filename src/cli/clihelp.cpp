@@ -18,23 +18,36 @@ Commands:
   score a|b N HOME AWAY        type fixture N's two scores of a group
   score semi N HOME AWAY       type semifinal N's two scores
   score final HOME AWAY        type the final's two scores
+  play a|b|semi|final N        start the football game on a fixture (through wine)
   reset --yes                  reset all results
   status                       completion count, stage state and every stage key
-  settings get SECTION KEY [DEFAULT]
-  settings set SECTION KEY VALUE
-  settings delete SECTION KEY
+  scenarios a|b                what each team of the group needs from its open fixtures
   report a|b|semi N            the report of fixture N, as the match report shows it
   report final                 the final's report
   stadiums                     the host cities with their stadiums
   stadium CITY                 one stadium's name, capacity, home team and matches
+  settings get SECTION KEY [DEFAULT]   a setting's value
+  settings set SECTION KEY VALUE       change a setting
+  settings delete SECTION KEY          remove a setting
 
 Options:
-  --app-folder DIR   the content folder (default: the program's own folder)
+  --app-folder DIR   the content folder to work on (see below)
   --json             print one JSON document (read commands)
   --help, -h         help; "trophalia-cli COMMAND --help" for a command
+  --version          the program's version
 
-Exit status: 0 done, 1 refused or failed (nothing is written when refused),
-2 usage error.
+Content folder and settings:
+  The content folder holds the tournament's files and the results typed in.
+  Without --app-folder it is the program's own folder when the content lies
+  there, and otherwise (an installed program) your own copy in
+  $XDG_DATA_HOME/trophalia (~/.local/share/trophalia), which the first start
+  of trophalia or trophalia-cli makes from the installed sample content.
+  Settings are kept in $XDG_CONFIG_HOME/QUINTARO/QUINTARO.ini
+  (~/.config/QUINTARO/QUINTARO.ini).
+
+Exit status:
+  0 done, 1 refused or failed (nothing is written when refused), 2 usage
+  error.
 )"_s;
 
 const QString kTableHelp = uR"(Usage: trophalia-cli table a|b [--json]
@@ -100,6 +113,43 @@ The program's per-user settings (application QUINTARO). Names are compared
 without regard to letter case.
 )"_s;
 
+const QString kPlayHelp = uR"(Usage: trophalia-cli play a|b N [OPTIONS]
+       trophalia-cli play semi N [OPTIONS]
+       trophalia-cli play final [1] [OPTIONS]
+
+Starts EA SPORTS' Euro 2004 game on a fixture, as the match launcher does:
+the two teams, the stadium and the kick-off hour as the stage's screen shows
+them (a semifinal or the final only once both its teams are known), the game
+options stored by the game options screen, and a fixed match situation. The
+game runs through wine in the Wine prefix it is installed in
+(Options/WCpath, else the registration in $WINEPREFIX or ~/.wine), with each
+part of its command line passed as one argument. The command waits until the
+game ends.
+
+Options:
+  --side home|away       the team you control (default home)
+  --home-kit home|away   the home team's kit (default home)
+  --away-kit home|away   the away team's kit (default home)
+  --dry-run              print the program, its folder, its arguments and the
+                         command line the game receives instead of starting it
+  --json                 print them as one JSON document: program,
+                         workingFolder, winePrefix, arguments, commandLine
+)"_s;
+
+const QString kScenariosHelp = uR"(Usage: trophalia-cli scenarios a|b [--json]
+
+What each team of the group needs. Every fixture with a side not entered is
+still to be played; every combination of their results (home win, draw, away
+win) is ranked by points as the group table ranks. Where teams level on points
+would be separated only by goals still to come, the place is "on goals". Each
+team gets a short answer ("Through whatever happens", "Needs a win against
+Japan, or a draw if Mexico do not beat Greece", ...).
+
+With --json: the open fixtures ("remaining"), per team the number of outcomes
+in which it finishes first, in the top two, out or on goals, and every
+outcome with each team's place.
+)"_s;
+
 const QString kReportHelp = uR"(Usage: trophalia-cli report a|b|semi N [--json]
        trophalia-cli report final [1] [--json]
 
@@ -133,6 +183,8 @@ without a folder is refused (exit 1).
 
 QString helpFor(const QString &command)
 {
+    if (command == u"scenarios")
+        return kScenariosHelp;
     if (command == u"table")
         return kTableHelp;
     if (command == u"placings")
@@ -147,6 +199,8 @@ QString helpFor(const QString &command)
         return kStatusHelp;
     if (command == u"settings")
         return kSettingsHelp;
+    if (command == u"play")
+        return kPlayHelp;
     if (command == u"report")
         return kReportHelp;
     if (command == u"stadiums")

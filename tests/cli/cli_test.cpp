@@ -249,6 +249,42 @@ TEST_F(CliTest, ALockFromAThirdGroupsValueIsExplainedAndWritesNothing)
     EXPECT_TRUE(typed.out.contains(u"open (25 of 24 values)"_s)) << typed.out.toStdString();
 }
 
+TEST_F(CliTest, ScenariosSayWhatEachTeamNeeds)
+{
+    // Group A: Mexico, Japan, Greece, Argentina. Four of the six results of playGroups leave
+    // 5 Japan v Mexico and 6 Argentina v Greece: Argentina 4 points, Japan 4, Mexico 3, Greece 0.
+    // Mexico must beat Japan (6 points, ahead of Japan's 4 and behind at most Argentina); a draw
+    // leaves them on 4 behind Japan's 5, level with Argentina only if Greece win.
+    for (int n = 0; n < 4; ++n)
+        score(kGroupResults[n]);
+    const CliRun text = cli({u"scenarios"_s, u"a"_s});
+    ASSERT_EQ(text.code, 0) << text.err.toStdString();
+    EXPECT_TRUE(text.out.contains(u"  5. Japan v Mexico\n"_s)) << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains(
+        u"Mexico: Needs a win against Japan; goals decide with a draw against Japan if Greece beat Argentina\n"_s))
+        << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains(u"Greece: Out whatever happens\n"_s)) << text.out.toStdString();
+
+    const QJsonObject json = this->json({u"scenarios"_s, u"a"_s});
+    EXPECT_EQ(json[u"remaining"].toArray(), (QJsonArray{5, 6}));
+    const QJsonArray outcomes = json[u"outcomes"].toArray();
+    ASSERT_EQ(outcomes.size(), 9);
+    EXPECT_EQ(outcomes[0][u"results"].toArray(), (QJsonArray{u"H"_s, u"H"_s}));
+    for (const QJsonValue &team : json[u"teams"].toArray()) {
+        const QJsonObject t = team.toObject();
+        EXPECT_EQ(t[u"first"].toInt() + t[u"topTwo"].toInt() + t[u"out"].toInt() + t[u"onGoals"].toInt(), 9)
+            << t[u"team"].toString().toStdString();
+        // Each outcome gives this team one of the four places.
+        int places = 0;
+        for (const QJsonValue &outcome : outcomes) {
+            const QString place = outcome[u"places"][t[u"team"].toString()].toString();
+            places += QStringList{u"first"_s, u"top two"_s, u"out"_s, u"on goals"_s}.contains(place) ? 1 : 0;
+        }
+        EXPECT_EQ(places, 9);
+    }
+    EXPECT_EQ(cli({u"scenarios"_s, u"c"_s}).code, 2);
+}
+
 TEST_F(CliTest, ResetNeedsYesAndKeepsTheWinners)
 {
     const auto before = snapshot();
