@@ -1,5 +1,11 @@
 #include "app/screens.h"
 
+#include "gui/info/ballscreen.h"
+#include "gui/info/historyscreen.h"
+#include "gui/info/matchreportscreen.h"
+#include "gui/info/refereesscreen.h"
+#include "gui/info/stadiumdetail.h"
+#include "gui/info/stadiummap.h"
 #include "gui/game/gameoptionsscreen.h"
 #include "gui/game/matchlauncher.h"
 #include "gui/shell/navigator.h"
@@ -38,7 +44,14 @@ void registerTeamScreens(ScreenContext &context)
 // Form30, Form15, Form17.
 void registerBrowserScreens(ScreenContext &context)
 {
-    Q_UNUSED(context);
+    context.navigator.registerWindow(Windows::Form16, [&context] { return new MatchReportScreen(context); },
+                                     WhenOpen::CloseAndReopen);
+    context.navigator.registerWindow(Windows::Form9, [&context] { return new StadiumDetail(context); },
+                                     WhenOpen::CloseAndReopen);
+    context.navigator.registerWindow(Windows::Form10, [&context] { return new StadiumMap(context); });
+    context.navigator.registerWindow(Windows::Form30, [&context] { return new RefereesScreen(context); });
+    context.navigator.registerWindow(Windows::Form15, [&context] { return new HistoryScreen(context); });
+    context.navigator.registerWindow(Windows::Form17, [&context] { return new BallScreen(context); });
 }
 
 // The game: Form18, Form27.

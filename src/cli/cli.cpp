@@ -139,6 +139,12 @@ int Cli::run(const QStringList &arguments)
         return status();
     if (command == u"settings")
         return settings();
+    if (command == u"report")
+        return report();
+    if (command == u"stadiums")
+        return stadiums();
+    if (command == u"stadium")
+        return stadium();
     if (command == u"play")
         return play();
     if (command == u"scenarios")

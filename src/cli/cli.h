@@ -40,6 +40,9 @@ private:
     int reset();
     int status();
     int settings();
+    int report();
+    int stadiums();
+    int stadium();
     int play();
     int scenarios();
 

@@ -24,6 +24,10 @@ Commands:
   reset --yes                  reset all results
   status                       completion count, stage state and every stage key
   scenarios a|b                what each team of the group needs from its open fixtures
+  report a|b|semi N            the report of fixture N, as the match report shows it
+  report final                 the final's report
+  stadiums                     the host cities with their stadiums
+  stadium CITY                 one stadium's name, capacity, home team and matches
   settings get SECTION KEY [DEFAULT]   a setting's value
   settings set SECTION KEY VALUE       change a setting
   settings delete SECTION KEY          remove a setting
@@ -159,6 +163,35 @@ in which it finishes first, in the top two, out or on goals, and every
 outcome with each team's place.
 )"_s;
 
+const QString kReportHelp = uR"(Usage: trophalia-cli report a|b|semi N [--json]
+       trophalia-cli report final [1] [--json]
+
+The report of fixture N of the stage (numbered as "fixtures" lists them), as
+the match report screen shows it: the summary, the referee, both line-ups
+with their card markers, the goals of each side, the goal lines and the
+substitution lines. The teams are those the stage's screen shows now, so a
+knockout fixture has a report only once its teams are known. The report file
+is results\<Hom>-<Awa>-<gr|se|fi>.html; the names come from data\rosters.txt
+(a shirt number no roster holds shows without a name). A fixture without a
+report file prints the program's message and exits with 1. Nothing is
+written.
+)"_s;
+
+const QString kStadiumsHelp = uR"(Usage: trophalia-cli stadiums [--json]
+
+The five host cities of the stadium map with their stadium's name, capacity
+and home team, from stadiums\<City>\matches.txt.
+)"_s;
+
+const QString kStadiumHelp = uR"(Usage: trophalia-cli stadium CITY [--json]
+
+One stadium's page as its detail screen shows it: the name, the capacity, the
+home team, the matches and the text. CITY names the folder stadiums\CITY
+(letter case and trailing blanks do not matter). matches.txt is read eight
+fields at a time, each further group replacing the previous one. A city
+without a folder is refused (exit 1).
+)"_s;
+
 } // namespace
 
 QString helpFor(const QString &command)
@@ -181,6 +214,12 @@ QString helpFor(const QString &command)
         return kSettingsHelp;
     if (command == u"play")
         return kPlayHelp;
+    if (command == u"report")
+        return kReportHelp;
+    if (command == u"stadiums")
+        return kStadiumsHelp;
+    if (command == u"stadium")
+        return kStadiumHelp;
     return kGeneralHelp;
 }
 
