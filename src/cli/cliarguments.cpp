@@ -4,6 +4,29 @@ namespace trophalia::cli {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The options that take a value, as "--side away" or "--side=away".
+std::optional<QString> *valuedOption(CliArguments &parsed, const QString &argument)
+{
+    const QString name = argument.section(u'=', 0, 0);
+    if (name == u"--side")
+        return &parsed.side;
+    if (name == u"--home-kit")
+        return &parsed.homeKit;
+    if (name == u"--away-kit")
+        return &parsed.awayKit;
+    if (name == u"--team")
+        return &parsed.team;
+    if (name == u"--search")
+        return &parsed.search;
+    if (name == u"--name")
+        return &parsed.name;
+    return nullptr;
+}
+
+} // namespace
+
 CliArguments CliArguments::parse(const QStringList &arguments)
 {
     CliArguments parsed;
@@ -27,6 +50,8 @@ CliArguments CliArguments::parse(const QStringList &arguments)
             parsed.unlock = true;
         } else if (argument == u"--help") {
             parsed.help = true;
+        } else if (argument == u"--version") {
+            parsed.version = true;
         } else if (argument == u"--app-folder") {
             if (i + 1 >= arguments.size()) {
                 parsed.error = u"--app-folder needs a folder"_s;
@@ -35,13 +60,11 @@ CliArguments CliArguments::parse(const QStringList &arguments)
             parsed.appFolder = arguments[++i];
         } else if (argument.startsWith(u"--app-folder="_s)) {
             parsed.appFolder = argument.mid(13);
-        } else if (auto *value = argument == u"--team" || argument.startsWith(u"--team="_s) ? &parsed.team
-                       : argument == u"--search" || argument.startsWith(u"--search="_s) ? &parsed.search
-                       : argument == u"--name" || argument.startsWith(u"--name="_s)     ? &parsed.name
-                                                                                         : nullptr) {
-            // A value of its own (it may be empty, or begin with a dash) or after "=".
-            if (const qsizetype equals = argument.indexOf(u'='); equals >= 0) {
-                *value = argument.mid(equals + 1);
+        } else if (argument == u"--dry-run") {
+            parsed.dryRun = true;
+        } else if (std::optional<QString> *value = valuedOption(parsed, argument)) {
+            if (argument.contains(u'=')) {
+                *value = argument.section(u'=', 1);
             } else if (i + 1 < arguments.size()) {
                 *value = arguments[++i];
             } else {
