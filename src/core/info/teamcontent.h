@@ -2,16 +2,10 @@
 
 #include "core/content/appfolder.h"
 
-#include <QByteArrayView>
 #include <QString>
-#include <QStringList>
 #include <QStringView>
 
 namespace trophalia {
-
-// The lines of a Windows-1252 text file: each ends at CR LF, or at a lone CR or LF; a line end at
-// the very end of the file does not begin another line.
-QStringList contentLines(QByteArrayView bytes);
 
 // A team's text, teams\<TeamName>\texto.txt: its lines joined without separators. Empty when the
 // file is missing.

@@ -2,6 +2,7 @@
 
 #include "core/info/playerlists.h"
 #include "core/info/rostersnapshot.h"
+#include "gui/info/browserkit.h"
 #include "gui/info/photofade.h"
 #include "gui/info/rosterwindows.h"
 #include "gui/widgets/controls.h"
@@ -46,6 +47,7 @@ PlayerCardScreen::PlayerCardScreen(ScreenContext &context, QWidget *parent) : Sh
     setWindowIcon(QIcon(u":/shell/icon.png"_s));
     // 1 to 3: the menu's picture, the photo boxes, the outline.
     dressLikeMenu(this, context_, shape_, kMenuPictureSize);
+    centreOnScreen(this);
     buildControls();
 }
 
@@ -105,7 +107,7 @@ void PlayerCardScreen::showEvent(QShowEvent *event)
 void PlayerCardScreen::open()
 {
     // 4.
-    entry_->setText(rosterEntry_);
+    setFittedTitle(entry_, rosterEntry_, 22, 12);
     // 5. The player shown (the last record of that entry text) and the team's players.
     RosterSnapshot snapshot(context_.folder);
     const auto roster = snapshot.current();
@@ -128,7 +130,7 @@ void PlayerCardScreen::choosePlayer(const QString &entry)
     // 1. The previous photo becomes the starting image.
     fade_->takeSourceAsShown();
     // 2.
-    entry_->setText(entry);
+    setFittedTitle(entry_, entry, 22, 12);
     // 3.
     RosterSnapshot snapshot(context_.folder);
     const auto roster = snapshot.current();

@@ -2,6 +2,7 @@
 
 #include "core/info/playerlists.h"
 #include "core/info/teamcontent.h"
+#include "gui/info/browserkit.h"
 #include "gui/info/photofade.h"
 #include "gui/info/rosterwindows.h"
 #include "gui/widgets/controls.h"
@@ -212,7 +213,8 @@ void PlayerDatabaseScreen::showPlayer(const RosterRecord &record)
         else if (auto *box = findChild<QLineEdit *>(QLatin1StringView(name)))
             box->setText(text);
     };
-    set("Label13", record.PlayerName);
+    if (auto *title = findChild<QLabel *>(u"Label13"_s))
+        setFittedTitle(title, record.PlayerName, 24, 12);
     set("Label18", record.PlayerName);
     set("Label4", QString::number(record.ShirtNumber));
     set("Label10", teamName);

@@ -3,6 +3,7 @@
 #include "core/info/playerlists.h"
 #include "core/info/rostersnapshot.h"
 #include "core/info/teamcontent.h"
+#include "gui/info/browserkit.h"
 #include "gui/info/rosterwindows.h"
 #include "gui/player/movieplayer.h"
 #include "gui/shell/navigator.h"
@@ -44,6 +45,7 @@ TeamsScreen::TeamsScreen(ScreenContext &context, QWidget *parent) : ShapedWindow
     setWindowIcon(QIcon(u":/shell/icon.png"_s));
     // 1, 2. The menu's picture and outline.
     dressLikeMenu(this, context_, shape_, kSize);
+    centreOnScreen(this);
     buildControls();
 
     // 3. The eight teams; the first one is selected at once.
@@ -206,7 +208,7 @@ void TeamsScreen::selectTeam(const QString &teamName)
     // 2, 3.
     animation_->setLooping(true);
     animation_->loadMovie(context_.folder.existingPath(teamAnimationName(teamName)));
-    title_->setText(teamName.toUpper());
+    setFittedTitle(title_, teamName.toUpper(), 26, 14);
     // 4.
     const QString text = teamText(context_.folder, teamName);
     // 5. The anthem, in place of the menu's music.

@@ -1,5 +1,6 @@
 #include "gui/info/topscorers.h"
 
+#include "gui/info/browserkit.h"
 #include "gui/info/rosterwindows.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/picturebutton.h"
@@ -18,6 +19,7 @@ TopScorersScreen::TopScorersScreen(ScreenContext &context, QWidget *parent) : Sh
     setWindowIcon(QIcon(u":/shell/icon.png"_s));
     // 1, 2.
     dressLikeMenu(this, context_, shape_, kMenuPictureSize);
+    centreOnScreen(this);
     buildControls();
 
     // 3. The ranking.

@@ -7,24 +7,6 @@ using namespace Qt::StringLiterals;
 namespace trophalia::test {
 namespace {
 
-TEST(TeamContentTest, LinesEndAtAnyLineBreakButTheLastOneStartsNone)
-{
-    const struct {
-        QByteArray bytes;
-        QStringList lines;
-    } cases[] = {
-        {"one\r\ntwo\r\n", {u"one"_s, u"two"_s}},
-        {"one\r\ntwo", {u"one"_s, u"two"_s}},
-        {"one\rtwo\nthree", {u"one"_s, u"two"_s, u"three"_s}},
-        {"one\r\n\r\nthree\r\n", {u"one"_s, QString(), u"three"_s}},
-        {"\r\n", {QString()}},
-        {"", {}},
-        {"Mart\xedn \x93" "el Flaco\x94", {u"Martín “el Flaco”"_s}}, // Windows-1252
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(contentLines(c.bytes), c.lines) << c.bytes.toStdString();
-}
-
 class TeamTextsTest : public IsolatedTest
 {
 };
