@@ -1,13 +1,17 @@
 #include "app/screens.h"
 
+#include "gui/game/gameoptionsscreen.h"
+#include "gui/game/matchlauncher.h"
 #include "gui/info/ballscreen.h"
 #include "gui/info/historyscreen.h"
 #include "gui/info/matchreportscreen.h"
+#include "gui/info/playercard.h"
+#include "gui/info/playerdatabase.h"
 #include "gui/info/refereesscreen.h"
 #include "gui/info/stadiumdetail.h"
 #include "gui/info/stadiummap.h"
-#include "gui/game/gameoptionsscreen.h"
-#include "gui/game/matchlauncher.h"
+#include "gui/info/teamsscreen.h"
+#include "gui/info/topscorers.h"
 #include "gui/shell/navigator.h"
 #include "gui/shell/screencontext.h"
 #include "gui/web/bannerpanel.h"
@@ -37,7 +41,11 @@ void registerScheduleScreens(ScreenContext &context)
 // Teams and players: Form11, Form31 (closes and reopens), Form23, Form33.
 void registerTeamScreens(ScreenContext &context)
 {
-    Q_UNUSED(context);
+    context.navigator.registerWindow(Windows::Form11, [&context] { return new TeamsScreen(context); });
+    context.navigator.registerWindow(Windows::Form31, [&context] { return new PlayerCardScreen(context); },
+                                     WhenOpen::CloseAndReopen);
+    context.navigator.registerWindow(Windows::Form23, [&context] { return new PlayerDatabaseScreen(context); });
+    context.navigator.registerWindow(Windows::Form33, [&context] { return new TopScorersScreen(context); });
 }
 
 // Match reports, stadiums, referees, history, ball: Form16 and Form9 (close and reopen), Form10,

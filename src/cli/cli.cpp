@@ -149,6 +149,12 @@ int Cli::run(const QStringList &arguments)
         return play();
     if (command == u"scenarios")
         return scenarios();
+    if (command == u"players")
+        return players();
+    if (command == u"player")
+        return player();
+    if (command == u"scorers")
+        return scorers();
     return usage(u"unknown command "_s + command);
 }
 

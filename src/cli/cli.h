@@ -45,6 +45,10 @@ private:
     int stadium();
     int play();
     int scenarios();
+    // The player database, the player card and the top scorers (playercommands.cpp).
+    int players();
+    int player();
+    int scorers();
 
     int usage(const QString &message);
     int refuse(const QString &message);

@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The options of play that take a value, as "--side away" or "--side=away".
+// The options that take a value, as "--side away" or "--side=away".
 std::optional<QString> *valuedOption(CliArguments &parsed, const QString &argument)
 {
     const QString name = argument.section(u'=', 0, 0);
@@ -16,6 +16,12 @@ std::optional<QString> *valuedOption(CliArguments &parsed, const QString &argume
         return &parsed.homeKit;
     if (name == u"--away-kit")
         return &parsed.awayKit;
+    if (name == u"--team")
+        return &parsed.team;
+    if (name == u"--search")
+        return &parsed.search;
+    if (name == u"--name")
+        return &parsed.name;
     return nullptr;
 }
 

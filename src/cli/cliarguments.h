@@ -24,6 +24,10 @@ struct CliArguments
     std::optional<QString> side;
     std::optional<QString> homeKit;
     std::optional<QString> awayKit;
+    // Options of the player commands, each with a value: --team NAME, --search TEXT, --name NAME.
+    std::optional<QString> team;
+    std::optional<QString> search;
+    std::optional<QString> name;
     QString error; // a usage error, when not empty
 
     static CliArguments parse(const QStringList &arguments);

@@ -31,6 +31,11 @@ Commands:
   settings get SECTION KEY [DEFAULT]   a setting's value
   settings set SECTION KEY VALUE       change a setting
   settings delete SECTION KEY          remove a setting
+  players [--team NAME] [--search TEXT]
+                               the player database's list of players
+  player NUMBER.NAME --team NAME
+  player --name NAME           one player's record, as the card shows it
+  scorers                      the top scorers' ranking
 
 Options:
   --app-folder DIR   the content folder to work on (see below)
@@ -192,6 +197,37 @@ fields at a time, each further group replacing the previous one. A city
 without a folder is refused (exit 1).
 )"_s;
 
+const QString kPlayersHelp = uR"(Usage: trophalia-cli players [--team NAME] [--search TEXT] [--json]
+
+The players of data\rosters.txt in file order, as the player database lists
+them: name, shirt number and team. --team keeps one team's players: NAME is
+one of Argentina, Brazil, Australia, Tunisia, Japan, Germany, Mexico, Greece
+(exactly so written) or "All Teams". --search keeps the players whose name
+contains TEXT in any letter case, in any team. Given both, a player must pass
+both.
+)"_s;
+
+const QString kPlayerHelp = uR"(Usage: trophalia-cli player NUMBER.NAME --team NAME [--json]
+       trophalia-cli player --name NAME [--json]
+
+One player's record with every value the player card shows and the path of
+the photo (players\NOBODY.jpg when the player has none).
+
+NUMBER.NAME is a roster entry as the teams screen lists it ("10.Nicolás
+Echeverría"); when several records have that entry, the last one is shown,
+as on the card. --team names the team whose players the card's selector
+lists (printed after the record). --name finds the first record of that
+player name, as the player database does.
+)"_s;
+
+const QString kScorersHelp = uR"(Usage: trophalia-cli scorers [--json]
+
+The top scorers' ranking from data\rosters.txt: every player with at least
+one goal, most goals first, equal counts in file order, each entry as the
+screen shows it, such as: 03 goals - Name (ARG). When nobody has scored,
+the list holds the screen's "No goals have been scored yet" entry.
+)"_s;
+
 } // namespace
 
 QString helpFor(const QString &command)
@@ -220,6 +256,12 @@ QString helpFor(const QString &command)
         return kStadiumsHelp;
     if (command == u"stadium")
         return kStadiumHelp;
+    if (command == u"players")
+        return kPlayersHelp;
+    if (command == u"player")
+        return kPlayerHelp;
+    if (command == u"scorers")
+        return kScorersHelp;
     return kGeneralHelp;
 }
 
