@@ -1,5 +1,9 @@
 #include "app/screens.h"
 
+#include "gui/info/helpviewer.h"
+#include "gui/results/finalscreen.h"
+#include "gui/results/groupstagescreen.h"
+#include "gui/results/semifinalscreen.h"
 #include "gui/shell/navigator.h"
 #include "gui/shell/screencontext.h"
 
@@ -15,7 +19,10 @@ using WhenOpen = Navigator::WhenOpen;
 // Result screens: Form1, Form4, Form6, Form3, and the help and credits viewer Form26.
 void registerResultScreens(ScreenContext &context)
 {
-    Q_UNUSED(context);
+    context.navigator.registerWindow(Windows::Form1, [&context] { return new GroupStageScreen(context); });
+    context.navigator.registerWindow(Windows::Form4, [&context] { return new SemifinalScreen(context); });
+    context.navigator.registerWindow(Windows::Form6, [&context] { return new FinalScreen(context); });
+    context.navigator.registerWindow(Windows::Form26, [&context] { return new HelpViewer(context); });
 }
 
 // Schedule and local time: Form12, Form8.
