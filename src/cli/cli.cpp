@@ -247,7 +247,10 @@ int Cli::fixtures()
                                     {u"kickOff"_s, match.kickOff.text()},
                                     {u"localKickOff"_s, localKickOff(match.kickOff)}});
         }
-        printJson({{u"matches"_s, list}});
+        QJsonObject object{{u"matches"_s, list}};
+        if (stage == Stage::Final)
+            object.insert(u"championLine"_s, tournament.openFinal().championLine);
+        printJson(object);
         return Done;
     }
     QList<QStringList> lines = {
@@ -263,6 +266,11 @@ int Cli::fixtures()
                              localKickOff(match.kickOff)};
     }
     out_ << columns(lines);
+    // The final screen's congratulation line, once the final has a winner.
+    if (stage == Stage::Final) {
+        if (const QString line = tournament.openFinal().championLine; !line.isEmpty())
+            out_ << line << "\n";
+    }
     out_.flush();
     return Done;
 }
