@@ -7,9 +7,11 @@
 #include "gui/widgets/picturebutton.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 namespace trophalia {
 
@@ -48,6 +50,8 @@ HelpViewer::HelpViewer(ScreenContext &context, QWidget *parent) : ShapedWindow(p
     textBox_->setGeometry(22, 84, 456, 194);
     auto *close = pictureButton(this, u"Image16", shellPicture(u"close"), QString(), QRect(466, 14, 18, 18), u"Close"_s);
     connect(close, &PictureButton::clicked, this, &QWidget::close);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void HelpViewer::showEvent(QShowEvent *event)

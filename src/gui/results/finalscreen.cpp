@@ -39,7 +39,7 @@ FinalScreen::FinalScreen(ScreenContext &context, QWidget *parent) : ShapedWindow
     setWindowTitle(u"The Final"_s);
     setWindowIcon(QIcon(u":/shell/icon.png"_s));
     setFixedSize(kSize);
-    setStyleSheet(resultlook::styleSheet());
+    setStyleSheet(resultlook::styleSheet(u"Form6"));
     setBackgroundPicture(resultlook::background(context_, kSize, [](QPainter &p) { resultlook::drawPanel(p, kPanel); }));
     buildControls();
     // Directly below the semifinals screen.

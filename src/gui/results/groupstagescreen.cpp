@@ -30,7 +30,7 @@ constexpr QSize kSize(780, 566);
 // The fixture rows.
 constexpr int kRowsTop = 88;
 constexpr int kRowHeight = 40;
-const QRect kFixturePanel(12, 58, 756, 286);
+const QRect kFixturePanel(12, 58, 756, 274);
 
 // The table.
 const QRect kTablePanel(12, 380, 756, 176);
@@ -62,7 +62,7 @@ GroupStageScreen::GroupStageScreen(ScreenContext &context, QWidget *parent) : Sh
     setWindowTitle(u"Matches"_s);
     setWindowIcon(QIcon(u":/shell/icon.png"_s));
     setFixedSize(kSize);
-    setStyleSheet(resultlook::styleSheet());
+    setStyleSheet(resultlook::styleSheet(u"Form1"));
     setBackgroundPicture(resultlook::background(context_, kSize, [](QPainter &p) {
         resultlook::drawPanel(p, kFixturePanel);
         for (int k = 1; k < 6; k += 2)
@@ -99,7 +99,7 @@ void GroupStageScreen::buildControls()
                     "title");
     styled(caption(this, u"Label58", u"Choose Stage"_s, QRect(420, 20, 118, 26), Qt::AlignRight | Qt::AlignVCenter),
            "small");
-    stages_ = new QComboBox(this);
+    stages_ = new resultlook::StageList(this);
     stages_->setObjectName(u"Combo1"_s);
     stages_->setAccessibleName(u"Choose Stage"_s);
     stages_->setGeometry(546, 18, 150, 30);
@@ -184,8 +184,8 @@ void GroupStageScreen::buildControls()
     unlockLabel_->hide();
     connect(unlockButton_, &QPushButton::clicked, this, &GroupStageScreen::unlockResults);
 
-    auto *standings = caption(this, u"Label26", u"Standings"_s, QRect(28, 384, 240, 26), Qt::AlignLeft | Qt::AlignVCenter);
-    standings->setStyleSheet(u"color: #e8be54; font-size: 16px; font-weight: bold;"_s);
+    styled(caption(this, u"Label26", u"Standings"_s, QRect(28, 384, 240, 26), Qt::AlignLeft | Qt::AlignVCenter),
+           "section");
     const std::array<std::pair<const char16_t *, const char16_t *>, 5> headings = {
         {{u"Label47", u"PTS"}, {u"Label48", u"GF"}, {u"Label49", u"GA"}, {u"Label50", u"DIF"}, {u"Label55", u"PLY"}}};
     for (std::size_t c = 0; c < headings.size(); ++c) {

@@ -93,32 +93,37 @@ void drawStripe(QPainter &painter, const QRect &rect)
     painter.fillRect(rect, QColor(255, 255, 255, 16));
 }
 
-QString styleSheet()
+QString styleSheet(QStringView window)
 {
-    return uR"(
-QLabel { color: #f4f1e6; font-size: 13px; }
-QLabel[role="title"] { color: #e8be54; font-size: 24px; font-weight: bold; }
-QLabel[role="team"] { font-size: 14px; font-weight: bold; }
-QLabel[role="small"] { color: #d8e6d0; font-size: 12px; }
-QLabel[role="heading"] { color: #e8be54; font-size: 12px; font-weight: bold; }
-QLabel[role="figure"] { font-size: 14px; }
-QLabel[role="champion"] { color: #ffe79a; font-size: 20px; font-weight: bold; }
-QLabel[role="stadium"] { color: #d8e6d0; font-size: 12px; text-decoration: underline; }
-QLabel[role="stadium"]:hover { color: #ffe79a; }
-QLineEdit { background: #f4f1e6; color: #13261a; border: 1px solid #e8be54; border-radius: 4px;
-            font-size: 16px; font-weight: bold; padding: 0px; selection-background-color: #2c7a3c; }
-QLineEdit:focus { border: 2px solid #ffe79a; }
-QLineEdit:disabled { background: #c9d3c4; color: #13261a; border: 1px solid #6f8a6f; }
-QComboBox { background: #f4f1e6; color: #13261a; border: 1px solid #e8be54; border-radius: 4px;
-            padding: 2px 8px; font-size: 13px; }
-QComboBox QAbstractItemView { background: #f4f1e6; color: #13261a; selection-background-color: #2c7a3c;
-                              selection-color: white; }
-QPushButton { background: #2c5a34; color: #f4f1e6; border: 1px solid #e8be54; border-radius: 12px;
-              font-size: 12px; font-weight: bold; }
-QPushButton:hover { background: #3a7444; }
-QPushButton:pressed { background: #1d3f24; }
+    // Only the window's own controls: a message box opened over the window keeps its usual look.
+    QString sheet = uR"(
+@ > QLabel { color: #f4f1e6; font-size: 13px; }
+@ > QLabel[role="title"] { color: #e8be54; font-size: 24px; font-weight: bold; }
+@ > QLabel[role="section"] { color: #e8be54; font-size: 16px; font-weight: bold; }
+@ > QLabel[role="team"] { font-size: 14px; font-weight: bold; }
+@ > QLabel[role="small"] { color: #d8e6d0; font-size: 12px; }
+@ > QLabel[role="heading"] { color: #e8be54; font-size: 12px; font-weight: bold; }
+@ > QLabel[role="figure"] { font-size: 14px; }
+@ > QLabel[role="champion"] { color: #ffe79a; font-size: 20px; font-weight: bold; }
+@ > QLabel[role="stadium"] { color: #d8e6d0; font-size: 12px; text-decoration: underline; }
+@ > QLabel[role="stadium"]:hover { color: #ffe79a; }
+@ > QLineEdit { background: #f4f1e6; color: #13261a; border: 1px solid #e8be54; border-radius: 4px;
+                font-size: 16px; font-weight: bold; padding: 0px; selection-background-color: #2c7a3c; }
+@ > QLineEdit:focus { border: 2px solid #ffe79a; }
+@ > QLineEdit:disabled { background: #c9d3c4; color: #13261a; border: 1px solid #6f8a6f; }
+@ > QComboBox { background: #f4f1e6; color: #13261a; border: 1px solid #e8be54; border-radius: 4px;
+                padding: 2px 8px; font-size: 13px; }
+@ > QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right; width: 20px;
+                           border: none; }
+@ > QComboBox QAbstractItemView { background: #f4f1e6; color: #13261a; selection-background-color: #2c7a3c;
+                                  selection-color: white; }
+@ > QPushButton { background: #2c5a34; color: #f4f1e6; border: 1px solid #e8be54; border-radius: 12px;
+                  font-size: 12px; font-weight: bold; }
+@ > QPushButton:hover { background: #3a7444; }
+@ > QPushButton:pressed { background: #1d3f24; }
 QToolTip { color: #1b2a1b; background: #f4f1e6; border: 1px solid #3b5d3b; }
 )"_s;
+    return sheet.replace(u'@', u'#' + window.toString());
 }
 
 QPixmap flag(const AppFolder &folder, const QString &team, QSize size)
@@ -169,6 +174,18 @@ QPixmap launchPicture()
     play.closeSubpath();
     p.fillPath(play, QColor(20, 52, 30));
     return picture;
+}
+
+StageList::StageList(QWidget *parent) : QComboBox(parent) {}
+
+void StageList::paintEvent(QPaintEvent *event)
+{
+    QComboBox::paintEvent(event);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(44, 90, 52), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF centre(width() - 12.0, height() / 2.0);
+    p.drawPolyline(QList<QPointF>{centre + QPointF(-4, -2), centre + QPointF(0, 2), centre + QPointF(4, -2)});
 }
 
 QPixmap closePicture()

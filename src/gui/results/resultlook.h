@@ -9,6 +9,9 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <QComboBox>
 
 #include <functional>
 
@@ -40,7 +43,7 @@ void drawStripe(QPainter &painter, const QRect &rect);
 
 // The style sheet of the result screens: cream labels, light score boxes that stay readable when
 // locked, the stage list and the small round buttons.
-QString styleSheet();
+QString styleSheet(QStringView window);
 
 // The flag banderas\<team>.gif at `size`; a null picture when there is none.
 QPixmap flag(const AppFolder &folder, const QString &team, QSize size);
@@ -55,6 +58,18 @@ QPixmap closePicture();
 // The kick-off as the "Day/Hour" labels show it: local time through the hour difference, in the
 // current year and the user's regional date order; empty when the stored text does not parse.
 QString localKickOff(const KickOffText &kickOff, qint16 difference);
+
+// The stage list of the result screens: a drop-down in the screens' colours with its own arrow.
+class StageList : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit StageList(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
 
 } // namespace resultlook
 

@@ -48,7 +48,7 @@ SemifinalScreen::SemifinalScreen(ScreenContext &context, QWidget *parent) : Shap
     setWindowTitle(u"Semifinals"_s);
     setWindowIcon(QIcon(u":/shell/icon.png"_s));
     setFixedSize(kSize);
-    setStyleSheet(resultlook::styleSheet());
+    setStyleSheet(resultlook::styleSheet(u"Form4"));
     setBackgroundPicture(resultlook::background(context_, kSize, [](QPainter &p) {
         resultlook::drawPanel(p, kPanel);
         resultlook::drawStripe(p, QRect(kPanel.left() + 1, kRowsTop + kRowHeight - 4, kPanel.width() - 2, kRowHeight));
@@ -62,7 +62,7 @@ SemifinalScreen::SemifinalScreen(ScreenContext &context, QWidget *parent) : Shap
 void SemifinalScreen::buildControls()
 {
     styled(caption(this, u"Label17", u"Semifinals"_s, QRect(24, 10, 260, 42), Qt::AlignLeft | Qt::AlignVCenter), "title");
-    stages_ = new QComboBox(this);
+    stages_ = new resultlook::StageList(this);
     stages_->setObjectName(u"Combo1"_s);
     stages_->setAccessibleName(u"Choose Stage"_s);
     stages_->setGeometry(546, 18, 150, 30);

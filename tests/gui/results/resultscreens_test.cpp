@@ -2,29 +2,29 @@
 
 #include "core/schedule/hourdifference.h"
 #include "core/tournament/tournament.h"
-#include "gui/shell/navigator.h"
-#include "gui/shell/screencontext.h"
-
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QStringList>
-#include <QWidget>
-
-#include <memory>
-
 #include "gui/info/helpviewer.h"
 #include "gui/results/finalscreen.h"
 #include "gui/results/groupstagescreen.h"
 #include "gui/results/semifinalscreen.h"
+#include "gui/shell/navigator.h"
+#include "gui/shell/screencontext.h"
 #include "gui/widgets/messages.h"
 
+#include <QBuffer>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStringList>
 #include <QTest>
+#include <QWidget>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -254,8 +254,16 @@ TEST_F(ResultScreensTest, ChangingGroupsReloadsTheirFilesAndWritesNothing)
     writeCompleteGroups(true);
     const QByteArray groupA = readFile(u"data/groupa.res"_s);
     const QByteArray groupB = readFile(u"data/groupb.res"_s);
+    // Only Mexico has a flag.
+    QByteArray picture;
+    QBuffer buffer(&picture);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(32, 24, QImage::Format_RGB32).save(&buffer, "PNG");
+    writeFile(u"banderas/Mexico.gif"_s, picture);
     open(Windows::Form1);
+    EXPECT_FALSE(control<QLabel>(Windows::Form1, u"Image1"_s)->pixmap().isNull());
     choose(Windows::Form1, u"Group B"_s);
+    EXPECT_TRUE(control<QLabel>(Windows::Form1, u"Image1"_s)->pixmap().isNull()) << "Brazil has no flag: none is shown";
     EXPECT_EQ(label(Windows::Form1, u"Label13"_s), u"Group B"_s);
     EXPECT_EQ(label(Windows::Form1, u"Label1"_s), u"Brazil"_s);
     EXPECT_EQ(box(Windows::Form1, 12)->text(), u"-"_s);
