@@ -256,10 +256,12 @@ int Cli::fixtures()
         const KnockoutStage knockout = stage == Stage::Semifinals ? KnockoutStage::Semifinals : KnockoutStage::Final;
         return refuse(u"cannot read "_s + DataFile::builtName(knockoutFiles(knockout).fixtureFile));
     }
+    if (stage == Stage::Final)
+        return printMatches(*matches, tournament.openFinal().championLine);
     return printMatches(*matches);
 }
 
-int Cli::printMatches(const std::vector<MatchView> &matches)
+int Cli::printMatches(const std::vector<MatchView> &matches, const std::optional<QString> &championLine)
 {
     if (args_.json) {
         QJsonArray list;
@@ -273,8 +275,8 @@ int Cli::printMatches(const std::vector<MatchView> &matches)
                                     {u"localKickOff"_s, localKickOff(match.kickOff)}});
         }
         QJsonObject object{{u"matches"_s, list}};
-        if (stage == Stage::Final)
-            object.insert(u"championLine"_s, tournament.openFinal().championLine);
+        if (championLine)
+            object.insert(u"championLine"_s, *championLine);
         printJson(object);
         return Done;
     }
@@ -292,10 +294,8 @@ int Cli::printMatches(const std::vector<MatchView> &matches)
     }
     out_ << columns(lines);
     // The final screen's congratulation line, once the final has a winner.
-    if (stage == Stage::Final) {
-        if (const QString line = tournament.openFinal().championLine; !line.isEmpty())
-            out_ << line << "\n";
-    }
+    if (championLine && !championLine->isEmpty())
+        out_ << *championLine << "\n";
     out_.flush();
     return Done;
 }
