@@ -1,6 +1,7 @@
 // trophalia-cli report, stadiums, stadium: the match reports and the stadium pages as their screens
 // show them.
 #include "cli/cli.h"
+#include "core/web/websites.h"
 
 #include "cli/columns.h"
 #include "core/info/matchreportview.h"
@@ -103,7 +104,7 @@ int Cli::report()
     const QString file = MatchReportFile(match.home, match.away, reportStage);
     const auto view = MatchReportView::read(*folder_, match.home, match.away, file);
     if (!view) {
-        err_ << missingReportMessage() << "\n";
+        err_ << missingReportMessage(WebSites(store_).address(WebSite::Zindaro)) << "\n";
         err_.flush();
         return Refused;
     }

@@ -77,9 +77,9 @@ QString boxText(const QString &heading, const std::vector<ReportLine> &lines)
 
 } // namespace
 
-QString missingReportMessage()
+QString missingReportMessage(const QString &makerSite)
 {
-    return u"You don\u00b4t have info of this match\nDownload it from "_s + kReportDownloadSite;
+    return u"You don\u00b4t have info of this match\nDownload it from "_s + makerSite;
 }
 
 QString LineupLine::text() const

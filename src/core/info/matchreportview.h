@@ -15,12 +15,9 @@
 
 namespace trophalia {
 
-// The maker's site, where missing match reports can be downloaded.
-inline constexpr QLatin1StringView kReportDownloadSite("www.zindaro.example");
-
-// What the user is told when a fixture has no report file: "You don´t have info of this match",
-// a line break, "Download it from " and the maker's site.
-QString missingReportMessage();
+// What the user is told when a match's report file is missing: where to download it from (the
+// maker's site, WebSites' Zindaro address).
+QString missingReportMessage(const QString &makerSite);
 
 // The card marker beside a line-up line. A player in both card groups is marked red.
 enum class CardMarker { None, Yellow, Red };

@@ -1,4 +1,5 @@
 #include "gui/game/matchlauncher.h"
+#include "core/web/websites.h"
 
 #include "core/game/gamecommand.h"
 #include "gui/game/f12key.h"
@@ -183,7 +184,7 @@ void MatchLauncher::buildControls()
             Qt::AlignCenter);
     auto *site = clickableCaption(this, u"Label7", u"Click HERE to visit our website"_s, QRect(10, 344, 460, 18));
     site->setAccessibleName(u"Visit our website"_s);
-    connect(site, &ClickableLabel::clicked, this, [this] { OpenWebAddress(this, QString(kMakerWebAddress)); });
+    connect(site, &ClickableLabel::clicked, this, [this] { OpenWebAddress(this, WebSites(context_.settings).address(WebSite::Zindaro)); });
 
     // The process list is kept outside the visible area.
     List1 = new QListWidget(this);

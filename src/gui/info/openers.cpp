@@ -1,4 +1,5 @@
 #include "gui/info/openers.h"
+#include "core/web/websites.h"
 
 #include "core/info/matchreportview.h"
 #include "gui/shell/navigator.h"
@@ -14,7 +15,7 @@ bool OpenMatchReport(ScreenContext &context, QWidget *parent, const QString &hom
 {
     const QString file = MatchReportFile(home, away, stage);
     if (!context.folder.find(MatchReport::builtName(file))) {
-        showMessage(parent, missingReportMessage());
+        showMessage(parent, missingReportMessage(WebSites(context.settings).address(WebSite::Zindaro)));
         return false;
     }
     // Form16 is registered to close and reopen, so it always shows the match just requested.

@@ -1,6 +1,7 @@
 // The match launcher on a fake Wine prefix, with a fake `wine` on the PATH that records what it is
 // given and then waits as a running game does.
 #include "support/isolatedtest.h"
+#include "core/web/websites.h"
 
 #include "core/game/gamecommand.h"
 #include "gui/game/matchlauncher.h"
@@ -414,7 +415,7 @@ TEST_F(MatchLauncherTest, Label7OpensTheMakersSite)
     QTest::mouseClick(control<QLabel>(launcher, "Label7"), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler(u"http"_s);
     ASSERT_EQ(catcher.opened.size(), 1);
-    EXPECT_EQ(catcher.opened[0], QUrl(u"http://"_s + kMakerWebAddress));
+    EXPECT_EQ(catcher.opened[0], QUrl(u"http://"_s + WebSites::builtInAddress(WebSite::Zindaro)));
 }
 
 } // namespace

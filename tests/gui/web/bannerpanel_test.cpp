@@ -201,11 +201,6 @@ TEST_F(BannerPanelTest, TheMenuOpensItOnceUnderItselfAndEachRefreshDrawsAgain)
     EXPECT_EQ(navigator.window<BannerPanel>(Windows::Form32)->banner(), u"6"_s);
 }
 
-TEST_F(BannerPanelTest, TheMainSiteIsTheMakersAddressTheProgramHandsOn)
-{
-    EXPECT_EQ(WebSites::builtInAddress(WebSite::Zindaro), QString(kMakerWebAddress));
-}
-
 } // namespace
 } // namespace trophalia::test
 
