@@ -3,6 +3,7 @@
 #include "gui/game/gameoptionsscreen.h"
 #include "gui/game/matchlauncher.h"
 #include "gui/info/ballscreen.h"
+#include "gui/info/helpviewer.h"
 #include "gui/info/historyscreen.h"
 #include "gui/info/matchreportscreen.h"
 #include "gui/info/playercard.h"
@@ -12,6 +13,9 @@
 #include "gui/info/stadiummap.h"
 #include "gui/info/teamsscreen.h"
 #include "gui/info/topscorers.h"
+#include "gui/results/finalscreen.h"
+#include "gui/results/groupstagescreen.h"
+#include "gui/results/semifinalscreen.h"
 #include "gui/shell/navigator.h"
 #include "gui/shell/screencontext.h"
 #include "gui/web/bannerpanel.h"
@@ -29,7 +33,10 @@ using WhenOpen = Navigator::WhenOpen;
 // Result screens: Form1, Form4, Form6, Form3, and the help and credits viewer Form26.
 void registerResultScreens(ScreenContext &context)
 {
-    Q_UNUSED(context);
+    context.navigator.registerWindow(Windows::Form1, [&context] { return new GroupStageScreen(context); });
+    context.navigator.registerWindow(Windows::Form4, [&context] { return new SemifinalScreen(context); });
+    context.navigator.registerWindow(Windows::Form6, [&context] { return new FinalScreen(context); });
+    context.navigator.registerWindow(Windows::Form26, [&context] { return new HelpViewer(context); });
 }
 
 // Schedule and local time: Form12, Form8.

@@ -262,10 +262,12 @@ int Cli::fixtures()
         const KnockoutStage knockout = stage == Stage::Semifinals ? KnockoutStage::Semifinals : KnockoutStage::Final;
         return refuse(u"cannot read "_s + DataFile::builtName(knockoutFiles(knockout).fixtureFile));
     }
+    if (stage == Stage::Final)
+        return printMatches(*matches, tournament.openFinal().championLine);
     return printMatches(*matches);
 }
 
-int Cli::printMatches(const std::vector<MatchView> &matches)
+int Cli::printMatches(const std::vector<MatchView> &matches, const std::optional<QString> &championLine)
 {
     if (args_.json) {
         QJsonArray list;
@@ -278,7 +280,10 @@ int Cli::printMatches(const std::vector<MatchView> &matches)
                                     {u"kickOff"_s, match.kickOff.text()},
                                     {u"localKickOff"_s, localKickOff(match.kickOff)}});
         }
-        printJson({{u"matches"_s, list}});
+        QJsonObject object{{u"matches"_s, list}};
+        if (championLine)
+            object.insert(u"championLine"_s, *championLine);
+        printJson(object);
         return Done;
     }
     QList<QStringList> lines = {
@@ -294,6 +299,9 @@ int Cli::printMatches(const std::vector<MatchView> &matches)
                              localKickOff(match.kickOff)};
     }
     out_ << columns(lines);
+    // The final screen's congratulation line, once the final has a winner.
+    if (championLine && !championLine->isEmpty())
+        out_ << *championLine << "\n";
     out_.flush();
     return Done;
 }

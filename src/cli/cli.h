@@ -35,7 +35,8 @@ private:
     int placings();
     int fixtures();
     int quarterFixtures();
-    int printMatches(const std::vector<MatchView> &matches);
+    // `championLine`: the final's congratulation line, for the final only.
+    int printMatches(const std::vector<MatchView> &matches, const std::optional<QString> &championLine = std::nullopt);
     int score();
     int reset();
     int status();

@@ -76,8 +76,9 @@ const QString kFixturesHelp = uR"(Usage: trophalia-cli fixtures a|b|semi|final|q
 Each match with its teams as the screens show them after they open (so the
 semifinals and the final show the labels their screens would show now), its
 stadium, its scores, the stored kick-off (tournament time) and the local
-kick-off (stored hour difference Options/TimeDif, current locale). Nothing is
-written.
+kick-off (stored hour difference Options/TimeDif, current locale). For the
+final, the congratulation line once the final has a winner (JSON:
+"championLine"). Nothing is written.
 
 quarter: the quarter-finals of a tournament of three groups (data\groupc.txt
 and datatos.txt): A2 v B2, A1 v the second-best third, C1 v the best third,

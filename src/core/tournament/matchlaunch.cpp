@@ -1,0 +1,42 @@
+#include "core/tournament/matchlaunch.h"
+
+#include "core/tournament/finalstage.h"
+
+namespace trophalia {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qsizetype kCutFromGamePath = 10;
+
+} // namespace
+
+MatchLaunch matchLaunch(const Fixture &fixture, const QString &storedGamePath)
+{
+    return {fixture.home, fixture.away, fixture.stadium, fixture.kickOff.hourText(), launcherGamePath(storedGamePath)};
+}
+
+QString launcherGamePath(const QString &storedGamePath)
+{
+    if (storedGamePath.size() <= kCutFromGamePath)
+        return storedGamePath;
+    return storedGamePath.chopped(kCutFromGamePath);
+}
+
+bool groupLaunchOffered(const QString &storedGamePath)
+{
+    return !storedGamePath.isEmpty();
+}
+
+bool semifinalLaunchOffered(const QString &storedGamePath, const QString &home, const QString &away)
+{
+    return !storedGamePath.isEmpty() && !home.contains(u" o "_s) && !away.contains(u" o "_s);
+}
+
+bool finalLaunchOffered(const QString &storedGamePath, const QString &first, const QString &second)
+{
+    return !storedGamePath.isEmpty() && FinalStage::isDecided(first) && FinalStage::isDecided(second);
+}
+
+} // namespace trophalia
