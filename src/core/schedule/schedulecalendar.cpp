@@ -91,7 +91,6 @@ ScheduleCalendar scheduleCalendar(const std::vector<ScheduledMatch> &matches, co
     icalcomponent_add_property(root.get(), icalproperty_new_version("2.0"));
     icalcomponent_add_property(root.get(), icalproperty_new_prodid("-//Trophalia//Trophalia companion//EN"));
     icalcomponent_add_property(root.get(), icalproperty_new_calscale("GREGORIAN"));
-    icalcomponent_add_property(root.get(), icalproperty_new_method(ICAL_METHOD_PUBLISH));
     const QByteArray yearText = QByteArray::number(year);
     for (const ScheduledMatch &match : matches) {
         const auto local = englishdate(match.kickOff.text(), year);
