@@ -1,5 +1,7 @@
 #include "app/screens.h"
 
+#include "gui/schedule/timezonescreen.h"
+#include "gui/schedule/todaymatchesscreen.h"
 #include "gui/shell/navigator.h"
 #include "gui/shell/screencontext.h"
 
@@ -21,7 +23,8 @@ void registerResultScreens(ScreenContext &context)
 // Schedule and local time: Form12, Form8.
 void registerScheduleScreens(ScreenContext &context)
 {
-    Q_UNUSED(context);
+    context.navigator.registerWindow(Windows::Form12, [&context] { return new TimeZoneScreen(context); });
+    context.navigator.registerWindow(Windows::Form8, [&context] { return new TodayMatchesScreen(context); });
 }
 
 // Teams and players: Form11, Form31 (closes and reopens), Form23, Form33.

@@ -53,6 +53,14 @@ int ZonePresets::userZone(const std::vector<ZoneRecord> &zones, const QString &m
     return found;
 }
 
+QTimeZone ZonePresets::tournamentTimeZone(const std::vector<ZoneRecord> &zones)
+{
+    const int index = tournamentZone(zones);
+    if (index < 0 || zones[static_cast<std::size_t>(index)].ianaId.isEmpty())
+        return QTimeZone();
+    return QTimeZone(zones[static_cast<std::size_t>(index)].ianaId);
+}
+
 QString convertedTimeText(const QDateTime &time)
 {
     return time.toString(u"dd/MM   HH:mm"_s);

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QTimeZone>
 #include <QtGlobal>
 
 #include <optional>
@@ -34,6 +35,8 @@ struct ZonePresets
     static int tournamentZone(const std::vector<ZoneRecord> &zones);
     // The user zone: the last entry whose Std name equals the machine's zone name; 0 when none does.
     static int userZone(const std::vector<ZoneRecord> &zones, const QString &machineZone);
+    // The tz database zone of the tournament zone, invalid when there is none.
+    static QTimeZone tournamentTimeZone(const std::vector<ZoneRecord> &zones);
 };
 
 // "dd/MM   HH:mm" and "dd/MM HH:mm": how the converter shows the converted and the current time.

@@ -80,6 +80,8 @@ struct HandOver
     static constexpr HandedOver title{"title"};
     // Web links browser (Form20).
     static constexpr HandedOver greaturl{"greaturl"};
+    // Today's matches (Form8): the main menu's day list it shows and empties (a DayListing).
+    static constexpr HandedOver dayList{"dayList"};
 };
 
 } // namespace trophalia
