@@ -116,6 +116,11 @@ int Cli::run(const QStringList &arguments)
     // As the main menu does at startup.
     diferencia_.setValue(parseHourDifference(store_.get(Settings::TimeDif)).value_or(0));
 
+    if (args_.zone || args_.now || args_.year || args_.output) {
+        static const QStringList scheduleCommands = {u"day"_s, u"today"_s, u"zones"_s, u"timedif"_s, u"ics"_s};
+        if (!scheduleCommands.contains(command))
+            return usage(u"--zone, --now, --year and -o belong to the schedule commands"_s);
+    }
     if (command == u"table")
         return table();
     if (command == u"placings")
@@ -130,6 +135,16 @@ int Cli::run(const QStringList &arguments)
         return status();
     if (command == u"settings")
         return settings();
+    if (command == u"day")
+        return day();
+    if (command == u"today")
+        return today();
+    if (command == u"zones")
+        return zones();
+    if (command == u"timedif")
+        return timedif();
+    if (command == u"ics")
+        return ics();
     return usage(u"unknown command "_s + command);
 }
 

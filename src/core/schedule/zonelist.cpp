@@ -215,9 +215,14 @@ std::vector<ZoneRecord> tzZoneRecords(const QDateTime &at)
     return records;
 }
 
+QString tzWindowsZone(const QByteArray &ianaId)
+{
+    return QString::fromLatin1(windowsIdOf(ianaId));
+}
+
 QString tzMachineZone()
 {
-    return QString::fromLatin1(windowsIdOf(QTimeZone::systemTimeZoneId()));
+    return tzWindowsZone(QTimeZone::systemTimeZoneId());
 }
 
 QString tzLocation()

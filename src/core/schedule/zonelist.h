@@ -45,6 +45,10 @@ std::vector<ZoneRecord> tzZoneRecords(const QDateTime &at);
 // The record of one zone; `windowsId` gives its names.
 ZoneRecord tzZoneRecord(const QByteArray &windowsId, const QTimeZone &zone, const QDateTime &at);
 
+// The Windows zone name of a tz zone (found through the zone's other names when needed), empty
+// when it has none.
+QString tzWindowsZone(const QByteArray &ianaId);
+
 // The Windows zone name of the machine's zone, empty when it has none.
 QString tzMachineZone();
 
