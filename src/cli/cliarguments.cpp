@@ -6,34 +6,26 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// An option of the schedule commands that takes a value, as "--now TEXT" or "--now=TEXT" ("-o FILE"
-// for the output). Returns false when `argument` is none of them; sets `error` when its value is
-// missing.
-bool takeScheduleOption(const QStringList &arguments, qsizetype &i, CliArguments &parsed)
+// The options that take a value, as "--side away" or "--side=away": those of play, and those of
+// the schedule commands.
+std::optional<QString> *valuedOption(CliArguments &parsed, const QString &argument)
 {
-    const QString &argument = arguments[i];
-    const std::pair<QString, std::optional<QString> CliArguments::*> options[] = {
-        {u"--zone"_s, &CliArguments::zone},
-        {u"--now"_s, &CliArguments::now},
-        {u"--year"_s, &CliArguments::year},
-        {u"--output"_s, &CliArguments::output},
-        {u"-o"_s, &CliArguments::output},
-    };
-    for (const auto &[name, field] : options) {
-        if (argument == name) {
-            if (i + 1 >= arguments.size()) {
-                parsed.error = name + u" needs a value"_s;
-                return true;
-            }
-            parsed.*field = arguments[++i];
-            return true;
-        }
-        if (name.startsWith(u"--"_s) && argument.startsWith(name + u'=')) {
-            parsed.*field = argument.mid(name.size() + 1);
-            return true;
-        }
-    }
-    return false;
+    const QString name = argument.section(u'=', 0, 0);
+    if (name == u"--side")
+        return &parsed.side;
+    if (name == u"--home-kit")
+        return &parsed.homeKit;
+    if (name == u"--away-kit")
+        return &parsed.awayKit;
+    if (name == u"--zone")
+        return &parsed.zone;
+    if (name == u"--now")
+        return &parsed.now;
+    if (name == u"--year")
+        return &parsed.year;
+    if (name == u"--output")
+        return &parsed.output;
+    return nullptr;
 }
 
 } // namespace
@@ -44,9 +36,12 @@ CliArguments CliArguments::parse(const QStringList &arguments)
     bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
-        if (!optionsEnded && takeScheduleOption(arguments, i, parsed)) {
-            if (!parsed.error.isEmpty())
+        if (!optionsEnded && argument == u"-o") {
+            if (i + 1 >= arguments.size()) {
+                parsed.error = u"-o needs a file"_s;
                 return parsed;
+            }
+            parsed.output = arguments[++i];
             continue;
         }
         if (optionsEnded || !argument.startsWith(u"--"_s)) {
@@ -66,6 +61,8 @@ CliArguments CliArguments::parse(const QStringList &arguments)
             parsed.unlock = true;
         } else if (argument == u"--help") {
             parsed.help = true;
+        } else if (argument == u"--version") {
+            parsed.version = true;
         } else if (argument == u"--app-folder") {
             if (i + 1 >= arguments.size()) {
                 parsed.error = u"--app-folder needs a folder"_s;
@@ -74,6 +71,17 @@ CliArguments CliArguments::parse(const QStringList &arguments)
             parsed.appFolder = arguments[++i];
         } else if (argument.startsWith(u"--app-folder="_s)) {
             parsed.appFolder = argument.mid(13);
+        } else if (argument == u"--dry-run") {
+            parsed.dryRun = true;
+        } else if (std::optional<QString> *value = valuedOption(parsed, argument)) {
+            if (argument.contains(u'=')) {
+                *value = argument.section(u'=', 1);
+            } else if (i + 1 < arguments.size()) {
+                *value = arguments[++i];
+            } else {
+                parsed.error = argument + u" needs a value"_s;
+                return parsed;
+            }
         } else {
             parsed.error = u"unknown option "_s + argument;
             return parsed;

@@ -18,6 +18,12 @@ struct CliArguments
     bool yes = false;
     bool unlock = false;
     bool help = false;
+    bool version = false;
+    // play: what is started, and how.
+    bool dryRun = false;
+    std::optional<QString> side;
+    std::optional<QString> homeKit;
+    std::optional<QString> awayKit;
     // Options of the schedule commands: --zone NAME, --now "YYYY-MM-DD hh:mm", --year YYYY,
     // -o/--output FILE.
     std::optional<QString> zone;
