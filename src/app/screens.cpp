@@ -16,6 +16,8 @@
 #include "gui/results/finalscreen.h"
 #include "gui/results/groupstagescreen.h"
 #include "gui/results/semifinalscreen.h"
+#include "gui/schedule/timezonescreen.h"
+#include "gui/schedule/todaymatchesscreen.h"
 #include "gui/shell/navigator.h"
 #include "gui/shell/screencontext.h"
 #include "gui/web/bannerpanel.h"
@@ -42,7 +44,8 @@ void registerResultScreens(ScreenContext &context)
 // Schedule and local time: Form12, Form8.
 void registerScheduleScreens(ScreenContext &context)
 {
-    Q_UNUSED(context);
+    context.navigator.registerWindow(Windows::Form12, [&context] { return new TimeZoneScreen(context); });
+    context.navigator.registerWindow(Windows::Form8, [&context] { return new TodayMatchesScreen(context); });
 }
 
 // Teams and players: Form11, Form31 (closes and reopens), Form23, Form33.

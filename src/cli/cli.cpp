@@ -114,6 +114,11 @@ int Cli::run(const QStringList &arguments)
         return usage(u"no command given"_s);
     if (command != u"play" && (args_.dryRun || args_.side || args_.homeKit || args_.awayKit))
         return usage(u"--dry-run, --side, --home-kit and --away-kit are options of play"_s);
+    if (args_.zone || args_.now || args_.year || args_.output) {
+        static const QStringList scheduleCommands = {u"day"_s, u"today"_s, u"zones"_s, u"timedif"_s, u"ics"_s};
+        if (!scheduleCommands.contains(command))
+            return usage(u"--zone, --now, --year and -o belong to the schedule commands"_s);
+    }
 
     const ContentLocation location = ContentLocation::choose(args_.appFolder);
     if (location.failure == ContentLocation::Failure::NotAFolder)
@@ -155,6 +160,16 @@ int Cli::run(const QStringList &arguments)
         return player();
     if (command == u"scorers")
         return scorers();
+    if (command == u"day")
+        return day();
+    if (command == u"today")
+        return today();
+    if (command == u"zones")
+        return zones();
+    if (command == u"timedif")
+        return timedif();
+    if (command == u"ics")
+        return ics();
     return usage(u"unknown command "_s + command);
 }
 

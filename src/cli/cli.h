@@ -7,6 +7,7 @@
 #include "core/tournament/kickofftext.h"
 #include "core/tournament/tournament.h"
 
+#include <QDateTime>
 #include <QJsonObject>
 #include <QTextStream>
 
@@ -50,6 +51,15 @@ private:
     int players();
     int player();
     int scorers();
+    // The schedule commands (schedulecommands.cpp).
+    int day();
+    int today();
+    int zones();
+    int timedif();
+    int ics();
+    int listDay(bool today);
+    // The clock: --now, else the machine's. Nothing when --now is not a time.
+    std::optional<QDateTime> scheduleClock();
 
     int usage(const QString &message);
     int refuse(const QString &message);

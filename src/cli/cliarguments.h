@@ -28,6 +28,12 @@ struct CliArguments
     std::optional<QString> team;
     std::optional<QString> search;
     std::optional<QString> name;
+    // Options of the schedule commands: --zone NAME, --now "YYYY-MM-DD hh:mm", --year YYYY,
+    // -o/--output FILE.
+    std::optional<QString> zone;
+    std::optional<QString> now;
+    std::optional<QString> year;
+    std::optional<QString> output;
     QString error; // a usage error, when not empty
 
     static CliArguments parse(const QStringList &arguments);

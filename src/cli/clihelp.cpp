@@ -36,12 +36,19 @@ Commands:
   player NUMBER.NAME --team NAME
   player --name NAME           one player's record, as the card shows it
   scorers                      the top scorers' ranking
+  day DD/MM                    the matches the calendar lists for a day
+  today                        the matches "Today" lists
+  zones                        the time zones in the converter's order
+  timedif [--zone NAME]        the hour difference the converter computes
+  ics [-o FILE] [--year YYYY]  the whole schedule as a calendar file
 
 Options:
   --app-folder DIR   the content folder to work on (see below)
   --json             print one JSON document (read commands)
   --help, -h         help; "trophalia-cli COMMAND --help" for a command
   --version          the program's version
+  --now "YYYY-MM-DD hh:mm"
+                     the clock of day, today, zones, timedif and ics
 
 Content folder and settings:
   The content folder holds the tournament's files and the results typed in.
@@ -229,6 +236,51 @@ screen shows it, such as: 03 goals - Name (ARG). When nobody has scored,
 the list holds the screen's "No goals have been scored yet" entry.
 )"_s;
 
+const QString kDayHelp = uR"(Usage: trophalia-cli day DD/MM [--json]
+
+The matches a click on that day of the main menu's calendar lists: groups a
+and b, the semifinals, the final, each match whose stored kick-off falls on
+that day in tournament time. Each filled slot of the day list (four; the
+list window shows the first two) with the stage, the teams (placeholders
+such as "1st Group A" while undecided), the stored hour and the local hour
+(stored hour difference Options/TimeDif; the day is not shown). The search
+takes the group stage as its screen's opening would, on a scratch copy, so
+nothing is written.
+)"_s;
+
+const QString kTodayHelp = uR"(Usage: trophalia-cli today [--now "YYYY-MM-DD hh:mm"] [--json]
+
+The matches the main menu's "Today" lists for the clock's day: groups a to d
+(missing ones skipped), the quarter-finals, the semifinals and the final. As
+"day" otherwise.
+)"_s;
+
+const QString kZonesHelp = uR"(Usage: trophalia-cli zones [--now "YYYY-MM-DD hh:mm"] [--json]
+
+The time zones of the machine's tz database as the time-zone converter lists
+them, from west to east: index, display name and the Std name the machine's
+zone is matched by. The first display name with "GMT+01" is the tournament's
+zone.
+)"_s;
+
+const QString kTimedifHelp = uR"(Usage: trophalia-cli timedif [--zone NAME] [--now "YYYY-MM-DD hh:mm"] [--json]
+
+The hour difference the time-zone converter computes now: the clock read as
+tournament time and expressed in your zone, whole hours. Your zone is the
+machine's unless --zone names one (its Std name, its display name, or a tz
+name such as America/Sao_Paulo). Nothing is saved.
+)"_s;
+
+const QString kIcsHelp = uR"(Usage: trophalia-cli ics [-o FILE] [--year YYYY] [--now "YYYY-MM-DD hh:mm"]
+
+The whole schedule as an iCalendar file that calendar programs import: every
+match of every stage as a two-hour event, the teams as the screens show them
+(placeholders while undecided), the stadium as its location, the times in
+UTC from the tournament's zone in the given year (default: the current one).
+Written to FILE, else to standard output. Kick-offs that are no date of that
+year are left out and named on standard error.
+)"_s;
+
 } // namespace
 
 QString helpFor(const QString &command)
@@ -263,6 +315,16 @@ QString helpFor(const QString &command)
         return kPlayerHelp;
     if (command == u"scorers")
         return kScorersHelp;
+    if (command == u"day")
+        return kDayHelp;
+    if (command == u"today")
+        return kTodayHelp;
+    if (command == u"zones")
+        return kZonesHelp;
+    if (command == u"timedif")
+        return kTimedifHelp;
+    if (command == u"ics")
+        return kIcsHelp;
     return kGeneralHelp;
 }
 

@@ -84,6 +84,8 @@ struct HandOver
     // and that screen's title, the team name in upper case.
     static constexpr HandedOver rosterEntry{"rosterEntry"};
     static constexpr HandedOver teamCaption{"teamCaption"};
+    // Today's matches (Form8): the main menu's day list it shows and empties (a DayListing).
+    static constexpr HandedOver dayList{"dayList"};
 };
 
 } // namespace trophalia
