@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!movie)
         return 0;
     const MovieSound sound(*movie);
-    (void)sound.durationMs(frameMsOf(*movie));
+    (void)sound.durationMs();
     // The whole timeline, at most ten seconds of it.
     (void)renderTimeline(*movie, sound, 10 * kOutputRate);
     // Every defined sound on its own, and jumps around the timeline.
@@ -25,6 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (int frame : {3, 0, 1, 7, 2}) {
         mixer.start(frame);
         mixer.enterFrame(frame + 1);
+        mixer.render(out.data(), 4096);
+        mixer.haltStream();
+        mixer.enterFrame(frame + 2);
         mixer.render(out.data(), 4096);
     }
     return 0;

@@ -17,12 +17,6 @@ using namespace Qt::StringLiterals;
 using namespace trophalia::movie;
 using namespace trophalia::movie::sound;
 
-double frameMsOf(const MovieData &movie)
-{
-    const double rate = movie.frameRate();
-    return (rate > 0.01 && rate <= 1000.0) ? 1000.0 / rate : 1000.0 / 12.0;
-}
-
 QJsonObject formatJson(const SoundFormat &format, double rate)
 {
     return QJsonObject{{u"format"_s, QString::fromLatin1(format.codecName())},
@@ -56,9 +50,9 @@ int runInfo(const QStringList &argsIn)
         return 1;
     }
     const MovieSound sound(*movie);
-    const double frameMs = frameMsOf(*movie);
-    const qint64 timelineMs = qint64(movie->frameCount() * frameMs + 0.5);
-    const qint64 soundMs = sound.durationMs(frameMs);
+    // The timeline as the player plays it once: a stream sound leads the frames it is in.
+    const qint64 timelineMs = sound.timelineMs();
+    const qint64 soundMs = sound.durationMs();
 
     QJsonObject info{
         {u"version"_s, movie->version()},

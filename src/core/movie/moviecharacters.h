@@ -129,6 +129,7 @@ struct TimelineDef
 {
     std::vector<std::vector<Tag>> frames;
     std::map<QByteArray, int> labels;
+    bool hasSound = false; // stream or event sound tags among its own
     int frameCount() const { return static_cast<int>(frames.size()); }
 
     // Sorts `tags` (of `body`) into frames; tags after the last ShowFrame form a frame of their

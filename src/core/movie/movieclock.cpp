@@ -22,7 +22,9 @@ void MovieClock::play(qint64 nowMs)
 {
     if (state_ == State::Empty || state_ == State::Playing)
         return;
-    nextDueMs_ = static_cast<double>(nowMs) + frameMs_;
+    const double left = state_ == State::Paused && pausedLeftMs_ >= 0 ? pausedLeftMs_ : frameMs_;
+    nextDueMs_ = static_cast<double>(nowMs) + left;
+    pausedLeftMs_ = -1;
     state_ = State::Playing;
 }
 
@@ -30,12 +32,37 @@ void MovieClock::pause()
 {
     if (state_ == State::Playing)
         state_ = State::Paused;
+    pausedLeftMs_ = -1;
+}
+
+void MovieClock::pause(qint64 nowMs)
+{
+    if (state_ != State::Playing)
+        return;
+    state_ = State::Paused;
+    pausedLeftMs_ = std::max(0.0, nextDueMs_ - static_cast<double>(nowMs));
+}
+
+bool MovieClock::stepDue(qint64 nowMs) const
+{
+    return state_ == State::Playing && static_cast<double>(nowMs) >= nextDueMs_;
+}
+
+void MovieClock::stepTaken(double nextFrameMs)
+{
+    nextDueMs_ += std::max(0.0, nextFrameMs);
+}
+
+void MovieClock::restartBeat(qint64 nowMs, double frameMs)
+{
+    nextDueMs_ = static_cast<double>(nowMs) + std::max(0.0, frameMs);
 }
 
 void MovieClock::stop()
 {
     if (state_ == State::Playing || state_ == State::Paused)
         state_ = State::Stopped;
+    pausedLeftMs_ = -1;
 }
 
 void MovieClock::end()

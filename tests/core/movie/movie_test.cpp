@@ -75,6 +75,21 @@ TEST(MovieClock, GivesOneStepPerFrameTimeAndCatchesUpOnlyAFew)
     EXPECT_EQ(clock.takeSteps(3600050, 4), 0);
 }
 
+TEST(MovieClock, FramesOfTheirOwnLengthsFollowOneAnother)
+{
+    MovieClock clock;
+    clock.start(true, 10, 0);
+    clock.restartBeat(0, 26); // a frame as long as its sound
+    EXPECT_FALSE(clock.stepDue(25));
+    EXPECT_TRUE(clock.stepDue(26));
+    clock.stepTaken(40);
+    EXPECT_FALSE(clock.stepDue(65));
+    EXPECT_TRUE(clock.stepDue(66));
+    EXPECT_DOUBLE_EQ(clock.msLate(70), 4);
+    clock.stepTaken(30);
+    EXPECT_EQ(clock.msUntilNextStep(70), 26);
+}
+
 TEST(MovieClock, PausedStoppedAndEndedClocksGiveNoSteps)
 {
     MovieClock clock;
@@ -86,6 +101,10 @@ TEST(MovieClock, PausedStoppedAndEndedClocksGiveNoSteps)
     clock.play(10000); // resumes with a whole frame's time before the next step
     EXPECT_EQ(clock.takeSteps(10099, 4), 0);
     EXPECT_EQ(clock.takeSteps(10100, 4), 1);
+    clock.pause(10140); // paused 40 ms into a frame: 60 ms of it are left after resuming
+    clock.play(20000);
+    EXPECT_FALSE(clock.stepDue(20059));
+    EXPECT_TRUE(clock.stepDue(20060));
     clock.stop();
     EXPECT_FALSE(clock.isPlaying());
     clock.play(11000);
