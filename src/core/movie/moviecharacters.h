@@ -142,6 +142,15 @@ struct SpriteDef
     TimelineDef timeline;
 };
 
+// A video stream: its frames' data, shown by placements whose ratio is the frame number.
+struct VideoDef
+{
+    int codec = 0;
+    QSize size; // pixels, as declared
+    bool smoothing = false;
+    std::map<int, Tag> frames; // the VideoFrame data by frame number, in the movie's body
+};
+
 // Everything a movie defines, by character id.
 class Dictionary
 {
@@ -155,6 +164,7 @@ public:
     const FontDef *font(std::uint16_t id) const;
     const TextDef *text(std::uint16_t id) const;
     const SpriteDef *sprite(std::uint16_t id) const;
+    const VideoDef *video(std::uint16_t id) const;
 
     // Parsers, usable alone (tests, fuzzing). Each returns false on a tag it cannot use.
     bool readShape(int code, QByteArrayView body);
@@ -175,6 +185,7 @@ private:
     std::map<std::uint16_t, FontDef> fonts_;
     std::map<std::uint16_t, TextDef> texts_;
     std::map<std::uint16_t, SpriteDef> sprites_;
+    std::map<std::uint16_t, VideoDef> videos_;
     QByteArray jpegTables_;
     qint64 totalEdges_ = 0;
     qint64 totalPixels_ = 0;

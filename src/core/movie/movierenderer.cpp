@@ -1,5 +1,6 @@
 // Drawing a movie's display list with QPainter.
 #include "core/movie/moviestage.h"
+#include "core/movie/video/videoplayback.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -12,7 +13,10 @@ namespace {
 class Renderer
 {
 public:
-    Renderer(QPainter &painter, const Dictionary &dict) : p_(painter), dict_(dict) {}
+    Renderer(QPainter &painter, const Dictionary &dict, video::VideoPlayback &videos, const QByteArray &body)
+        : p_(painter), dict_(dict), videos_(videos), body_(body)
+    {
+    }
 
     void drawTimeline(const TimelineState &timeline, const QTransform &m, const ColorTransform &cx)
     {
@@ -77,7 +81,23 @@ private:
                 drawShape(morph->at(object.ratio / 65535.0), m, cx);
         } else if (const TextDef *text = dict_.text(object.characterId)) {
             drawText(*text, m, cx);
+        } else if (const VideoDef *video = dict_.video(object.characterId)) {
+            drawVideo(object.characterId, *video, object.ratio, m, cx);
         }
+    }
+
+    // A video frame fills the stream's rectangle, scaled like any character.
+    void drawVideo(std::uint16_t id, const VideoDef &video, int number, const QTransform &m, const ColorTransform &cx)
+    {
+        const QImage &frame = videos_.frame(id, video, body_, number, workLeft_);
+        if (frame.isNull())
+            return;
+        const QSizeF size = video.size.isEmpty() ? QSizeF(frame.size()) : QSizeF(video.size);
+        p_.save();
+        p_.setWorldTransform(m);
+        p_.setRenderHint(QPainter::SmoothPixmapTransform, video.smoothing);
+        p_.drawImage(QRectF(QPointF(0, 0), size * 20.0), transformed(frame, cx));
+        p_.restore();
     }
 
     static QGradient::Spread spread(int mode)
@@ -105,11 +125,13 @@ private:
         return b;
     }
 
-    QImage bitmapImage(const BitmapDef &bitmap, const ColorTransform &cx)
+    QImage bitmapImage(const BitmapDef &bitmap, const ColorTransform &cx) { return transformed(bitmap.image, cx); }
+
+    QImage transformed(const QImage &source, const ColorTransform &cx)
     {
-        if (cx.isIdentity() || !spend(static_cast<qint64>(bitmap.image.width()) * bitmap.image.height() / 16))
-            return bitmap.image;
-        QImage image = bitmap.image.copy();
+        if (cx.isIdentity() || !spend(static_cast<qint64>(source.width()) * source.height() / 16))
+            return source;
+        QImage image = source.copy();
         for (int y = 0; y < image.height(); ++y) {
             auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
             for (int x = 0; x < image.width(); ++x)
@@ -211,6 +233,10 @@ private:
         } else if (const MorphDef *morph = dict_.morph(object.characterId)) {
             if (spend(static_cast<qint64>(morph->startEdges.size()) * 4 + 1))
                 addShape(morph->at(object.ratio / 65535.0));
+        } else if (const VideoDef *video = dict_.video(object.characterId)) {
+            QPainterPath rect;
+            rect.addRect(QRectF(QPointF(0, 0), QSizeF(video->size) * 20.0));
+            out.addPath(m.map(rect));
         } else if (const TextDef *text = dict_.text(object.characterId)) {
             const QTransform tm = text->matrix * m;
             for (const TextRun &run : text->runs) {
@@ -229,6 +255,8 @@ private:
 
     QPainter &p_;
     const Dictionary &dict_;
+    video::VideoPlayback &videos_;
+    const QByteArray &body_;
     qint64 workLeft_ = Limits::kMaxDrawWork;
 };
 
@@ -246,7 +274,7 @@ void MovieStage::render(QPainter &painter, const QRectF &target) const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    Renderer(painter, dict_).drawTimeline(root_, base, ColorTransform{});
+    Renderer(painter, dict_, *videos_, body_).drawTimeline(root_, base, ColorTransform{});
     painter.restore();
 }
 

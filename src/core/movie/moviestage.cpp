@@ -1,5 +1,7 @@
 #include "core/movie/moviestage.h"
 
+#include "core/movie/video/videoplayback.h"
+
 #include <algorithm>
 
 namespace trophalia::movie {
@@ -17,7 +19,8 @@ enum : int {
 
 } // namespace
 
-MovieStage::MovieStage(const MovieData &movie) : body_(movie.body()), frameRect_(movie.frameRectTwips())
+MovieStage::MovieStage(const MovieData &movie)
+    : body_(movie.body()), frameRect_(movie.frameRectTwips()), videos_(std::make_unique<video::VideoPlayback>())
 {
     dict_.build(movie);
     TimelineDef all = TimelineDef::fromTags(movie.tags(), body_);
@@ -38,6 +41,8 @@ MovieStage::MovieStage(const MovieData &movie) : body_(movie.body()), frameRect_
         runFrameActions(root_);
     }
 }
+
+MovieStage::~MovieStage() = default;
 
 std::vector<int> MovieStage::takeEnteredFrames()
 {

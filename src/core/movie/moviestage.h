@@ -13,6 +13,10 @@
 
 namespace trophalia::movie {
 
+namespace video {
+class VideoPlayback;
+}
+
 struct TimelineState;
 
 // A character placed at a depth of a timeline.
@@ -56,6 +60,7 @@ class MovieStage
 {
 public:
     explicit MovieStage(const MovieData &movie);
+    ~MovieStage();
     MovieStage(const MovieStage &) = delete;
     MovieStage &operator=(const MovieStage &) = delete;
 
@@ -123,6 +128,7 @@ private:
     int workLeft_ = Limits::kMaxTagsPerStep; // tags and actions this step may still run
     std::vector<int> entered_;
     std::vector<SpriteSoundEvent> soundEvents_;
+    std::unique_ptr<video::VideoPlayback> videos_; // decoded as frames are drawn
     quint64 nextInstance_ = 1;
 };
 
