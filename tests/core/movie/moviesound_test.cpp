@@ -428,6 +428,12 @@ TEST_F(MovieToolTest, InfoAndSoundDescribeAndRenderAMovie)
     EXPECT_EQ(qFromLittleEndian<quint16>(bytes.constData() + 22), 2);
     EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 40), quint32(bytes.size() - 44));
 
+    // A sound-only movie's duration is its sound's, though its frame rate says far longer.
+    const int frames = info[u"frames"_s].toInt();
+    EXPECT_LT(info[u"durationMs"_s].toInt(), frames * 1000 / info[u"frameRate"_s].toInt() / 2);
+    EXPECT_NEAR(info[u"durationMs"_s].toDouble(), double(fixture(u"mp3-sound.ref"_s).size() / 2) * 1000 / kOutputRate, 27);
+    EXPECT_EQ(info[u"timelineMs"_s].toInt(), info[u"durationMs"_s].toInt());
+
     EXPECT_EQ(run({u"info"_s, appPath() + u"/none.swf"_s}), 1);
     EXPECT_EQ(run({u"sound"_s, writeFile(u"bad.swf"_s, "FWS\x08xx"), u"-o"_s, wav}), 1);
     EXPECT_EQ(run({u"info"_s}), 2);
