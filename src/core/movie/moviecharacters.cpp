@@ -663,8 +663,10 @@ bool Dictionary::readShape(int code, QByteArrayView body)
     if (!budgetEdges(static_cast<qsizetype>(edges.size())))
         return false;
     shape.parts = buildParts(edges);
-    for (ShapePart &part : shape.parts)
+    for (ShapePart &part : shape.parts) {
         part.path.setFillRule(shape.rule);
+        shape.area |= part.path.controlPointRect();
+    }
     shapes_.emplace(id, std::move(shape));
     return true;
 }

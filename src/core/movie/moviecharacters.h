@@ -75,6 +75,7 @@ struct ShapePart
 struct ShapeDef
 {
     QRectF bounds;
+    QRectF area; // what its outlines cover (before line widths), whatever the bounds say
     std::vector<FillStyle> fills;
     std::vector<LineStyle> lines;
     std::vector<ShapePart> parts;

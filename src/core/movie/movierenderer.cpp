@@ -1,5 +1,6 @@
 // Drawing a movie's display list with QPainter.
 #include "core/movie/moviestage.h"
+#include "core/movie/shapecache.h"
 #include "core/movie/video/videoplayback.h"
 
 #include <QLinearGradient>
@@ -13,8 +14,9 @@ namespace {
 class Renderer
 {
 public:
-    Renderer(QPainter &painter, const Dictionary &dict, video::VideoPlayback &videos, const QByteArray &body)
-        : p_(painter), dict_(dict), videos_(videos), body_(body)
+    Renderer(QPainter &painter, const Dictionary &dict, video::VideoPlayback &videos, ShapeCache *shapes,
+             const QByteArray &body)
+        : p_(painter), dict_(dict), videos_(videos), shapes_(shapes), body_(body)
     {
     }
 
@@ -74,16 +76,69 @@ private:
         if (object.sprite) {
             drawTimeline(*object.sprite, m, cx);
         } else if (const ShapeDef *shape = dict_.shape(object.characterId)) {
-            if (spend(shapeWork(*shape)))
-                drawShape(*shape, m, cx);
+            drawCachedShape(object.characterId, *shape, m, cx);
         } else if (const MorphDef *morph = dict_.morph(object.characterId)) {
             if (spend(static_cast<qint64>(morph->startEdges.size()) * 4 + 1))
-                drawShape(morph->at(object.ratio / 65535.0), m, cx);
+                drawShape(p_, morph->at(object.ratio / 65535.0), m, cx);
         } else if (const TextDef *text = dict_.text(object.characterId)) {
             drawText(*text, m, cx);
         } else if (const VideoDef *video = dict_.video(object.characterId)) {
             drawVideo(object.characterId, *video, object.ratio, m, cx);
         }
+    }
+
+    // A shape that was drawn the same way before is copied from its picture.
+    void drawCachedShape(std::uint16_t id, const ShapeDef &shape, const QTransform &m, const ColorTransform &cx)
+    {
+        const double scale = std::sqrt(std::abs(m.determinant()));
+        double pad = 2;
+        for (const LineStyle &line : shape.lines)
+            pad = std::max(pad, line.width * scale / 2 + 2);
+        const QRectF device = m.mapRect(shape.area).adjusted(-pad, -pad, pad, pad);
+        if (!shapes_ || !device.isValid() || device.width() > ShapeCache::kMaxSide
+            || device.height() > ShapeCache::kMaxSide) {
+            if (spend(shapeWork(shape)))
+                drawShape(p_, shape, m, cx);
+            return;
+        }
+        const ShapeCache::Key key = ShapeCache::keyOf(id, m, cx);
+        ShapeCache::Entry &entry = shapes_->use(key);
+        if (entry.uses < 2) {
+            if (spend(shapeWork(shape)))
+                drawShape(p_, shape, m, cx);
+            return;
+        }
+        const QPointF whole(std::floor(m.dx()), std::floor(m.dy()));
+        QImage picture = entry.picture;
+        QPoint offset = entry.offset;
+        if (picture.isNull()) {
+            if (!spend(shapeWork(shape)))
+                return;
+            // Drawn at the middle of the key's half of a pixel, whole pixels around it.
+            const QPointF phase((key.phaseX + 0.5) / 2, (key.phaseY + 0.5) / 2);
+            const QRectF local = device.translated(-m.dx() + phase.x(), -m.dy() + phase.y());
+            offset = QPoint(int(std::floor(local.left())), int(std::floor(local.top())));
+            const QSize size(int(std::ceil(local.right())) - offset.x(), int(std::ceil(local.bottom())) - offset.y());
+            picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            if (picture.isNull())
+                return;
+            picture.fill(Qt::transparent);
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            drawShape(painter, shape,
+                      QTransform(m.m11(), m.m12(), m.m21(), m.m22(), phase.x() - offset.x(), phase.y() - offset.y()), cx);
+            painter.end();
+            entry.picture = picture;
+            entry.offset = offset;
+            shapes_->account(entry); // may let the entry go: the local copy serves this drawing
+        } else if (!spend(1)) {
+            return;
+        }
+        p_.save();
+        p_.setWorldTransform(QTransform());
+        p_.drawImage(QPointF(whole.x() + offset.x(), whole.y() + offset.y()), picture);
+        p_.restore();
     }
 
     // A video frame fills the stream's rectangle, scaled like any character.
@@ -140,11 +195,11 @@ private:
         return image;
     }
 
-    void drawShape(const ShapeDef &shape, const QTransform &m, const ColorTransform &cx)
+    void drawShape(QPainter &p, const ShapeDef &shape, const QTransform &m, const ColorTransform &cx)
     {
         const double scale = std::sqrt(std::abs(m.determinant()));
         for (const ShapePart &part : shape.parts) {
-            p_.setWorldTransform(m);
+            p.setWorldTransform(m);
             if (part.line) {
                 if (part.style < 0 || part.style >= static_cast<int>(shape.lines.size()))
                     continue;
@@ -157,36 +212,36 @@ private:
                 pen.setCapStyle(line.cap);
                 pen.setJoinStyle(line.join);
                 pen.setMiterLimit(line.miter);
-                p_.setPen(pen);
-                p_.setBrush(Qt::NoBrush);
-                p_.drawPath(part.path);
+                p.setPen(pen);
+                p.setBrush(Qt::NoBrush);
+                p.drawPath(part.path);
                 continue;
             }
             if (part.style < 0 || part.style >= static_cast<int>(shape.fills.size()))
                 continue;
             const FillStyle &fill = shape.fills[static_cast<std::size_t>(part.style)];
-            p_.setPen(Qt::NoPen);
+            p.setPen(Qt::NoPen);
             if (fill.type != FillStyle::Type::Bitmap) {
-                p_.setBrush(brush(fill, cx));
-                p_.drawPath(part.path);
+                p.setBrush(brush(fill, cx));
+                p.drawPath(part.path);
                 continue;
             }
             const BitmapDef *bitmap = dict_.bitmap(fill.bitmapId);
             if (!bitmap || !fill.matrix.isInvertible())
                 continue;
             const QImage image = bitmapImage(*bitmap, cx);
-            p_.setRenderHint(QPainter::SmoothPixmapTransform, fill.smooth);
+            p.setRenderHint(QPainter::SmoothPixmapTransform, fill.smooth);
             if (fill.repeat) {
                 QBrush b(image);
                 b.setTransform(fill.matrix);
-                p_.setBrush(b);
-                p_.drawPath(part.path);
+                p.setBrush(b);
+                p.drawPath(part.path);
             } else {
-                p_.save();
-                p_.setClipPath(part.path, Qt::IntersectClip);
-                p_.setWorldTransform(fill.matrix * m);
-                p_.drawImage(QPointF(0, 0), image);
-                p_.restore();
+                p.save();
+                p.setClipPath(part.path, Qt::IntersectClip);
+                p.setWorldTransform(fill.matrix * m);
+                p.drawImage(QPointF(0, 0), image);
+                p.restore();
             }
         }
     }
@@ -256,6 +311,7 @@ private:
     QPainter &p_;
     const Dictionary &dict_;
     video::VideoPlayback &videos_;
+    ShapeCache *shapes_;
     const QByteArray &body_;
     qint64 workLeft_ = Limits::kMaxDrawWork;
 };
@@ -274,7 +330,10 @@ void MovieStage::render(QPainter &painter, const QRectF &target) const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    Renderer(painter, dict_, *videos_, body_).drawTimeline(root_, base, ColorTransform{});
+    // Pictures of shapes are kept only for drawings on plain pictures: another device (a
+    // printer, a scaled widget) draws everything afresh.
+    ShapeCache *shapes = painter.device() && painter.device()->devType() == QInternal::Image ? shapes_.get() : nullptr;
+    Renderer(painter, dict_, *videos_, shapes, body_).drawTimeline(root_, base, ColorTransform{});
     painter.restore();
 }
 

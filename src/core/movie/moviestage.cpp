@@ -1,5 +1,6 @@
 #include "core/movie/moviestage.h"
 
+#include "core/movie/shapecache.h"
 #include "core/movie/video/videoplayback.h"
 
 #include <algorithm>
@@ -20,7 +21,8 @@ enum : int {
 } // namespace
 
 MovieStage::MovieStage(const MovieData &movie)
-    : body_(movie.body()), frameRect_(movie.frameRectTwips()), videos_(std::make_unique<video::VideoPlayback>())
+    : body_(movie.body()), frameRect_(movie.frameRectTwips()), videos_(std::make_unique<video::VideoPlayback>()),
+      shapes_(std::make_unique<ShapeCache>())
 {
     dict_.build(movie);
     TimelineDef all = TimelineDef::fromTags(movie.tags(), body_);

@@ -16,6 +16,7 @@ namespace trophalia::movie {
 namespace video {
 class VideoPlayback;
 }
+class ShapeCache;
 
 struct TimelineState;
 
@@ -129,6 +130,7 @@ private:
     std::vector<int> entered_;
     std::vector<SpriteSoundEvent> soundEvents_;
     std::unique_ptr<video::VideoPlayback> videos_; // decoded as frames are drawn
+    std::unique_ptr<ShapeCache> shapes_;           // pictures of shapes that only move
     quint64 nextInstance_ = 1;
 };
 
