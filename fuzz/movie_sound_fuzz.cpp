@@ -29,6 +29,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         mixer.haltStream();
         mixer.enterFrame(frame + 2);
         mixer.render(out.data(), 4096);
+        // Sprites with sound, placed, moved on, stopped and removed.
+        for (const Tag &tag : movie->tags()) {
+            if (tag.code != kTagDefineSprite || tag.length < 2)
+                continue;
+            const auto id = static_cast<std::uint16_t>(static_cast<std::uint8_t>(movie->tagBody(tag)[0])
+                                                       | static_cast<std::uint8_t>(movie->tagBody(tag)[1]) << 8);
+            mixer.spriteEntered(quint64(frame), id, frame);
+            mixer.spriteEntered(quint64(frame), id, frame + 1);
+            mixer.render(out.data(), 1024);
+            mixer.spriteStopped(quint64(frame));
+            mixer.render(out.data(), 1024);
+            if (frame % 2)
+                mixer.spriteRemoved(quint64(frame));
+        }
     }
     return 0;
 }
