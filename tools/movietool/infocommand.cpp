@@ -85,6 +85,21 @@ int runInfo(const QStringList &argsIn)
         events.append(e);
     }
     info[u"eventSounds"_s] = events;
+    QJsonArray videos;
+    for (const Tag &tag : movie->tags()) {
+        if (tag.code != kTagDefineVideoStream || tag.length < 10)
+            continue;
+        const QByteArrayView body = movie->tagBody(tag);
+        const auto u16 = [&](int at) { return int(static_cast<std::uint8_t>(body[at]) | static_cast<std::uint8_t>(body[at + 1]) << 8); };
+        static const char *const kCodecs[] = {"", "", "h263", "screen", "vp6", "vp6-alpha", "screen2"};
+        const int codec = static_cast<std::uint8_t>(body[9]);
+        videos.append(QJsonObject{{u"id"_s, u16(0)},
+                                  {u"codec"_s, QString::fromLatin1(codec < 7 && codec >= 2 ? kCodecs[codec] : "unknown")},
+                                  {u"width"_s, u16(4)},
+                                  {u"height"_s, u16(6)},
+                                  {u"declaredFrames"_s, u16(2)}});
+    }
+    info[u"videoStreams"_s] = videos;
 
     if (json) {
         std::fputs(QJsonDocument(info).toJson(QJsonDocument::Indented).constData(), stdout);
@@ -109,6 +124,14 @@ int runInfo(const QStringList &argsIn)
                     .arg(formatText(e))
                     .arg(e[u"durationMs"_s].toInteger())
                     .arg(e[u"starts"_s].toInteger());
+    }
+    for (const auto &value : videos) {
+        const QJsonObject v = value.toObject();
+        text += u"video stream %1: %2 %3 x %4, %5 frames declared\n"_s.arg(v[u"id"_s].toInt())
+                    .arg(v[u"codec"_s].toString())
+                    .arg(v[u"width"_s].toInt())
+                    .arg(v[u"height"_s].toInt())
+                    .arg(v[u"declaredFrames"_s].toInt());
     }
     std::fputs(text.toUtf8().constData(), stdout);
     return 0;

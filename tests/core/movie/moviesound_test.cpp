@@ -418,6 +418,8 @@ TEST_F(MovieToolTest, InfoAndSoundDescribeAndRenderAMovie)
     EXPECT_EQ(info[u"stream"_s].toObject()[u"channels"_s].toInt(), 1);
     ASSERT_EQ(run({u"info"_s, movie}, &out), 0);
     EXPECT_TRUE(out.contains("sound stream: mp3 22050 Hz mono")) << out.constData();
+    ASSERT_EQ(run({u"info"_s, writeFile(u"v.swf"_s, fixture(u"video-screen.swf"_s))}, &out), 0);
+    EXPECT_TRUE(out.contains("video stream 0: screen 64 x 48")) << out.constData();
 
     const QString wav = appPath() + u"/out.wav"_s;
     ASSERT_EQ(run({u"sound"_s, movie, u"-o"_s, wav}), 0);
