@@ -1,5 +1,6 @@
 // The desktop program: opens the main menu over the content folder.
-//   trophalia [--app-folder DIR]
+//   trophalia [--app-folder DIR]    (see app/commandline.h)
+#include "app/commandline.h"
 #include "app/screens.h"
 #include "core/content/appfolder.h"
 #include "core/schedule/hourdifference.h"
@@ -10,39 +11,22 @@
 #include "gui/shell/screencontext.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
-#include <QFileInfo>
-
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
     QApplication::setApplicationName(u"Trophalia"_s);
     QApplication::setApplicationVersion(QStringLiteral(TROPHALIA_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral(TROPHALIA_APP_ID));
+    if (const auto answered = trophalia::answerHelpOrVersion(argc, argv))
+        return *answered;
+    QApplication app(argc, argv);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(u"Companion for the Trophalia football tournament."_s);
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption appFolderOption(u"app-folder"_s,
-                                             u"The content folder to run on (default: the program's own folder)."_s,
-                                             u"DIR"_s);
-    parser.addOption(appFolderOption);
-    parser.process(app);
-
-    QString root = trophalia::AppFolder::executableFolder();
-    if (parser.isSet(appFolderOption)) {
-        root = parser.value(appFolderOption);
-        if (!QFileInfo(root).isDir()) {
-            std::fprintf(stderr, "trophalia: %s is not a folder\n", qPrintable(root));
-            return 2;
-        }
-    }
-
-    const trophalia::AppFolder folder(root);
+    const trophalia::StartFolder start = trophalia::chooseStartFolder();
+    if (start.folder.isEmpty())
+        return start.exitCode;
+    const trophalia::AppFolder folder(start.folder);
     const trophalia::SettingsStore settings;
     trophalia::Navigator navigator;
     trophalia::HourDifference diferencia;

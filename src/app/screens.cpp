@@ -1,7 +1,17 @@
 #include "app/screens.h"
 
+#include "gui/info/ballscreen.h"
+#include "gui/info/historyscreen.h"
+#include "gui/info/matchreportscreen.h"
+#include "gui/info/refereesscreen.h"
+#include "gui/info/stadiumdetail.h"
+#include "gui/info/stadiummap.h"
+#include "gui/game/gameoptionsscreen.h"
+#include "gui/game/matchlauncher.h"
 #include "gui/shell/navigator.h"
 #include "gui/shell/screencontext.h"
+#include "gui/web/bannerpanel.h"
+#include "gui/web/webbrowserscreen.h"
 
 namespace trophalia {
 
@@ -34,19 +44,28 @@ void registerTeamScreens(ScreenContext &context)
 // Form30, Form15, Form17.
 void registerBrowserScreens(ScreenContext &context)
 {
-    Q_UNUSED(context);
+    context.navigator.registerWindow(Windows::Form16, [&context] { return new MatchReportScreen(context); },
+                                     WhenOpen::CloseAndReopen);
+    context.navigator.registerWindow(Windows::Form9, [&context] { return new StadiumDetail(context); },
+                                     WhenOpen::CloseAndReopen);
+    context.navigator.registerWindow(Windows::Form10, [&context] { return new StadiumMap(context); });
+    context.navigator.registerWindow(Windows::Form30, [&context] { return new RefereesScreen(context); });
+    context.navigator.registerWindow(Windows::Form15, [&context] { return new HistoryScreen(context); });
+    context.navigator.registerWindow(Windows::Form17, [&context] { return new BallScreen(context); });
 }
 
 // The game: Form18, Form27.
 void registerGameScreens(ScreenContext &context)
 {
-    Q_UNUSED(context);
+    context.navigator.registerWindow(Windows::Form18, [&context] { return new MatchLauncher(context); });
+    context.navigator.registerWindow(Windows::Form27, [&context] { return new GameOptionsScreen(context); });
 }
 
-// The web: Form20, Form32.
+// The web: Form20, Form32. The browser engine starts only when Form20 is first created.
 void registerWebScreens(ScreenContext &context)
 {
-    Q_UNUSED(context);
+    context.navigator.registerWindow(Windows::Form20, [&context] { return new WebBrowserScreen(context); });
+    context.navigator.registerWindow(Windows::Form32, [&context] { return new BannerPanel(context); });
 }
 
 } // namespace

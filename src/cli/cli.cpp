@@ -2,13 +2,13 @@
 
 #include "cli/clihelp.h"
 #include "cli/columns.h"
+#include "core/content/contentlocation.h"
 #include "core/schedule/clsregionalsettings.h"
 #include "core/schedule/kickoffdisplay.h"
 #include "core/tournament/datafile.h"
 #include "core/tournament/fixturefile.h"
 
 #include <QDate>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -100,6 +100,11 @@ int Cli::run(const QStringList &arguments)
     if (!args_.error.isEmpty())
         return usage(args_.error);
     const QString command = args_.words.value(0);
+    if (args_.version) {
+        out_ << "trophalia-cli " << TROPHALIA_VERSION << "\n";
+        out_.flush();
+        return Done;
+    }
     if (args_.help) {
         out_ << helpFor(command);
         out_.flush();
@@ -107,11 +112,15 @@ int Cli::run(const QStringList &arguments)
     }
     if (command.isEmpty())
         return usage(u"no command given"_s);
+    if (command != u"play" && (args_.dryRun || args_.side || args_.homeKit || args_.awayKit))
+        return usage(u"--dry-run, --side, --home-kit and --away-kit are options of play"_s);
 
-    const QString root = args_.appFolder.value_or(AppFolder::executableFolder());
-    if (!QFileInfo(root).isDir())
-        return usage(u"no such folder: "_s + root);
-    folder_.emplace(root);
+    const ContentLocation location = ContentLocation::choose(args_.appFolder);
+    if (location.failure == ContentLocation::Failure::NotAFolder)
+        return usage(location.error);
+    if (!location.found())
+        return refuse(location.error);
+    folder_.emplace(location.folder);
 
     // As the main menu does at startup.
     diferencia_.setValue(parseHourDifference(store_.get(Settings::TimeDif)).value_or(0));
@@ -130,6 +139,16 @@ int Cli::run(const QStringList &arguments)
         return status();
     if (command == u"settings")
         return settings();
+    if (command == u"report")
+        return report();
+    if (command == u"stadiums")
+        return stadiums();
+    if (command == u"stadium")
+        return stadium();
+    if (command == u"play")
+        return play();
+    if (command == u"scenarios")
+        return scenarios();
     return usage(u"unknown command "_s + command);
 }
 
@@ -205,10 +224,12 @@ int Cli::placings()
 
 int Cli::fixtures()
 {
-    static const QStringList stages = {u"a"_s, u"b"_s, u"semi"_s, u"final"_s};
+    static const QStringList stages = {u"a"_s, u"b"_s, u"semi"_s, u"final"_s, u"quarter"_s};
     if (!checkWords(1, 1) || !stages.contains(args_.words[1]) || !checkOptions(true, false, false))
-        return usage(u"usage: fixtures a|b|semi|final [--json]"_s);
+        return usage(u"usage: fixtures a|b|semi|final|quarter [--json]"_s);
     const QString word = args_.words[1];
+    if (word == u"quarter")
+        return quarterFixtures();
     const Stage stage = word == u"a" ? Stage::GroupA
         : word == u"b"              ? Stage::GroupB
         : word == u"semi"           ? Stage::Semifinals
@@ -235,10 +256,14 @@ int Cli::fixtures()
         const KnockoutStage knockout = stage == Stage::Semifinals ? KnockoutStage::Semifinals : KnockoutStage::Final;
         return refuse(u"cannot read "_s + DataFile::builtName(knockoutFiles(knockout).fixtureFile));
     }
+    return printMatches(*matches);
+}
 
+int Cli::printMatches(const std::vector<MatchView> &matches)
+{
     if (args_.json) {
         QJsonArray list;
-        for (const MatchView &match : *matches) {
+        for (const MatchView &match : matches) {
             list.append(QJsonObject{{u"home"_s, match.home},
                                     {u"away"_s, match.away},
                                     {u"homeScore"_s, match.homeScore},
@@ -253,7 +278,7 @@ int Cli::fixtures()
     QList<QStringList> lines = {
         {u"#"_s, u"Home"_s, u"Away"_s, u"Score"_s, u"Stadium"_s, u"Kick-off"_s, u"Local"_s}};
     int number = 0;
-    for (const MatchView &match : *matches) {
+    for (const MatchView &match : matches) {
         lines << QStringList{QString::number(++number),
                              match.home,
                              match.away,
@@ -265,6 +290,31 @@ int Cli::fixtures()
     out_ << columns(lines);
     out_.flush();
     return Done;
+}
+
+QString Cli::missingThirdGroup() const
+{
+    if (FixtureFile::readGroup(*folder_, u"c"))
+        return QString();
+    return u"the quarter-finals need a tournament of three groups, and "_s
+        + DataFile::builtName(FixtureFile::groupFileName(u"c")) + u" cannot be read"_s;
+}
+
+int Cli::quarterFixtures()
+{
+    if (const QString missing = missingGroupFile(); !missing.isEmpty())
+        return refuse(u"cannot read "_s + missing);
+    if (const QString missing = missingThirdGroup(); !missing.isEmpty())
+        return refuse(missing);
+    auto opened = openScratch();
+    if (!opened)
+        return refuse(u"cannot copy the tournament's files to a temporary folder"_s);
+    // The quarter-finals screen's load, on the scratch copy (its opening may wipe the stage).
+    opened->tournament->openQuarterfinals();
+    const auto matches = opened->tournament->quarterfinalMatches();
+    if (!matches)
+        return refuse(u"cannot read "_s + DataFile::builtName(knockoutFiles(KnockoutStage::QuarterFinals).fixtureFile));
+    return printMatches(*matches);
 }
 
 int Cli::reset()

@@ -34,10 +34,17 @@ private:
     int table();
     int placings();
     int fixtures();
+    int quarterFixtures();
+    int printMatches(const std::vector<MatchView> &matches);
     int score();
     int reset();
     int status();
     int settings();
+    int report();
+    int stadiums();
+    int stadium();
+    int play();
+    int scenarios();
 
     int usage(const QString &message);
     int refuse(const QString &message);
@@ -49,6 +56,8 @@ private:
     QString localKickOff(const KickOffText &kickOff) const;
     // The data file that the tournament cannot do without and that is missing, or empty.
     QString missingGroupFile() const;
+    // Why the quarter-finals cannot be played on this content (no third group), or empty.
+    QString missingThirdGroup() const;
     // A scratch copy of the tournament on which the group stage screen has opened: what a read
     // command shows, without writing anything of the user's.
     struct Opened

@@ -4,6 +4,23 @@ namespace trophalia::cli {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The options of play that take a value, as "--side away" or "--side=away".
+std::optional<QString> *valuedOption(CliArguments &parsed, const QString &argument)
+{
+    const QString name = argument.section(u'=', 0, 0);
+    if (name == u"--side")
+        return &parsed.side;
+    if (name == u"--home-kit")
+        return &parsed.homeKit;
+    if (name == u"--away-kit")
+        return &parsed.awayKit;
+    return nullptr;
+}
+
+} // namespace
+
 CliArguments CliArguments::parse(const QStringList &arguments)
 {
     CliArguments parsed;
@@ -27,6 +44,8 @@ CliArguments CliArguments::parse(const QStringList &arguments)
             parsed.unlock = true;
         } else if (argument == u"--help") {
             parsed.help = true;
+        } else if (argument == u"--version") {
+            parsed.version = true;
         } else if (argument == u"--app-folder") {
             if (i + 1 >= arguments.size()) {
                 parsed.error = u"--app-folder needs a folder"_s;
@@ -35,6 +54,17 @@ CliArguments CliArguments::parse(const QStringList &arguments)
             parsed.appFolder = arguments[++i];
         } else if (argument.startsWith(u"--app-folder="_s)) {
             parsed.appFolder = argument.mid(13);
+        } else if (argument == u"--dry-run") {
+            parsed.dryRun = true;
+        } else if (std::optional<QString> *value = valuedOption(parsed, argument)) {
+            if (argument.contains(u'=')) {
+                *value = argument.section(u'=', 1);
+            } else if (i + 1 < arguments.size()) {
+                *value = arguments[++i];
+            } else {
+                parsed.error = argument + u" needs a value"_s;
+                return parsed;
+            }
         } else {
             parsed.error = u"unknown option "_s + argument;
             return parsed;

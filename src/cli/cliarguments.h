@@ -18,6 +18,12 @@ struct CliArguments
     bool yes = false;
     bool unlock = false;
     bool help = false;
+    bool version = false;
+    // play: what is started, and how.
+    bool dryRun = false;
+    std::optional<QString> side;
+    std::optional<QString> homeKit;
+    std::optional<QString> awayKit;
     QString error; // a usage error, when not empty
 
     static CliArguments parse(const QStringList &arguments);

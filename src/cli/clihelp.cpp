@@ -15,22 +15,41 @@ Commands:
   table a|b                    the group's table in rank order
   placings                     group placings as the group stage screen publishes them
   fixtures a|b|semi|final      matches with teams, stadium and kick-off times
+  fixtures quarter             the quarter-finals of a tournament of three groups
   score a|b N HOME AWAY        type fixture N's two scores of a group
   score semi N HOME AWAY       type semifinal N's two scores
   score final HOME AWAY        type the final's two scores
+  score quarter N HOME AWAY    type quarter-final N's two scores (three groups)
+  play a|b|semi|final N        start the football game on a fixture (through wine)
   reset --yes                  reset all results
   status                       completion count, stage state and every stage key
-  settings get SECTION KEY [DEFAULT]
-  settings set SECTION KEY VALUE
-  settings delete SECTION KEY
+  scenarios a|b                what each team of the group needs from its open fixtures
+  report a|b|semi N            the report of fixture N, as the match report shows it
+  report final                 the final's report
+  stadiums                     the host cities with their stadiums
+  stadium CITY                 one stadium's name, capacity, home team and matches
+  settings get SECTION KEY [DEFAULT]   a setting's value
+  settings set SECTION KEY VALUE       change a setting
+  settings delete SECTION KEY          remove a setting
 
 Options:
-  --app-folder DIR   the content folder (default: the program's own folder)
+  --app-folder DIR   the content folder to work on (see below)
   --json             print one JSON document (read commands)
   --help, -h         help; "trophalia-cli COMMAND --help" for a command
+  --version          the program's version
 
-Exit status: 0 done, 1 refused or failed (nothing is written when refused),
-2 usage error.
+Content folder and settings:
+  The content folder holds the tournament's files and the results typed in.
+  Without --app-folder it is the program's own folder when the content lies
+  there, and otherwise (an installed program) your own copy in
+  $XDG_DATA_HOME/trophalia (~/.local/share/trophalia), which the first start
+  of trophalia or trophalia-cli makes from the installed sample content.
+  Settings are kept in $XDG_CONFIG_HOME/QUINTARO/QUINTARO.ini
+  (~/.config/QUINTARO/QUINTARO.ini).
+
+Exit status:
+  0 done, 1 refused or failed (nothing is written when refused), 2 usage
+  error.
 )"_s;
 
 const QString kTableHelp = uR"(Usage: trophalia-cli table a|b [--json]
@@ -47,18 +66,24 @@ group b): A1 to B3, the thirds' points, goal difference and goals for, the
 played totals GAMEA and GAMEB, and the best thirds M13 and M23.
 )"_s;
 
-const QString kFixturesHelp = uR"(Usage: trophalia-cli fixtures a|b|semi|final [--json]
+const QString kFixturesHelp = uR"(Usage: trophalia-cli fixtures a|b|semi|final|quarter [--json]
 
 Each match with its teams as the screens show them after they open (so the
 semifinals and the final show the labels their screens would show now), its
 stadium, its scores, the stored kick-off (tournament time) and the local
 kick-off (stored hour difference Options/TimeDif, current locale). Nothing is
 written.
+
+quarter: the quarter-finals of a tournament of three groups (data\groupc.txt
+and datatos.txt): A2 v B2, A1 v the second-best third, C1 v the best third,
+B1 v C2. Their scores show as "-" until all three groups are complete, as the
+quarter-finals screen wipes them then. Refused without a third group.
 )"_s;
 
 const QString kScoreHelp = uR"(Usage: trophalia-cli score a|b N HOME AWAY [--unlock]
        trophalia-cli score semi N HOME AWAY [--unlock]
        trophalia-cli score final HOME AWAY
+       trophalia-cli score quarter N HOME AWAY [--unlock]
 
 Opens the stage's screen as a user does (which evaluates the stages, as the
 screen's opening does), then types match N's two scores into its boxes: each
@@ -73,6 +98,11 @@ the stage as the screen's unlock button does (without the question)
 whenever a box has to be typed while it is locked. The semifinals take
 results only once the group stage is complete, the final only once the
 semifinals are.
+
+quarter (a tournament of three groups, refused without data\groupc.txt): the
+quarter-finals take results only once all three groups are complete (36
+values); each decided match names its winner as semifinalist "1/8" "P1" to
+"P4", and all eight values lock the stage and set "1/8" "Complete".
 )"_s;
 
 const QString kResetHelp = uR"(Usage: trophalia-cli reset --yes
@@ -96,10 +126,78 @@ The program's per-user settings (application QUINTARO). Names are compared
 without regard to letter case.
 )"_s;
 
+const QString kPlayHelp = uR"(Usage: trophalia-cli play a|b N [OPTIONS]
+       trophalia-cli play semi N [OPTIONS]
+       trophalia-cli play final [1] [OPTIONS]
+
+Starts EA SPORTS' Euro 2004 game on a fixture, as the match launcher does:
+the two teams, the stadium and the kick-off hour as the stage's screen shows
+them (a semifinal or the final only once both its teams are known), the game
+options stored by the game options screen, and a fixed match situation. The
+game runs through wine in the Wine prefix it is installed in
+(Options/WCpath, else the registration in $WINEPREFIX or ~/.wine), with each
+part of its command line passed as one argument. The command waits until the
+game ends.
+
+Options:
+  --side home|away       the team you control (default home)
+  --home-kit home|away   the home team's kit (default home)
+  --away-kit home|away   the away team's kit (default home)
+  --dry-run              print the program, its folder, its arguments and the
+                         command line the game receives instead of starting it
+  --json                 print them as one JSON document: program,
+                         workingFolder, winePrefix, arguments, commandLine
+)"_s;
+
+const QString kScenariosHelp = uR"(Usage: trophalia-cli scenarios a|b [--json]
+
+What each team of the group needs. Every fixture with a side not entered is
+still to be played; every combination of their results (home win, draw, away
+win) is ranked by points as the group table ranks. Where teams level on points
+would be separated only by goals still to come, the place is "on goals". Each
+team gets a short answer ("Through whatever happens", "Needs a win against
+Japan, or a draw if Mexico do not beat Greece", ...).
+
+With --json: the open fixtures ("remaining"), per team the number of outcomes
+in which it finishes first, in the top two, out or on goals, and every
+outcome with each team's place.
+)"_s;
+
+const QString kReportHelp = uR"(Usage: trophalia-cli report a|b|semi N [--json]
+       trophalia-cli report final [1] [--json]
+
+The report of fixture N of the stage (numbered as "fixtures" lists them), as
+the match report screen shows it: the summary, the referee, both line-ups
+with their card markers, the goals of each side, the goal lines and the
+substitution lines. The teams are those the stage's screen shows now, so a
+knockout fixture has a report only once its teams are known. The report file
+is results\<Hom>-<Awa>-<gr|se|fi>.html; the names come from data\rosters.txt
+(a shirt number no roster holds shows without a name). A fixture without a
+report file prints the program's message and exits with 1. Nothing is
+written.
+)"_s;
+
+const QString kStadiumsHelp = uR"(Usage: trophalia-cli stadiums [--json]
+
+The five host cities of the stadium map with their stadium's name, capacity
+and home team, from stadiums\<City>\matches.txt.
+)"_s;
+
+const QString kStadiumHelp = uR"(Usage: trophalia-cli stadium CITY [--json]
+
+One stadium's page as its detail screen shows it: the name, the capacity, the
+home team, the matches and the text. CITY names the folder stadiums\CITY
+(letter case and trailing blanks do not matter). matches.txt is read eight
+fields at a time, each further group replacing the previous one. A city
+without a folder is refused (exit 1).
+)"_s;
+
 } // namespace
 
 QString helpFor(const QString &command)
 {
+    if (command == u"scenarios")
+        return kScenariosHelp;
     if (command == u"table")
         return kTableHelp;
     if (command == u"placings")
@@ -114,6 +212,14 @@ QString helpFor(const QString &command)
         return kStatusHelp;
     if (command == u"settings")
         return kSettingsHelp;
+    if (command == u"play")
+        return kPlayHelp;
+    if (command == u"report")
+        return kReportHelp;
+    if (command == u"stadiums")
+        return kStadiumsHelp;
+    if (command == u"stadium")
+        return kStadiumHelp;
     return kGeneralHelp;
 }
 

@@ -237,8 +237,57 @@ ScoreOutcome scoreFinal(Tournament &tournament, const ScoreRequest &request)
     return outcome;
 }
 
+// The quarter-finals of a tournament of three groups: the group stage screen opens (as every
+// score command opens it), then the quarter-finals screen, whose boxes take results only once all
+// three groups are complete.
+ScoreOutcome scoreQuarterfinal(Tournament &tournament, const ScoreRequest &request)
+{
+    ScoreOutcome outcome;
+    outcome.failures << tournament.openGroupStage().evaluation.failures;
+    const QuarterfinalView view = tournament.openQuarterfinals();
+    outcome.failures << view.failures;
+    if (!view.boxes.enabled && !view.boxes.unlockShown) {
+        outcome.refusal = u"the quarter-finals are closed: the three groups are not complete ("_s
+            + QString::number(view.cuenta) + u" of "_s + QString::number(QuarterfinalStage::kThreeGroupValues)
+            + u" values)"_s;
+        return outcome;
+    }
+    Typist typist;
+    typist.boxes = toVector(view.scores);
+    typist.state = view.boxes;
+    typist.change = [&](const std::vector<ScoreText> &boxes, QStringList &failures) {
+        const StageResult changed = tournament.changeQuarterfinalScores(toArray<8>(boxes));
+        failures << changed.failures;
+        return changed.change;
+    };
+    typist.unlock = [&](QStringList &failures) {
+        const StageResult unlocked = tournament.unlockQuarterfinals();
+        failures << unlocked.failures;
+        return unlocked.change;
+    };
+    const std::size_t homeBox = static_cast<std::size_t>(2 * (request.number - 1));
+    const Typed typed = type(typist, {{homeBox, request.home}, {homeBox + 1, request.away}}, request.mayUnlock);
+    outcome.failures << typed.failures;
+    if (typed.refusedAt) {
+        outcome.refusal = typed.typedBefore
+            ? u"typing the home score locks the quarter-finals (all eight values entered) before the away score "
+              "can be typed; give --unlock to type it"_s
+            : u"the quarter-finals are locked (all eight values entered); give --unlock to change a result"_s;
+        return outcome;
+    }
+    const qint64 count = tournament.quarterfinalCount();
+    outcome.report << u"Quarter-final "_s + QString::number(request.number) + u": "_s + view.teams[homeBox] + u" "_s
+            + shown(typist.boxes[homeBox]) + u" - "_s + shown(typist.boxes[homeBox + 1]) + u" "_s
+            + view.teams[homeBox + 1];
+    outcome.report << u"Quarter-finals: "_s + (typist.state.enabled ? u"open"_s : u"locked"_s) + u" ("_s
+            + QString::number(count) + u" of "_s + QString::number(QuarterfinalStage::kValues) + u" values)"_s;
+    return outcome;
+}
+
 ScoreOutcome scoreOn(Tournament &tournament, const ScoreRequest &request)
 {
+    if (request.stage == u"quarter")
+        return scoreQuarterfinal(tournament, request);
     if (request.stage == u"semi")
         return scoreSemifinal(tournament, request);
     if (request.stage == u"final")
@@ -254,14 +303,15 @@ int Cli::score()
     ScoreRequest request;
     request.stage = stage;
     request.mayUnlock = args_.unlock;
-    if (stage == u"a" || stage == u"b" || stage == u"semi") {
+    if (stage == u"a" || stage == u"b" || stage == u"semi" || stage == u"quarter") {
         bool numberOk = false;
         request.number = args_.words.value(2).toInt(&numberOk);
-        const int matches = stage == u"semi" ? 2 : 6;
+        const int matches = stage == u"semi" ? 2 : stage == u"quarter" ? 4 : 6;
         if (!checkWords(4, 4) || !numberOk || request.number < 1 || request.number > matches
             || !checkOptions(false, true, false)) {
-            return usage(stage == u"semi" ? u"usage: score semi N HOME AWAY [--unlock], with N 1 or 2"_s
-                                          : u"usage: score a|b N HOME AWAY [--unlock], with N from 1 to 6"_s);
+            return usage(stage == u"semi"      ? u"usage: score semi N HOME AWAY [--unlock], with N 1 or 2"_s
+                             : stage == u"quarter" ? u"usage: score quarter N HOME AWAY [--unlock], with N from 1 to 4"_s
+                                                   : u"usage: score a|b N HOME AWAY [--unlock], with N from 1 to 6"_s);
         }
         request.home = args_.words[3];
         request.away = args_.words[4];
@@ -271,13 +321,17 @@ int Cli::score()
         request.home = args_.words[2];
         request.away = args_.words[3];
     } else {
-        return usage(u"usage: score a|b|semi N HOME AWAY [--unlock], or score final HOME AWAY"_s);
+        return usage(u"usage: score a|b|semi|quarter N HOME AWAY [--unlock], or score final HOME AWAY"_s);
     }
     if (!isBoxValue(request.home) || !isBoxValue(request.away))
         return usage(u"a score is one character (\"-\" for not entered) or empty, and not a double quote"_s);
 
     if (const QString missing = missingGroupFile(); !missing.isEmpty())
         return refuse(u"cannot read "_s + missing);
+    if (stage == u"quarter") {
+        if (const QString missing = missingThirdGroup(); !missing.isEmpty())
+            return refuse(missing);
+    }
 
     // Typed first on a scratch copy: a refusal then leaves every file and key as it was.
     {

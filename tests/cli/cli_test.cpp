@@ -249,6 +249,42 @@ TEST_F(CliTest, ALockFromAThirdGroupsValueIsExplainedAndWritesNothing)
     EXPECT_TRUE(typed.out.contains(u"open (25 of 24 values)"_s)) << typed.out.toStdString();
 }
 
+TEST_F(CliTest, ScenariosSayWhatEachTeamNeeds)
+{
+    // Group A: Mexico, Japan, Greece, Argentina. Four of the six results of playGroups leave
+    // 5 Japan v Mexico and 6 Argentina v Greece: Argentina 4 points, Japan 4, Mexico 3, Greece 0.
+    // Mexico must beat Japan (6 points, ahead of Japan's 4 and behind at most Argentina); a draw
+    // leaves them on 4 behind Japan's 5, level with Argentina only if Greece win.
+    for (int n = 0; n < 4; ++n)
+        score(kGroupResults[n]);
+    const CliRun text = cli({u"scenarios"_s, u"a"_s});
+    ASSERT_EQ(text.code, 0) << text.err.toStdString();
+    EXPECT_TRUE(text.out.contains(u"  5. Japan v Mexico\n"_s)) << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains(
+        u"Mexico: Needs a win against Japan; goals decide with a draw against Japan if Greece beat Argentina\n"_s))
+        << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains(u"Greece: Out whatever happens\n"_s)) << text.out.toStdString();
+
+    const QJsonObject json = this->json({u"scenarios"_s, u"a"_s});
+    EXPECT_EQ(json[u"remaining"].toArray(), (QJsonArray{5, 6}));
+    const QJsonArray outcomes = json[u"outcomes"].toArray();
+    ASSERT_EQ(outcomes.size(), 9);
+    EXPECT_EQ(outcomes[0][u"results"].toArray(), (QJsonArray{u"H"_s, u"H"_s}));
+    for (const QJsonValue &team : json[u"teams"].toArray()) {
+        const QJsonObject t = team.toObject();
+        EXPECT_EQ(t[u"first"].toInt() + t[u"topTwo"].toInt() + t[u"out"].toInt() + t[u"onGoals"].toInt(), 9)
+            << t[u"team"].toString().toStdString();
+        // Each outcome gives this team one of the four places.
+        int places = 0;
+        for (const QJsonValue &outcome : outcomes) {
+            const QString place = outcome[u"places"][t[u"team"].toString()].toString();
+            places += QStringList{u"first"_s, u"top two"_s, u"out"_s, u"on goals"_s}.contains(place) ? 1 : 0;
+        }
+        EXPECT_EQ(places, 9);
+    }
+    EXPECT_EQ(cli({u"scenarios"_s, u"c"_s}).code, 2);
+}
+
 TEST_F(CliTest, ResetNeedsYesAndKeepsTheWinners)
 {
     const auto before = snapshot();
@@ -339,6 +375,8 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndWriteNothing)
         {u"score"_s, u"a"_s, u"1"_s, u"10"_s, u"1"_s},
         {u"score"_s, u"a"_s, u"1"_s, u"\""_s, u"1"_s},
         {u"score"_s, u"semi"_s, u"3"_s, u"1"_s, u"0"_s},
+        {u"score"_s, u"quarter"_s, u"5"_s, u"1"_s, u"0"_s},
+        {u"fixtures"_s, u"quarter"_s, u"1"_s},
         {u"score"_s, u"final"_s, u"1"_s, u"0"_s, u"--unlock"_s},
         {u"score"_s, u"a"_s, u"1"_s, u"1"_s, u"0"_s, u"--json"_s},
         {u"reset"_s, u"now"_s},
@@ -362,6 +400,100 @@ TEST_F(CliTest, HelpForEveryCommand)
         EXPECT_EQ(run.code, 0) << command.toStdString();
         EXPECT_TRUE(run.out.startsWith(u"Usage: trophalia-cli"_s)) << command.toStdString();
     }
+}
+
+TEST_F(CliTest, QuarterFinalsAreRefusedWithoutAThirdGroup)
+{
+    const auto before = snapshot();
+    for (const QStringList &arguments : {QStringList{u"fixtures"_s, u"quarter"_s},
+                                         QStringList{u"score"_s, u"quarter"_s, u"1"_s, u"1"_s, u"0"_s}}) {
+        const CliRun run = cli(arguments);
+        EXPECT_EQ(run.code, 1) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(run.err.contains(u"three groups"_s)) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(u"groupc.txt"_s)) << run.err.toStdString();
+    }
+    EXPECT_EQ(snapshot(), before);
+}
+
+// A tournament of three groups (tests/data/tournament3), its groups complete: the quarter-finals
+// are Japan v Brazil, Argentina v Mexico, Spain v Korea, Germany v Nigeria.
+class QuarterCliTest : public CliTest
+{
+protected:
+    void SetUp() override
+    {
+        CliTest::SetUp();
+        QDir data(appPath() + u"/data"_s);
+        for (const QString &name : data.entryList(QDir::Files))
+            ASSERT_TRUE(data.remove(name));
+        const QDir source(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament3/data"_s);
+        for (const QString &name : source.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(source.filePath(name), data.filePath(name)));
+        for (const QString &name : data.entryList(QDir::Files))
+            QFile::setPermissions(data.filePath(name), QFile::ReadOwner | QFile::WriteOwner);
+    }
+};
+
+TEST_F(QuarterCliTest, QuarterFinalsFromThePlacingsToTheSemifinalists)
+{
+    const QJsonArray matches = json({u"fixtures"_s, u"quarter"_s})[u"matches"].toArray();
+    ASSERT_EQ(matches.size(), 4);
+    const QStringList pairs = {u"Japan v Brazil"_s, u"Argentina v Mexico"_s, u"Spain v Korea"_s, u"Germany v Nigeria"_s};
+    for (qsizetype k = 0; k < 4; ++k) {
+        const QJsonObject match = matches[k].toObject();
+        EXPECT_EQ(match[u"home"].toString() + u" v "_s + match[u"away"].toString(), pairs[k]);
+        EXPECT_EQ(match[u"homeScore"].toString(), u"-"_s);
+    }
+    EXPECT_EQ(matches[2].toObject()[u"stadium"].toString(), u"Wembley"_s);
+    EXPECT_EQ(matches[3].toObject()[u"kickOff"].toString(), u"25/06 20:00"_s);
+
+    const CliRun first = cli({u"score"_s, u"quarter"_s, u"1"_s, u"2"_s, u"1"_s});
+    ASSERT_EQ(first.code, 0) << first.err.toStdString();
+    EXPECT_TRUE(first.out.contains(u"Quarter-final 1: Japan 2 - 1 Brazil"_s)) << first.out.toStdString();
+    EXPECT_TRUE(first.out.contains(u"Quarter-finals: open (2 of 8 values)"_s)) << first.out.toStdString();
+    score({u"quarter"_s, u"2"_s, u"0"_s, u"1"_s});
+    score({u"quarter"_s, u"3"_s, u"3"_s, u"2"_s});
+    const CliRun last = cli({u"score"_s, u"quarter"_s, u"4"_s, u"1"_s, u"0"_s});
+    ASSERT_EQ(last.code, 0) << last.err.toStdString();
+    EXPECT_TRUE(last.out.contains(u"Quarter-finals: locked (8 of 8 values)"_s)) << last.out.toStdString();
+
+    QJsonObject keys = json({u"status"_s})[u"keys"].toObject();
+    EXPECT_EQ(keys[u"1/8/P1"].toString(), u"Japan"_s);
+    EXPECT_EQ(keys[u"1/8/P2"].toString(), u"Mexico"_s);
+    EXPECT_EQ(keys[u"1/8/P3"].toString(), u"Spain"_s);
+    EXPECT_EQ(keys[u"1/8/P4"].toString(), u"Germany"_s);
+    EXPECT_EQ(keys[u"1/8/Complete"].toString(), u"Yes"_s);
+    EXPECT_EQ(readFile(u"data/4tos.res"_s),
+              QByteArray("\"2\",\"1\"\r\n\"0\",\"1\"\r\n\"3\",\"2\"\r\n\"1\",\"0\"\r\n"));
+
+    // Locked: refused without --unlock, and nothing written.
+    const auto before = snapshot();
+    const CliRun refused = cli({u"score"_s, u"quarter"_s, u"2"_s, u"2"_s, u"1"_s});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_TRUE(refused.err.contains(u"locked"_s)) << refused.err.toStdString();
+    EXPECT_EQ(snapshot(), before);
+
+    // With --unlock each box is typed after an unlock; the new winner replaces the old.
+    ASSERT_EQ(cli({u"score"_s, u"quarter"_s, u"2"_s, u"2"_s, u"1"_s, u"--unlock"_s}).code, 0);
+    keys = json({u"status"_s})[u"keys"].toObject();
+    EXPECT_EQ(keys[u"1/8/P2"].toString(), u"Argentina"_s);
+    EXPECT_EQ(keys[u"1/8/Complete"].toString(), u"Yes"_s);
+}
+
+TEST_F(QuarterCliTest, QuarterFinalsStayClosedUntilTheThreeGroupsAreComplete)
+{
+    writeFile(u"data/4tos.res"_s, "\"2\",\"1\"\r\n\"-\",\"-\"\r\n\"-\",\"-\"\r\n\"-\",\"-\"\r\n");
+    writeFile(u"data/groupc.res"_s,
+              "\"2\",\"0\"\r\n\"1\",\"1\"\r\n\"2\",\"1\"\r\n\"1\",\"0\"\r\n\"0\",\"0\"\r\n\"1\",\"-\"\r\n");
+    const auto before = snapshot();
+    const CliRun closed = cli({u"score"_s, u"quarter"_s, u"1"_s, u"1"_s, u"0"_s});
+    EXPECT_EQ(closed.code, 1);
+    EXPECT_TRUE(closed.err.contains(u"closed"_s) && closed.err.contains(u"35 of 36"_s)) << closed.err.toStdString();
+    // The fixtures show the screen's wipe, on a copy: the user's files stay as they were.
+    const QJsonArray matches = json({u"fixtures"_s, u"quarter"_s})[u"matches"].toArray();
+    ASSERT_EQ(matches.size(), 4);
+    EXPECT_EQ(matches[0].toObject()[u"homeScore"].toString(), u"-"_s);
+    EXPECT_EQ(snapshot(), before);
 }
 
 } // namespace

@@ -28,7 +28,8 @@ QString groupLetter(Stage stage)
 }
 
 Tournament::Tournament(AppFolder folder, SettingsStore store)
-    : store_(store), groups_(folder, store), semifinals_(folder, store), final_(folder, store)
+    : store_(store), groups_(folder, store), semifinals_(folder, store), final_(folder, store),
+      quarterfinals_(folder, store)
 {
 }
 
@@ -101,6 +102,45 @@ FinalView Tournament::openFinal() const
 QStringList Tournament::changeFinalScores(const Finalists &finalists, const FinalScores &boxes)
 {
     return final_.changeScores(finalists, boxes);
+}
+
+QuarterfinalView Tournament::openQuarterfinals()
+{
+    if (FixtureFile::readGroup(folder(), u"c"))
+        loadGroup(u"c");
+    quarterfinalTeams_ = QuarterfinalStage::teams(placings_);
+    return quarterfinals_.load(placings_, groups_.state().completionCount());
+}
+
+StageResult Tournament::changeQuarterfinalScores(const QuarterfinalScores &boxes)
+{
+    return quarterfinals_.changeScores(quarterfinalTeams(), boxes);
+}
+
+StageResult Tournament::unlockQuarterfinals()
+{
+    return quarterfinals_.unlock();
+}
+
+QuarterfinalTeams Tournament::quarterfinalTeams() const
+{
+    return quarterfinalTeams_.value_or(QuarterfinalStage::teams(placings_));
+}
+
+std::optional<std::vector<MatchView>> Tournament::quarterfinalMatches() const
+{
+    const auto places = FixtureFile::readKnockout(folder(), KnockoutStage::QuarterFinals);
+    if (!places)
+        return std::nullopt;
+    const QuarterfinalTeams teams = quarterfinalTeams();
+    const KnockoutFiles files = knockoutFiles(KnockoutStage::QuarterFinals);
+    const auto lines = ResultsFile::read(folder(), files.resultsFile, files.matches);
+    std::vector<MatchView> list;
+    for (std::size_t k = 0; k < places->size() && k < lines.size() && k < 4; ++k) {
+        list.push_back({teams[2 * k], teams[2 * k + 1], (*places)[k].stadium, (*places)[k].kickOff, lines[k].home,
+                        lines[k].away});
+    }
+    return list;
 }
 
 std::optional<std::vector<MatchView>> Tournament::matches(Stage stage) const

@@ -4,6 +4,7 @@
 #include "core/settings/settingsstore.h"
 #include "core/tournament/finalstage.h"
 #include "core/tournament/groupstage.h"
+#include "core/tournament/quarterfinalstage.h"
 #include "core/tournament/semifinalstage.h"
 
 #include <QString>
@@ -97,6 +98,26 @@ public:
     // After a box changed: the champion when one side leads, fina.res.
     QStringList changeFinalScores(const Finalists &finalists, const FinalScores &boxes);
 
+    // --- The quarter-finals screen, for a tournament of three groups (no screen of this one
+    // opens it).
+
+    // Its load: group "c" published into the placings first when its fixture file exists, as a
+    // group stage screen of three groups has it; then the eight teams from the placings, the
+    // fixtures and the stored scores. The boxes open only when the completion count of the three
+    // groups is 36; with any other count they are wiped and closed.
+    QuarterfinalView openQuarterfinals();
+    // After a box changed: winners, completion, 4tos.res, refresh.
+    StageResult changeQuarterfinalScores(const QuarterfinalScores &boxes);
+    // The quarter-finals' unlock button.
+    StageResult unlockQuarterfinals();
+    // The team labels of the quarter-finals screen: those of its last load, or (before any) the
+    // ones the placings give.
+    QuarterfinalTeams quarterfinalTeams() const;
+    qint64 quarterfinalCount() const { return quarterfinals_.enteredCount(); }
+    // The four matches as the quarter-finals screen shows them; nothing when 4tos.txt cannot be
+    // read.
+    std::optional<std::vector<MatchView>> quarterfinalMatches() const;
+
     // --- Reading.
 
     // Every match of the stage with its labels as the stage's screen shows them after the screens
@@ -110,6 +131,8 @@ private:
     FinalStage final_;
     GroupPlacings placings_;
     std::optional<SemifinalTeams> semifinalTeams_;
+    QuarterfinalStage quarterfinals_;
+    std::optional<QuarterfinalTeams> quarterfinalTeams_;
 };
 
 // A scratch copy of the tournament's files (the data folder) and settings, in a temporary folder

@@ -1,9 +1,10 @@
 #include "gui/info/openers.h"
+#include "core/web/websites.h"
 
+#include "core/info/matchreportview.h"
 #include "gui/shell/navigator.h"
 #include "gui/shell/screencontext.h"
 #include "gui/widgets/messages.h"
-#include "gui/widgets/module1.h"
 
 namespace trophalia {
 
@@ -14,7 +15,7 @@ bool OpenMatchReport(ScreenContext &context, QWidget *parent, const QString &hom
 {
     const QString file = MatchReportFile(home, away, stage);
     if (!context.folder.find(MatchReport::builtName(file))) {
-        showMessage(parent, u"You don\u00b4t have info of this match\nDownload it from "_s + kMakerWebAddress);
+        showMessage(parent, missingReportMessage(WebSites(context.settings).address(WebSite::Zindaro)));
         return false;
     }
     // Form16 is registered to close and reopen, so it always shows the match just requested.

@@ -1,5 +1,6 @@
 #include "gui/shell/mainmenu.h"
 
+#include "core/web/websites.h"
 #include "gui/player/movieplayer.h"
 #include "gui/shell/navigator.h"
 #include "gui/widgets/controls.h"
@@ -139,7 +140,10 @@ void MainMenu::buildControls()
     });
     connect(findChild<PictureButton *>(u"Image14"_s), &PictureButton::clicked, this, &MainMenu::todayRequested);
     connect(findChild<PictureButton *>(u"Image7"_s), &PictureButton::clicked, this,
-            [this] { context_.navigator.show(Windows::Form20, {{HandOver::greaturl, QString(kMakerWebAddress)}}); });
+            [this] {
+                context_.navigator.show(Windows::Form20,
+                                        {{HandOver::greaturl, WebSites(context_.settings).address(WebSite::Zindaro)}});
+            });
 
     // The small buttons of the bottom row.
     auto *credits = pictureButton(this, u"Image6", shellPicture(u"credits"), u"Credits"_s, QRect(22, 246, 20, 20));

@@ -5,9 +5,6 @@
 
 namespace trophalia {
 
-// The maker's web address, written as a host name as the program hands it on (the web links
-// browser's start page, the missing-report message).
-inline constexpr QLatin1StringView kMakerWebAddress("www.zindaro.example");
 
 // Puts `window` into the always-on-top order when `on`, else back into the normal order. Only
 // the stacking order changes: the window keeps its position and size.

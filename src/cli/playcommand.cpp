@@ -1,0 +1,147 @@
+// trophalia-cli play: the football game started on a fixture, as the match launcher starts it.
+#include "cli/cli.h"
+
+#include "core/game/gamecommand.h"
+#include "core/tournament/datafile.h"
+#include "core/tournament/fixturefile.h"
+#include "platform/gameinstall.h"
+#include "platform/processes.h"
+#include "platform/winegame.h"
+
+#include <QJsonArray>
+#include <QThread>
+
+#include <variant>
+
+namespace trophalia::cli {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// How often the command looks whether the game still runs.
+constexpr unsigned long kGameWatchMs = 250;
+
+// "home" or "away"; nothing for any other word.
+std::optional<bool> isHome(const std::optional<QString> &word)
+{
+    if (!word || *word == u"home")
+        return true;
+    if (*word == u"away")
+        return false;
+    return std::nullopt;
+}
+
+} // namespace
+
+int Cli::play()
+{
+    const QString usageText =
+        u"usage: play a|b N, play semi N or play final [1], with --side home|away, --home-kit home|away, "
+        "--away-kit home|away, --dry-run, --json"_s;
+    const QString word = args_.words.value(1);
+    const Stage stage = word == u"a" ? Stage::GroupA
+        : word == u"b"              ? Stage::GroupB
+        : word == u"semi"           ? Stage::Semifinals
+                                    : Stage::Final;
+    const int matchCount = stage == Stage::Semifinals ? 2 : stage == Stage::Final ? 1 : 6;
+    bool numberOk = true;
+    const int number = args_.words.size() > 2 ? args_.words[2].toInt(&numberOk) : (stage == Stage::Final ? 1 : 0);
+    const std::optional<bool> userIsHome = isHome(args_.side);
+    const std::optional<bool> homeInHomeKit = isHome(args_.homeKit);
+    const std::optional<bool> awayInHomeKit = isHome(args_.awayKit);
+    if ((word != u"a" && word != u"b" && word != u"semi" && word != u"final") || !checkWords(1, 2)
+        || !checkOptions(true, false, false) || !numberOk || number < 1 || number > matchCount || !userIsHome
+        || !homeInHomeKit || !awayInHomeKit) {
+        return usage(usageText);
+    }
+
+    // The fixture as its screen shows it after the screens opened.
+    if (const QString missing = missingGroupFile(); !missing.isEmpty())
+        return refuse(u"cannot read "_s + missing);
+    auto opened = openScratch();
+    if (!opened)
+        return refuse(u"cannot copy the tournament's files to a temporary folder"_s);
+    Tournament &tournament = *opened->tournament;
+    if (stage == Stage::Semifinals || stage == Stage::Final) {
+        tournament.openFinalStage();
+        tournament.openSemifinals();
+    }
+    const auto matches = tournament.matches(stage);
+    if (!matches || static_cast<qsizetype>(matches->size()) < number) {
+        const KnockoutStage knockout = stage == Stage::Semifinals ? KnockoutStage::Semifinals : KnockoutStage::Final;
+        return refuse(u"cannot read "_s + DataFile::builtName(knockoutFiles(knockout).fixtureFile));
+    }
+    const MatchView &match = (*matches)[static_cast<std::size_t>(number - 1)];
+    const bool known = stage == Stage::Final
+        ? FinalStage::isDecided(match.home) && FinalStage::isDecided(match.away)
+        : !match.home.contains(u" o "_s) && !match.away.contains(u" o "_s);
+    if (!known) {
+        return refuse(u"both teams of this match are not known yet ("_s + match.home + u" v "_s + match.away
+                      + u"): it cannot be played"_s);
+    }
+
+    MatchSetup setup;
+    setup.home = match.home;
+    setup.away = match.away;
+    setup.stadium = match.stadium;
+    setup.hour = match.kickOff.hourText();
+    setup.userControlsHome = *userIsHome;
+    setup.homeKit = *homeInHomeKit ? 0 : 1;
+    setup.awayKit = *awayInHomeKit ? 0 : 1;
+
+    // The game folder the desktop program stored at its last start, else the prefix's own record.
+    QString gameFolder = store_.get(Settings::WCpath);
+    if (gameFolder.isEmpty())
+        gameFolder = platform::gameInstallFolder();
+    const auto found = platform::findWineGame(gameFolder, QString(kGameProgram));
+    if (const auto *problem = std::get_if<platform::WineGameProblem>(&found))
+        return refuse(problem->text);
+    const auto &game = std::get<platform::WineGame>(found);
+    const GameCommand command = gameCommand(game.windowsFolder, setup, GameOptions::read(store_));
+    const QStringList arguments = command.programAndArguments();
+    const QString commandLine = windowsCommandLine(arguments);
+    const QJsonObject description{{u"program"_s, game.wine},
+                                  {u"workingFolder"_s, game.folder},
+                                  {u"winePrefix"_s, game.prefix},
+                                  {u"arguments"_s, QJsonArray::fromStringList(arguments)},
+                                  {u"commandLine"_s, commandLine}};
+    if (args_.dryRun) {
+        if (args_.json) {
+            printJson(description);
+            return Done;
+        }
+        out_ << "program: " << game.wine << "\n"
+             << "working folder: " << game.folder << "\n"
+             << "WINEPREFIX: " << game.prefix << "\n"
+             << "arguments:\n";
+        for (const QString &argument : arguments)
+            out_ << "  " << argument << "\n";
+        out_ << "command line: " << commandLine << "\n";
+        out_.flush();
+        return Done;
+    }
+
+    const platform::StartOutcome started =
+        platform::startDetached({game.wine, arguments, game.folder, {{u"WINEPREFIX"_s, game.prefix}}});
+    if (!started.process)
+        return refuse(u"The game cannot be started: wine could not be run ("_s + started.error + u")."_s);
+    if (args_.json) {
+        QJsonObject startedDescription = description;
+        startedDescription.insert(u"pid"_s, started.process->pid);
+        printJson(startedDescription);
+    } else {
+        out_ << match.home << " v " << match.away << " at " << match.stadium << ": the game is running (process "
+             << started.process->pid << "); waiting for it to end.\n";
+        out_.flush();
+    }
+    while (platform::isRunning(*started.process))
+        QThread::msleep(kGameWatchMs);
+    if (!args_.json) {
+        out_ << "The game has ended.\n";
+        out_.flush();
+    }
+    return Done;
+}
+
+} // namespace trophalia::cli

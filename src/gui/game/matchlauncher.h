@@ -1,0 +1,116 @@
+#pragma once
+
+#include "gui/shell/screencontext.h"
+#include "platform/processes.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QRadioButton;
+class QTimer;
+
+namespace trophalia {
+
+class PictureButton;
+
+// The match launcher (Form18): shows a fixture handed over by a result screen, lets the user
+// choose the side to control and each team's kit, and starts the football game on that fixture
+// through Wine. While the game runs the program stays usable; F12 anywhere ends the game, resumes
+// the menu music and closes the launcher.
+class MatchLauncher : public QWidget
+{
+    Q_OBJECT
+    // The fixture, set by the result screen before it shows the launcher. While WCEQUIPO1 is not
+    // empty the main menu starts no new song; only F12 empties it.
+    Q_PROPERTY(QString WCEQUIPO1 MEMBER WCEQUIPO1)
+    Q_PROPERTY(QString WCEQUIPO2 MEMBER WCEQUIPO2)
+    Q_PROPERTY(QString WCStadium MEMBER WCStadium)
+    Q_PROPERTY(QString WCTime MEMBER WCTime)
+    // Handed over too, but the start always takes the stored game folder.
+    Q_PROPERTY(QString WCPath MEMBER WCPath)
+
+public:
+    // What the launcher takes from the machine; tests replace it.
+    struct Machine
+    {
+        // Whether F12 is down now.
+        std::function<bool()> f12Down;
+        // The running processes, in the order of their identifiers.
+        std::function<QList<platform::RunningProcess>()> processes;
+        // Ends a process at once.
+        std::function<bool(qint64)> terminate;
+    };
+
+    MatchLauncher(ScreenContext &context, Machine machine, QWidget *parent = nullptr);
+    explicit MatchLauncher(ScreenContext &context, QWidget *parent = nullptr);
+    ~MatchLauncher() override;
+
+    QString WCEQUIPO1;
+    QString WCEQUIPO2;
+    QString WCStadium;
+    QString WCTime;
+    QString WCPath;
+
+    // Starts the game's command line and returns at once; the launcher then watches the game
+    // until it ends (gameEnded), while every window stays usable. False, with the reason in
+    // `error`, when it could not be started.
+    bool ejecutar(const platform::ProcessStart &Aplicacion, QString *error = nullptr);
+    // Whether the game this launcher started is still running.
+    bool gameRunning() const { return game_.has_value(); }
+
+    // F12: ends the first running process whose name ends with "Euro2004.exe", resumes the menu
+    // music when it is enabled, empties WCEQUIPO1 and closes the launcher. Nothing happens when no
+    // such process runs.
+    void EndGame();
+
+Q_SIGNALS:
+    // The game this launcher started has ended (by itself or by F12).
+    void gameEnded();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void buildControls();
+    void fillFromFixture();
+    void startGame();
+    void watchF12();
+    void watchGame();
+    void RefreshProcessList();
+    static QPixmap backgroundPicture();
+
+    ScreenContext &context_;
+    Machine machine_;
+    bool filled_ = false;
+    bool f12WasDown_ = false;
+    bool ending_ = false;
+    bool closeWhenGameEnds_ = false;
+    std::optional<platform::StartedProcess> game_;
+    std::vector<qint64> ProcessIds;
+
+    QLabel *homeName_ = nullptr;     // Label2
+    QLabel *awayName_ = nullptr;     // Label3
+    QLabel *homeFlag_ = nullptr;     // Image1
+    QLabel *awayFlag_ = nullptr;     // Image2
+    QRadioButton *homeSide_ = nullptr; // Option1
+    QRadioButton *awaySide_ = nullptr; // Option2
+    QComboBox *homeKit_ = nullptr;   // Combo1
+    QComboBox *awayKit_ = nullptr;   // Combo2
+    QLabel *stadium_ = nullptr;      // Label5
+    PictureButton *start_ = nullptr; // Command1
+    QTimer *f12Watch_ = nullptr;     // Timer1
+    QTimer *gameWatch_ = nullptr;
+    QListWidget *List1 = nullptr;
+};
+
+} // namespace trophalia

@@ -1,0 +1,158 @@
+#include "support/isolatedtest.h"
+
+#include "core/game/gamecommand.h"
+#include "gui/game/gameoptionsscreen.h"
+#include "gui/shell/navigator.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace trophalia::test {
+namespace {
+
+class GameOptionsScreenTest : public IsolatedTest
+{
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        tournament = std::make_unique<Tournament>(appFolder(), store());
+        context = std::make_unique<ScreenContext>(ScreenContext{appFolder(), store(), navigator, diferencia, *tournament});
+    }
+
+    std::unique_ptr<GameOptionsScreen> open()
+    {
+        auto screen = std::make_unique<GameOptionsScreen>(*context);
+        screen->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+        return screen;
+    }
+
+    QString stored(const Setting &setting) const
+    {
+        return store().get(QString(setting.section), QString(setting.key), u"(absent)"_s);
+    }
+
+    template <typename T>
+    static T *control(QWidget *window, const char *name)
+    {
+        T *found = window->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    Navigator navigator;
+    HourDifference diferencia;
+    std::unique_ptr<Tournament> tournament;
+    std::unique_ptr<ScreenContext> context;
+};
+
+TEST_F(GameOptionsScreenTest, FirstOpeningShowsTheDefaultsAndSavesThePositionsAgain)
+{
+    auto screen = open();
+    EXPECT_EQ(control<QComboBox>(screen.get(), "Combo1")->currentText(), u"BROADCAST"_s);
+    EXPECT_EQ(control<QComboBox>(screen.get(), "Combo2")->currentText(), u"640x480x16"_s);
+    EXPECT_EQ(control<QComboBox>(screen.get(), "Combo3")->currentText(), u"Low"_s);
+    EXPECT_EQ(control<QComboBox>(screen.get(), "Combo5")->currentText(), u"Amateur"_s);
+    EXPECT_EQ(control<QComboBox>(screen.get(), "Combo6")->currentText(), u"2"_s);
+    EXPECT_FALSE(control<QCheckBox>(screen.get(), "Check1")->isChecked());
+    EXPECT_EQ(control<QComboBox>(screen.get(), "Combo1")->count(), 5);
+
+    // Selecting a stored position is a choice; showing a stored text is not.
+    EXPECT_EQ(stored(Settings::CAMERA), u"0"_s);
+    EXPECT_EQ(stored(Settings::DETAIL), u"0"_s);
+    EXPECT_EQ(stored(Settings::LEVEL), u"0"_s);
+    EXPECT_EQ(stored(Settings::RESOLUTION), u"(absent)"_s);
+    EXPECT_EQ(stored(Settings::HALF), u"(absent)"_s);
+    EXPECT_EQ(stored(Settings::WINDOWED), u"(absent)"_s);
+
+    // Cut to the menu's outline, whose region file it writes when it is missing.
+    EXPECT_TRUE(QFile::exists(appPath() + u"/FormShapefr.shp"_s));
+    EXPECT_FALSE(screen->mask().isEmpty());
+    EXPECT_FALSE(screen->mask().contains(QPoint(0, 0)));
+}
+
+TEST_F(GameOptionsScreenTest, EveryChoiceIsSavedAtOnceAndTypedTextIsNot)
+{
+    auto screen = open();
+    const struct
+    {
+        const char *list;
+        int presses;
+        Setting setting;
+        QString afterOne; // saved after the first step down
+        QString saved;    // and after the last
+    } choices[] = {
+        {"Combo1", 3, Settings::CAMERA, u"1"_s, u"3"_s}, // TELEVISION
+        {"Combo2", 9, Settings::RESOLUTION, u"640x480x32"_s, u"1600x1200x32"_s},
+        {"Combo3", 2, Settings::DETAIL, u"1"_s, u"2"_s}, // High
+        {"Combo5", 1, Settings::LEVEL, u"1"_s, u"1"_s},  // Semi-Pro
+        {"Combo6", 5, Settings::HALF, u"4"_s, u"45"_s},
+    };
+    for (const auto &choice : choices) {
+        auto *list = control<QComboBox>(screen.get(), choice.list);
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(stored(choice.setting), choice.afterOne) << choice.list;
+        for (int i = 1; i < choice.presses; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(stored(choice.setting), choice.saved) << choice.list;
+    }
+    auto *windowed = control<QCheckBox>(screen.get(), "Check1");
+    QTest::mouseClick(windowed, Qt::LeftButton);
+    EXPECT_EQ(stored(Settings::WINDOWED), u"1"_s);
+    QTest::mouseClick(windowed, Qt::LeftButton);
+    EXPECT_EQ(stored(Settings::WINDOWED), u"0"_s);
+
+    QLineEdit *resolutionText = control<QComboBox>(screen.get(), "Combo2")->lineEdit();
+    resolutionText->selectAll();
+    QTest::keyClicks(resolutionText, u"1920x1080x32"_s);
+    QTest::keyClick(resolutionText, Qt::Key_Return);
+    EXPECT_EQ(stored(Settings::RESOLUTION), u"1600x1200x32"_s);
+
+    // The launcher's next command line follows.
+    const QString line = gameCommand(u"C:"_s, MatchSetup{}, GameOptions::read(store())).text();
+    EXPECT_TRUE(line.contains(u" skip_fe=1 windowed=0 "_s)) << line.toStdString();
+    EXPECT_TRUE(line.contains(u" OPTIONS/HALF_LENGTH=45 OPTIONS/CAMERA=7 "_s)) << line.toStdString();
+    EXPECT_TRUE(line.contains(u" RESOLUTION=1600x1200x32 RENDER_QUALITY=2 "_s)) << line.toStdString();
+}
+
+TEST_F(GameOptionsScreenTest, StoredValuesOutsideTheListsAreShownAndKept)
+{
+    SettingsStore settings = store();
+    settings.save(Settings::CAMERA, u"7"_s);
+    settings.save(Settings::DETAIL, u"02"_s);
+    settings.save(Settings::LEVEL, u"Hard"_s);
+    settings.save(Settings::RESOLUTION, u"1920x1080x32"_s);
+    settings.save(Settings::HALF, u"90"_s);
+    settings.save(Settings::WINDOWED, u"1"_s);
+    auto screen = open();
+
+    auto *camera = control<QComboBox>(screen.get(), "Combo1");
+    EXPECT_EQ(camera->currentIndex(), -1);
+    EXPECT_EQ(camera->currentText(), QString());
+    EXPECT_EQ(stored(Settings::CAMERA), u"7"_s); // nothing saved until the user chooses
+    EXPECT_EQ(control<QComboBox>(screen.get(), "Combo3")->currentText(), u"High"_s);
+    EXPECT_EQ(stored(Settings::DETAIL), u"2"_s);
+    EXPECT_EQ(control<QComboBox>(screen.get(), "Combo5")->currentIndex(), -1);
+    EXPECT_EQ(stored(Settings::LEVEL), u"Hard"_s);
+    EXPECT_EQ(control<QComboBox>(screen.get(), "Combo2")->currentText(), u"1920x1080x32"_s);
+    EXPECT_EQ(control<QComboBox>(screen.get(), "Combo6")->currentText(), u"90"_s);
+    EXPECT_EQ(stored(Settings::RESOLUTION), u"1920x1080x32"_s);
+    EXPECT_EQ(stored(Settings::HALF), u"90"_s);
+    EXPECT_TRUE(control<QCheckBox>(screen.get(), "Check1")->isChecked());
+    EXPECT_EQ(stored(Settings::WINDOWED), u"1"_s);
+
+    QTest::keyClick(camera, Qt::Key_Down);
+    EXPECT_EQ(camera->currentText(), u"BROADCAST"_s);
+    EXPECT_EQ(stored(Settings::CAMERA), u"0"_s);
+}
+
+} // namespace
+} // namespace trophalia::test

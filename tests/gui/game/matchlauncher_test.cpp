@@ -1,0 +1,424 @@
+// The match launcher on a fake Wine prefix, with a fake `wine` on the PATH that records what it is
+// given and then waits as a running game does.
+#include "support/isolatedtest.h"
+#include "core/web/websites.h"
+
+#include "core/game/gamecommand.h"
+#include "gui/game/matchlauncher.h"
+#include "gui/player/movieplayer.h"
+#include "gui/shell/mainmenu.h"
+#include "gui/shell/navigator.h"
+#include "gui/widgets/controls.h"
+#include "gui/widgets/messages.h"
+#include "gui/widgets/module1.h"
+#include "gui/widgets/picturebutton.h"
+#include "platform/processes.h"
+#include "swfwriter/swfwriter.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace trophalia::test {
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+namespace {
+
+const QStringList kSituation = {
+    u"SITUATION/AWAY_SCORE=2"_s, u"SITUATION/HOME_SCORE=0"_s,  u"SITUATION/TIME_LEFT=10"_s,
+    u"SITUATION/HALF=1"_s,       u"SITUATION/TIEMODE=1"_s,     u"SITUATION/AWAY_RED=0"_s,
+    u"SITUATION/HOME_RED=0"_s,   u"SITUATION/AWAY_YELLOW=0"_s, u"SITUATION/HOME_YELLOW=0"_s,
+};
+
+// A process that looks like a running Wine game: its command's first word is the game's Windows
+// path.
+class FakeGame
+{
+public:
+    FakeGame()
+    {
+        process_.start(u"/bin/bash"_s, {u"-c"_s, u"exec -a 'C:\\Games\\Euro\\Euro2004.exe' sleep 60"_s});
+        process_.waitForStarted();
+        named_ = QTest::qWaitFor([this] { return platform::processName(pid()) == u"Euro2004.exe"_s; }, 10000);
+    }
+    ~FakeGame()
+    {
+        process_.kill();
+        process_.waitForFinished();
+    }
+    qint64 pid() const { return process_.processId(); }
+    bool named() const { return named_; }
+    QProcess &process() { return process_; }
+
+private:
+    QProcess process_;
+    bool named_ = false;
+};
+
+class MatchLauncherTest : public IsolatedTest
+{
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        oldPath_ = qgetenv("PATH");
+        gameFolder = appPath() + u"/prefix/drive_c/Games/Euro"_s;
+        writeFile(u"prefix/system.reg"_s, "WINE REGISTRY Version 2\n");
+        writeFile(u"prefix/drive_c/Games/Euro/Euro2004.exe"_s, "MZ");
+        installFakeWine(60);
+        qputenv("PATH", QFile::encodeName(appPath() + u"/bin:"_s) + oldPath_);
+        QDir().mkpath(appPath() + u"/banderas"_s);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TROPHALIA_SOURCE_DIR) + u"/content/banderas/Germany.gif"_s,
+                                appPath() + u"/banderas/Germany.gif"_s));
+        for (int n = 1; n <= 3; ++n) {
+            tools::SwfWriter song(8, QSize(20, 20), 50);
+            song.showFrame(3000); // a minute: it plays on through every test
+            writeFile(u"song/song"_s + QString::number(n) + u".swf"_s, song.finish(true));
+        }
+
+        tournament = std::make_unique<Tournament>(appFolder(), store());
+        context = std::make_unique<ScreenContext>(ScreenContext{appFolder(), store(), navigator, diferencia, *tournament});
+        navigator.registerWindow(Windows::Form32, [] { return new QWidget; });
+        navigator.registerWindow(Windows::Form18, [this] {
+            MatchLauncher::Machine machine;
+            machine.f12Down = [this] { return f12; };
+            // Only the processes of this test, so tests running side by side never meet.
+            machine.processes = [this] {
+                QList<platform::RunningProcess> mine;
+                for (const platform::RunningProcess &process : platform::runningProcesses()) {
+                    if (watched.contains(process.pid))
+                        mine << process;
+                }
+                return mine;
+            };
+            return new MatchLauncher(*context, machine);
+        });
+        setMessageHook([this](const QString &text, bool) {
+            messages << text;
+            return true;
+        });
+
+        MainMenu::Machine menuMachine;
+        menuMachine.gameFolder = [this] { return gameFolder; };
+        menuMachine.random = [] { return 0.0; };
+        menu = std::make_unique<MainMenu>(*context, menuMachine);
+        menu->show();
+        ASSERT_TRUE(menu->musicPlayer()->isPlaying());
+        watched = {QCoreApplication::applicationPid()};
+    }
+
+    void TearDown() override
+    {
+        setMessageHook({});
+        navigator.closeAll();
+        menu.reset();
+        // The games the fake wine started are on their own: end them.
+        for (const QByteArray &line : readFile(u"wine-pids"_s).split('\n')) {
+            if (!line.trimmed().isEmpty())
+                platform::terminateProcess(line.trimmed().toLongLong());
+        }
+        qputenv("PATH", oldPath_);
+        IsolatedTest::TearDown();
+    }
+
+    // A `wine` that writes down its arguments, its folder and its prefix, then runs for `seconds`
+    // under the name of the program it was given, as Wine does.
+    void installFakeWine(int seconds)
+    {
+        const QString dir = appPath();
+        const QString script = u"#!/bin/bash\n"
+                               "echo $$ >> '%1/wine-pids'\n"
+                               "pwd > '%1/wine-cwd'\n"
+                               "printf '%s' \"$WINEPREFIX\" > '%1/wine-prefix'\n"
+                               "printf '%s\\0' \"$@\" > '%1/wine-args.tmp'\n"
+                               "mv '%1/wine-args.tmp' '%1/wine-args'\n"
+                               "exec -a \"$1\" sleep %2\n"_s.arg(dir)
+                                   .arg(seconds);
+        const QString path = writeFile(u"bin/wine"_s, script.toUtf8());
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::remove(dir + u"/wine-args"_s);
+    }
+
+    // What the fake wine was given, once it was started.
+    QStringList wineArguments()
+    {
+        if (!QTest::qWaitFor([this] { return QFile::exists(appPath() + u"/wine-args"_s); }, 10000))
+            return {u"(wine was not started)"_s};
+        QStringList arguments = QString::fromUtf8(readFile(u"wine-args"_s)).split(QChar(0));
+        arguments.removeLast(); // after the last terminator
+        return arguments;
+    }
+
+    MatchLauncher *openLauncher(const QString &home = u"Germany"_s, const QString &away = u"Greece"_s)
+    {
+        auto *launcher = qobject_cast<MatchLauncher *>(navigator.show(
+            Windows::Form18, {{HandOver::WCEQUIPO1, home},
+                              {HandOver::WCEQUIPO2, away},
+                              {HandOver::WCStadium, u"Luz"_s},
+                              {HandOver::WCTime, u"20"_s},
+                              // The stored folder without its last 10 characters, as the result
+                              // screens hand it on.
+                              {HandOver::WCPath, gameFolder.chopped(10)}}));
+        EXPECT_NE(launcher, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(launcher));
+        return launcher;
+    }
+
+    template <typename T>
+    static T *control(QWidget *window, const char *name)
+    {
+        T *found = window->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    static void clickStart(MatchLauncher *launcher)
+    {
+        QTest::mouseClick(control<PictureButton>(launcher, "Command1"), Qt::LeftButton);
+    }
+
+    void pressF12()
+    {
+        f12 = true;
+        QTest::qWait(40);
+        f12 = false;
+        QTest::qWait(20);
+    }
+
+    QString gameFolder;
+    Navigator navigator;
+    HourDifference diferencia;
+    std::unique_ptr<Tournament> tournament;
+    std::unique_ptr<ScreenContext> context;
+    std::unique_ptr<MainMenu> menu;
+    QList<qint64> watched;
+    QStringList messages;
+    bool f12 = false;
+
+private:
+    QByteArray oldPath_;
+};
+
+TEST_F(MatchLauncherTest, StartRunsTheGameThroughWineWithTheFixturesCommandLine)
+{
+    MatchLauncher *launcher = openLauncher();
+    EXPECT_EQ(launcher->windowTitle(), u"Euro 2004 Game by EA Sports"_s);
+    EXPECT_EQ(control<QLabel>(launcher, "Label2")->text(), u"Germany"_s);
+    EXPECT_EQ(control<QLabel>(launcher, "Label3")->text(), u"Greece"_s);
+    EXPECT_EQ(control<QLabel>(launcher, "Label5")->text(), u"Stadium : Luz"_s);
+    EXPECT_FALSE(control<QLabel>(launcher, "Image1")->pixmap().isNull());
+    EXPECT_TRUE(control<QLabel>(launcher, "Image2")->pixmap().isNull()); // no flag for Greece
+    EXPECT_EQ(control<QLabel>(launcher, "Image1")->accessibleName(), u"Flag of Germany"_s);
+    auto *homeKit = control<QComboBox>(launcher, "Combo1");
+    auto *awayKit = control<QComboBox>(launcher, "Combo2");
+    EXPECT_EQ(homeKit->currentText(), u"Home Kit"_s);
+    EXPECT_EQ(awayKit->count(), 2);
+    EXPECT_TRUE(launcher->windowFlags() & Qt::WindowStaysOnTopHint);
+
+    // The user takes the away side, and the away team plays in its away kit.
+    QTest::mouseClick(control<QRadioButton>(launcher, "Option2"), Qt::LeftButton);
+    QTest::keyClick(awayKit, Qt::Key_Down);
+    QSignalSpy ended(launcher, &MatchLauncher::gameEnded);
+    clickStart(launcher);
+
+    const QStringList expected = QStringList{u"C:\\Games\\Euro\\Euro2004.exe"_s, u"-"_s, u"SIDE_SELECT=-a"_s,
+                                             u"skip_fe=1"_s, u"windowed=0"_s, u"EURO_SKIP_INTRO=1"_s,
+                                             u"HOME_TEAM=1337"_s, u"AWAY_TEAM=1338"_s, u"STADIUM_MODEL=399"_s,
+                                             u"RESOLUTION=640x480x16"_s, u"RENDER_QUALITY=0"_s,
+                                             u"OPTIONS/HALF_LENGTH=2"_s, u"OPTIONS/CAMERA=1"_s,
+                                             u"OPTIONS/DIFFICULTY_LEVEL=0"_s, u"HOME_KIT=0"_s, u"AWAY_KIT=1"_s}
+        + kSituation;
+    EXPECT_EQ(wineArguments(), expected);
+    EXPECT_EQ(QString::fromUtf8(readFile(u"wine-cwd"_s)).trimmed(), gameFolder);
+    EXPECT_EQ(QString::fromUtf8(readFile(u"wine-prefix"_s)), appPath() + u"/prefix"_s);
+    EXPECT_EQ(launcher->WCPath, gameFolder); // the stored folder, not the one handed over
+
+    // Running: the music waits, the launcher is no longer on top, the match is still set up.
+    EXPECT_TRUE(launcher->gameRunning());
+    EXPECT_FALSE(menu->musicPlayer()->isPlaying());
+    EXPECT_FALSE(launcher->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(control<PictureButton>(launcher, "Command1")->isEnabled());
+    menu->rotateSong();
+    EXPECT_FALSE(menu->musicPlayer()->isPlaying());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(ended.size(), 0);
+}
+
+TEST_F(MatchLauncherTest, StoredOptionsReachTheGameAsLiteralArguments)
+{
+    SettingsStore settings = store();
+    settings.save(Settings::RESOLUTION, u"800x600 x16; touch injected $(touch injected2) `id` \"q\" '*'"_s);
+    settings.save(Settings::HALF, u"10 OPTIONS/CAMERA=2"_s);
+    settings.save(Settings::WINDOWED, u"1\" RENDER_QUALITY=2"_s);
+    settings.save(Settings::CAMERA, u"3"_s);
+    MatchLauncher *launcher = openLauncher();
+    // A kit typed by hand that is not in the list.
+    QLineEdit *homeKitText = control<QComboBox>(launcher, "Combo1")->lineEdit();
+    homeKitText->selectAll();
+    QTest::keyClicks(homeKitText, u"Third Kit"_s);
+    clickStart(launcher);
+
+    const QStringList arguments = wineArguments();
+    ASSERT_EQ(arguments.size(), 16 + kSituation.size()) << arguments.join(u'|').toStdString();
+    EXPECT_EQ(arguments[4], u"windowed=1\" RENDER_QUALITY=2"_s);
+    EXPECT_EQ(arguments[9], u"RESOLUTION=800x600 x16; touch injected $(touch injected2) `id` \"q\" '*'"_s);
+    EXPECT_EQ(arguments[11], u"OPTIONS/HALF_LENGTH=10 OPTIONS/CAMERA=2"_s);
+    EXPECT_EQ(arguments[12], u"OPTIONS/CAMERA=7"_s);
+    EXPECT_EQ(arguments[14], u"HOME_KIT=-1"_s);
+    EXPECT_FALSE(QFile::exists(gameFolder + u"/injected"_s));
+    EXPECT_FALSE(QFile::exists(gameFolder + u"/injected2"_s));
+}
+
+TEST_F(MatchLauncherTest, F12EndsOnlyTheFirstGameAndResumesTheMusicOnlyWhenEnabled)
+{
+    for (const QString &music : {u"Enabled"_s, u"Disabled"_s}) {
+        SCOPED_TRACE(music.toStdString());
+        watched = {QCoreApplication::applicationPid()};
+        MatchLauncher *launcher = openLauncher();
+        launcher->setAttribute(Qt::WA_DeleteOnClose, false);
+        std::unique_ptr<MatchLauncher> owner(launcher);
+        store().save(Settings::Music, music);
+        menu->musicPlayer()->pause(); // as the start does
+
+        // No game runs: F12 does nothing.
+        pressF12();
+        EXPECT_TRUE(launcher->isVisible());
+        EXPECT_EQ(launcher->WCEQUIPO1, u"Germany"_s);
+        EXPECT_FALSE(menu->musicPlayer()->isPlaying());
+
+        FakeGame first;
+        FakeGame second;
+        ASSERT_TRUE(first.named() && second.named());
+        ASSERT_LT(first.pid(), second.pid());
+        watched << first.pid() << second.pid();
+        pressF12();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return first.process().state() == QProcess::NotRunning; }, 10000));
+        EXPECT_EQ(first.process().exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(second.process().state(), QProcess::Running);
+        EXPECT_FALSE(launcher->isVisible());
+        EXPECT_FALSE(navigator.isOpen(Windows::Form18));
+        EXPECT_EQ(launcher->WCEQUIPO1, QString());
+        EXPECT_EQ(menu->musicPlayer()->isPlaying(), music == u"Enabled"_s);
+        menu->musicPlayer()->play();
+    }
+}
+
+TEST_F(MatchLauncherTest, AGameThatCannotStartIsExplainedAndChangesNothing)
+{
+    const struct
+    {
+        const char *what;
+        std::function<void()> breakIt;
+        QString said;
+    } cases[] = {
+        {"no wine", [this] { qputenv("PATH", QFile::encodeName(appPath() + u"/empty"_s)); },
+         u"wine is not installed"_s},
+        {"no program", [this] { QFile::remove(gameFolder + u"/Euro2004.exe"_s); },
+         u"Euro2004.exe is not in its folder "_s + gameFolder},
+        {"folder gone", [this] { QDir(appPath() + u"/prefix/drive_c/Games"_s).removeRecursively(); },
+         u"its folder "_s + gameFolder + u" does not exist"_s},
+        {"no folder stored", [this] { store().save(Settings::WCpath, QString()); }, u"no game folder is known"_s},
+    };
+    const QByteArray path = qgetenv("PATH");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(u"prefix/drive_c/Games/Euro/Euro2004.exe"_s, "MZ");
+        store().save(Settings::WCpath, gameFolder);
+        qputenv("PATH", path);
+        messages.clear();
+        MatchLauncher *launcher = openLauncher();
+        c.breakIt();
+        clickStart(launcher);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].startsWith(u"The game cannot be started: "_s)) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(c.said)) << messages[0].toStdString();
+        // The music plays on, the launcher stays on top and can start again.
+        EXPECT_TRUE(menu->musicPlayer()->isPlaying());
+        EXPECT_TRUE(launcher->isVisible());
+        EXPECT_TRUE(launcher->windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_FALSE(launcher->gameRunning());
+        EXPECT_TRUE(control<PictureButton>(launcher, "Command1")->isEnabled());
+        EXPECT_FALSE(QFile::exists(appPath() + u"/wine-args"_s));
+        navigator.close(Windows::Form18);
+    }
+    qputenv("PATH", path);
+}
+
+TEST_F(MatchLauncherTest, AGameThatEndsByItselfLeavesTheLauncherOpenAndClosingItWaitsForTheGame)
+{
+    installFakeWine(1);
+    MatchLauncher *launcher = openLauncher();
+    QSignalSpy ended(launcher, &MatchLauncher::gameEnded);
+    clickStart(launcher);
+    ASSERT_FALSE(wineArguments().isEmpty());
+    ASSERT_TRUE(ended.wait(10000));
+    EXPECT_TRUE(launcher->isVisible());
+    EXPECT_TRUE(navigator.isOpen(Windows::Form18));
+    EXPECT_EQ(launcher->WCEQUIPO1, u"Germany"_s);
+    EXPECT_FALSE(menu->musicPlayer()->isPlaying()); // until F12, a resize or the next song
+    EXPECT_TRUE(control<PictureButton>(launcher, "Command1")->isEnabled());
+
+    // Closed while the game runs, it stays open out of sight: F12 still works and no new song
+    // starts over the game. It closes once the game has ended.
+    installFakeWine(2);
+    clickStart(launcher);
+    ASSERT_FALSE(wineArguments().isEmpty());
+    QPointer<MatchLauncher> watch(launcher);
+    launcher->close();
+    EXPECT_FALSE(launcher->isVisible());
+    EXPECT_TRUE(navigator.isOpen(Windows::Form18));
+    menu->rotateSong();
+    EXPECT_FALSE(menu->musicPlayer()->isPlaying());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watch.isNull(); }, 10000));
+    EXPECT_FALSE(navigator.isOpen(Windows::Form18));
+}
+
+TEST_F(MatchLauncherTest, ShownAgainItKeepsItsLabelsButStartsTheLatestFixture)
+{
+    MatchLauncher *launcher = openLauncher();
+    EXPECT_EQ(openLauncher(u"Spain"_s, u"Italy"_s), launcher);
+    EXPECT_EQ(control<QLabel>(launcher, "Label2")->text(), u"Germany"_s);
+    EXPECT_EQ(control<QComboBox>(launcher, "Combo1")->count(), 2);
+    clickStart(launcher);
+    const QStringList arguments = wineArguments();
+    EXPECT_TRUE(arguments.contains(u"HOME_TEAM=1362"_s)) << arguments.join(u' ').toStdString();
+    EXPECT_TRUE(arguments.contains(u"AWAY_TEAM=1343"_s));
+}
+
+TEST_F(MatchLauncherTest, Label7OpensTheMakersSite)
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(u"http"_s, &catcher, "open");
+    MatchLauncher *launcher = openLauncher();
+    QTest::mouseClick(control<QLabel>(launcher, "Label7"), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(u"http"_s);
+    ASSERT_EQ(catcher.opened.size(), 1);
+    EXPECT_EQ(catcher.opened[0], QUrl(u"http://"_s + WebSites::builtInAddress(WebSite::Zindaro)));
+}
+
+} // namespace
+} // namespace trophalia::test
+
+#include "matchlauncher_test.moc"

@@ -1,0 +1,302 @@
+// The web links browser with the real browser engine, on pages the test serves itself.
+#include "support/isolatedtest.h"
+
+#include "localsite.h"
+
+#include "core/schedule/hourdifference.h"
+#include "core/tournament/tournament.h"
+#include "core/web/websites.h"
+#include "gui/shell/navigator.h"
+#include "gui/shell/screencontext.h"
+#include "gui/web/webbrowserscreen.h"
+#include "gui/web/webengineloader.h"
+#include "gui/widgets/messages.h"
+#include "gui/widgets/picturebutton.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <unistd.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace trophalia::test {
+namespace {
+
+constexpr int kLoadTimeout = 30000;
+
+// Stands in for the main menu: the browser takes its icon.
+class FakeMenu : public QWidget, public MenuServices
+{
+public:
+    FakeMenu()
+    {
+        QPixmap picture(16, 16);
+        picture.fill(QColor(12, 200, 34));
+        setWindowIcon(QIcon(picture));
+    }
+    QPixmap backgroundPicture() const override { return {}; }
+    MoviePlayer *musicPlayer() const override { return nullptr; }
+    QString music() const override { return u"Enabled"_s; }
+    void setMusic(const QString &) override {}
+    bool musicSwitchOn() const override { return true; }
+    void refreshBanner() override {}
+};
+
+// The browser engine's processes started by this program.
+int engineProcesses()
+{
+    int count = 0;
+    const QString self = QString::number(getpid());
+    for (const QString &pid : QDir(u"/proc"_s).entryList(QDir::Dirs)) {
+        QFile stat(u"/proc/"_s + pid + u"/stat"_s);
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (comm) state ppid ...
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (fields.value(1) == self.toLatin1() && line.contains("QtWebEngine"))
+            ++count;
+    }
+    return count;
+}
+
+class WebBrowserTest : public IsolatedTest
+{
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        ASSERT_TRUE(site.isListening());
+        tournament = std::make_unique<Tournament>(appFolder(), store());
+        context = std::make_unique<ScreenContext>(ScreenContext{appFolder(), store(), navigator, diferencia, *tournament});
+        context->menu = &menu;
+        navigator.registerWindow(Windows::Form20, [this] { return new WebBrowserScreen(*context); });
+        setMessageHook([this](const QString &text, bool) {
+            messages << text;
+            return false;
+        });
+    }
+
+    void TearDown() override
+    {
+        navigator.closeAll();
+        setMessageHook({});
+        IsolatedTest::TearDown();
+    }
+
+    WebBrowserScreen *openBrowser(const QString &greaturl)
+    {
+        auto *browser = qobject_cast<WebBrowserScreen *>(navigator.show(Windows::Form20, {{HandOver::greaturl, greaturl}}));
+        EXPECT_NE(browser, nullptr);
+        return browser;
+    }
+
+    template <typename T>
+    static T *control(QWidget *window, const char *name)
+    {
+        T *found = window->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    // The engine's view is driven through its properties: the program does not link the engine.
+    static QUrl url(const QWidget *view) { return view->property("url").toUrl(); }
+
+    // Waits until the view shows the page of `path` (the page's title is the path's name).
+    static bool showsPage(QWidget *view, const QString &path)
+    {
+        return QTest::qWaitFor(
+            [&] { return url(view).path() == path && view->property("title").toString() == path.mid(1); },
+            kLoadTimeout);
+    }
+
+    static void typeAddress(QLineEdit *box, const QString &address)
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, address);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    LocalSite site;
+    Navigator navigator;
+    HourDifference diferencia;
+    FakeMenu menu;
+    std::unique_ptr<Tournament> tournament;
+    std::unique_ptr<ScreenContext> context;
+    QStringList messages;
+};
+
+TEST_F(WebBrowserTest, OpensOnTheHandedAddressAndBrowsesWithTheAddressBoxBackForwardAndStop)
+{
+    // The engine starts with the browser, not before.
+    EXPECT_EQ(engineProcesses(), 0);
+    const QString start = site.host() + u"/start"_s;
+    WebBrowserScreen *browser = openBrowser(start);
+    ASSERT_NE(browser, nullptr);
+    QWidget *view = control<QWidget>(browser, "wb1");
+    QLineEdit *text1 = control<QLineEdit>(browser, "Text1");
+    ASSERT_TRUE(view && text1);
+    ASSERT_TRUE(browser->hasEngine());
+    EXPECT_TRUE(view->inherits("QWebEngineView"));
+    EXPECT_EQ(browser->windowTitle(), u"TROPHALIA CENTER"_s);
+    EXPECT_EQ(browser->windowIcon().pixmap(16).toImage(), menu.windowIcon().pixmap(16).toImage());
+    EXPECT_EQ(text1->text(), start);
+    ASSERT_TRUE(showsPage(view, u"/start"_s));
+    EXPECT_GT(engineProcesses(), 0);
+
+    // Back and forward with nothing to go to do nothing.
+    QTest::mouseClick(control<PictureButton>(browser, "Image68"), Qt::LeftButton);
+    QTest::mouseClick(control<PictureButton>(browser, "Image69"), Qt::LeftButton);
+    QTest::qWait(200);
+    EXPECT_EQ(url(view).path(), u"/start"_s);
+
+    // Enter sends the view to the address as typed; the box keeps it as typed.
+    const QString two = site.host() + u"/two"_s;
+    typeAddress(text1, two);
+    ASSERT_TRUE(showsPage(view, u"/two"_s));
+    EXPECT_EQ(text1->text(), two);
+
+    QTest::mouseClick(control<PictureButton>(browser, "Image68"), Qt::LeftButton);
+    EXPECT_TRUE(showsPage(view, u"/start"_s));
+    QTest::mouseClick(control<PictureButton>(browser, "Image69"), Qt::LeftButton);
+    EXPECT_TRUE(showsPage(view, u"/two"_s));
+
+    // A page that never finishes loading stops on Stop.
+    QSignalSpy finished(view, SIGNAL(loadFinished(bool)));
+    ASSERT_TRUE(finished.isValid());
+    typeAddress(text1, site.host() + u"/slow"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return site.requests().contains(u"/slow"_s); }, kLoadTimeout));
+    QTest::qWait(300);
+    EXPECT_EQ(finished.count(), 0) << "the slow page is still loading";
+    QTest::mouseClick(control<PictureButton>(browser, "Image80"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, kLoadTimeout));
+    EXPECT_FALSE(finished.last().at(0).toBool());
+
+    // An address nobody answers shows the view's own error page, and no message.
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString refused = u"127.0.0.1:"_s + QString::number(closed.serverPort()) + u"/gone"_s;
+    closed.close();
+    finished.clear();
+    typeAddress(text1, refused);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, kLoadTimeout));
+    EXPECT_FALSE(finished.last().at(0).toBool());
+    EXPECT_EQ(text1->text(), refused);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(WebBrowserTest, PresetListsPutTheirAddressesInTheBoxAndOpenThem)
+{
+    // Every site pointed at the local server, in the forms of the built-in addresses.
+    SettingsStore settings = store();
+    const QString host = site.host();
+    const struct
+    {
+        WebSite site;
+        QString stored;
+    } sites[] = {
+        {WebSite::Zindaro, host + u"/zindaro"_s},
+        {WebSite::DownloadZone, host + u"/downloads"_s},
+        {WebSite::Sister, host + u"/sister"_s},
+        {WebSite::FirstSubSite, u"http://"_s + host + u"/skins"_s},
+        {WebSite::SecondSubSite, u"http://"_s + host + u"/patches"_s},
+        {WebSite::Forums, u"http://"_s + host + u"/forums"_s},
+        {WebSite::Organiser, u"http://"_s + host + u"/organiser"_s},
+    };
+    for (const auto &s : sites)
+        ASSERT_TRUE(settings.save(QString(WebSites::kSection), WebSites::settingsKey(s.site), s.stored));
+    settings.save(QString(WebSites::kSection), u"SisterName"_s, u"Sister Site"_s);
+
+    WebBrowserScreen *browser = openBrowser(host + u"/start"_s);
+    ASSERT_NE(browser, nullptr);
+    QWidget *view = control<QWidget>(browser, "wb1");
+    QLineEdit *text1 = control<QLineEdit>(browser, "Text1");
+    QComboBox *combo1 = control<QComboBox>(browser, "Combo1");
+    QComboBox *combo2 = control<QComboBox>(browser, "Combo2");
+    ASSERT_TRUE(view && text1 && combo1 && combo2);
+    EXPECT_EQ(combo1->placeholderText(), u"Choose Site"_s);
+    EXPECT_EQ(combo2->placeholderText(), u"Choose Site"_s);
+    ASSERT_EQ(combo1->count(), 6);
+    ASSERT_EQ(combo2->count(), 1);
+    const QStringList names = {u"Zindaro"_s,       u"Zindaro Download Zone"_s, u"Sister Site"_s,
+                               u"Zindaro Skins"_s, u"Zindaro Patches"_s,       u"Forums"_s};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(combo1->itemText(i), names[i]);
+    EXPECT_EQ(combo2->itemText(0), u"Fifa World Cup Website"_s);
+
+    // Each choice of the maker's list shows its address as stored and opens it.
+    combo1->setFocus();
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(combo1, Qt::Key_Down);
+        EXPECT_EQ(text1->text(), sites[i].stored);
+        const QString path = QUrl(u"http://"_s + sites[i].stored.section(u"://"_s, -1)).path();
+        EXPECT_TRUE(showsPage(view, path)) << path.toStdString();
+    }
+    // The organiser's site opens by its full address and shows without "http://".
+    combo2->setFocus();
+    QTest::keyClick(combo2, Qt::Key_Down);
+    EXPECT_EQ(text1->text(), host + u"/organiser"_s);
+    EXPECT_TRUE(showsPage(view, u"/organiser"_s));
+}
+
+TEST_F(WebBrowserTest, ResizingKeepsTheBoxFrameAndViewInsideTheWindow)
+{
+    WebBrowserScreen *browser = openBrowser(site.host() + u"/start"_s);
+    ASSERT_NE(browser, nullptr);
+    // 350 twips of the outer width and 1800 of the outer height stay free.
+    for (const QSize size : {QSize(900, 700), QSize(520, 300)}) {
+        browser->resize(size);
+        QTest::qWait(50);
+        const QRect outer = browser->frameGeometry();
+        for (const char *name : {"Text1", "Shape1", "wb1"})
+            EXPECT_EQ(control<QWidget>(browser, name)->width(), outer.width() - 23) << name;
+        QWidget *view = control<QWidget>(browser, "wb1");
+        EXPECT_EQ(view->height(), outer.height() - 120);
+        EXPECT_LE(view->geometry().bottom(), browser->height());
+    }
+}
+
+TEST_F(WebBrowserTest, AsRootTheEngineStartsOnlyWithItsSandboxTurnedOff)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "the sandbox runs for other users";
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    const QByteArray disable = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    const struct
+    {
+        QByteArray flags;
+        QByteArray disable;
+        bool starts;
+    } cases[] = {
+        {"--no-sandbox", {}, true},
+        {"--disable-gpu --no-sandbox", {}, true},
+        {{}, "1", true},
+        {{}, {}, false},
+        {"--no-sandboxes", {}, false},
+    };
+    for (const auto &c : cases) {
+        c.flags.isNull() ? qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS") : qputenv("QTWEBENGINE_CHROMIUM_FLAGS", c.flags);
+        c.disable.isNull() ? qunsetenv("QTWEBENGINE_DISABLE_SANDBOX") : qputenv("QTWEBENGINE_DISABLE_SANDBOX", c.disable);
+        const QString problem = webEngineStartProblem();
+        EXPECT_EQ(problem.isEmpty(), c.starts) << c.flags.toStdString() << " / " << c.disable.toStdString();
+        if (!c.starts) {
+            EXPECT_TRUE(problem.contains(u"--no-sandbox"_s)) << problem.toStdString();
+        }
+    }
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    disable.isNull() ? qunsetenv("QTWEBENGINE_DISABLE_SANDBOX") : qputenv("QTWEBENGINE_DISABLE_SANDBOX", disable);
+}
+
+} // namespace
+} // namespace trophalia::test
