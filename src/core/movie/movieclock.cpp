@@ -71,22 +71,6 @@ void MovieClock::end()
         state_ = State::Ended;
 }
 
-int MovieClock::takeSteps(qint64 nowMs, int maxSteps)
-{
-    if (state_ != State::Playing)
-        return 0;
-    const double now = static_cast<double>(nowMs);
-    if (now < nextDueMs_)
-        return 0;
-    const double due = std::floor((now - nextDueMs_) / frameMs_) + 1;
-    if (due > maxSteps) {
-        nextDueMs_ = now + frameMs_;
-        return maxSteps;
-    }
-    nextDueMs_ += due * frameMs_;
-    return static_cast<int>(due);
-}
-
 qint64 MovieClock::msUntilNextStep(qint64 nowMs) const
 {
     if (state_ != State::Playing)

@@ -5,8 +5,8 @@
 namespace trophalia::movie {
 
 // The playing state of a movie and the beat of its frames, driven by a millisecond clock that
-// the owner passes in. It knows nothing of timers or of what a frame holds: the owner asks when
-// the next frame is due, then takes the steps due and moves the movie on by that many frames.
+// the owner passes in. It knows nothing of timers or of what a frame holds: the owner asks whether
+// a step is due, moves the movie on a frame and tells how long the new frame lasts.
 class MovieClock
 {
 public:
@@ -32,14 +32,8 @@ public:
     bool isPlaying() const { return state_ == State::Playing; }
     double frameMs() const { return frameMs_; }
 
-    // How many frame steps are due at `nowMs`, at most `maxSteps`, every frame lasting
-    // frameMs(): a late timer catches up a few frames and lets the rest go, so the movie runs
-    // slower instead of racing.
-    int takeSteps(qint64 nowMs, int maxSteps);
-
-    // For frames of their own lengths (a stream sound leading the timeline): whether the
-    // current frame's time is over at `nowMs`, then, once the movie moved on, how long the frame
-    // it entered lasts.
+    // Whether the current frame's time is over at `nowMs`; once the movie moved on, how long the
+    // frame it entered lasts (one frame time, or as long as its stream sound).
     bool stepDue(qint64 nowMs) const;
     void stepTaken(double nextFrameMs);
     // How long ago the current frame's time ran out at `nowMs` (negative while it lasts).

@@ -16,7 +16,9 @@
 namespace trophalia {
 
 // The animation player every window uses for its movies, songs and anthems. A movie that cannot
-// be loaded leaves the player empty and silent; no operation ever reports an error.
+// be loaded leaves the player empty and silent; no operation ever reports an error. Frames follow
+// the movie's frame rate, except where a stream sound plays: there the frames keep pace with the
+// sound (a frame lasts as long as its part of the stream), as the original player had them.
 class MoviePlayer : public QWidget
 {
     Q_OBJECT
