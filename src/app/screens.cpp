@@ -1,13 +1,23 @@
 #include "app/screens.h"
 
+#include "gui/game/gameoptionsscreen.h"
+#include "gui/game/matchlauncher.h"
 #include "gui/info/ballscreen.h"
+#include "gui/info/helpviewer.h"
 #include "gui/info/historyscreen.h"
 #include "gui/info/matchreportscreen.h"
+#include "gui/info/playercard.h"
+#include "gui/info/playerdatabase.h"
 #include "gui/info/refereesscreen.h"
 #include "gui/info/stadiumdetail.h"
 #include "gui/info/stadiummap.h"
-#include "gui/game/gameoptionsscreen.h"
-#include "gui/game/matchlauncher.h"
+#include "gui/info/teamsscreen.h"
+#include "gui/info/topscorers.h"
+#include "gui/results/finalscreen.h"
+#include "gui/results/groupstagescreen.h"
+#include "gui/results/semifinalscreen.h"
+#include "gui/schedule/timezonescreen.h"
+#include "gui/schedule/todaymatchesscreen.h"
 #include "gui/shell/navigator.h"
 #include "gui/shell/screencontext.h"
 #include "gui/web/bannerpanel.h"
@@ -25,19 +35,27 @@ using WhenOpen = Navigator::WhenOpen;
 // Result screens: Form1, Form4, Form6, Form3, and the help and credits viewer Form26.
 void registerResultScreens(ScreenContext &context)
 {
-    Q_UNUSED(context);
+    context.navigator.registerWindow(Windows::Form1, [&context] { return new GroupStageScreen(context); });
+    context.navigator.registerWindow(Windows::Form4, [&context] { return new SemifinalScreen(context); });
+    context.navigator.registerWindow(Windows::Form6, [&context] { return new FinalScreen(context); });
+    context.navigator.registerWindow(Windows::Form26, [&context] { return new HelpViewer(context); });
 }
 
 // Schedule and local time: Form12, Form8.
 void registerScheduleScreens(ScreenContext &context)
 {
-    Q_UNUSED(context);
+    context.navigator.registerWindow(Windows::Form12, [&context] { return new TimeZoneScreen(context); });
+    context.navigator.registerWindow(Windows::Form8, [&context] { return new TodayMatchesScreen(context); });
 }
 
 // Teams and players: Form11, Form31 (closes and reopens), Form23, Form33.
 void registerTeamScreens(ScreenContext &context)
 {
-    Q_UNUSED(context);
+    context.navigator.registerWindow(Windows::Form11, [&context] { return new TeamsScreen(context); });
+    context.navigator.registerWindow(Windows::Form31, [&context] { return new PlayerCardScreen(context); },
+                                     WhenOpen::CloseAndReopen);
+    context.navigator.registerWindow(Windows::Form23, [&context] { return new PlayerDatabaseScreen(context); });
+    context.navigator.registerWindow(Windows::Form33, [&context] { return new TopScorersScreen(context); });
 }
 
 // Match reports, stadiums, referees, history, ball: Form16 and Form9 (close and reopen), Form10,

@@ -114,6 +114,11 @@ int Cli::run(const QStringList &arguments)
         return usage(u"no command given"_s);
     if (command != u"play" && (args_.dryRun || args_.side || args_.homeKit || args_.awayKit))
         return usage(u"--dry-run, --side, --home-kit and --away-kit are options of play"_s);
+    if (args_.zone || args_.now || args_.year || args_.output) {
+        static const QStringList scheduleCommands = {u"day"_s, u"today"_s, u"zones"_s, u"timedif"_s, u"ics"_s};
+        if (!scheduleCommands.contains(command))
+            return usage(u"--zone, --now, --year and -o belong to the schedule commands"_s);
+    }
 
     const ContentLocation location = ContentLocation::choose(args_.appFolder);
     if (location.failure == ContentLocation::Failure::NotAFolder)
@@ -149,6 +154,22 @@ int Cli::run(const QStringList &arguments)
         return play();
     if (command == u"scenarios")
         return scenarios();
+    if (command == u"players")
+        return players();
+    if (command == u"player")
+        return player();
+    if (command == u"scorers")
+        return scorers();
+    if (command == u"day")
+        return day();
+    if (command == u"today")
+        return today();
+    if (command == u"zones")
+        return zones();
+    if (command == u"timedif")
+        return timedif();
+    if (command == u"ics")
+        return ics();
     return usage(u"unknown command "_s + command);
 }
 
@@ -256,10 +277,12 @@ int Cli::fixtures()
         const KnockoutStage knockout = stage == Stage::Semifinals ? KnockoutStage::Semifinals : KnockoutStage::Final;
         return refuse(u"cannot read "_s + DataFile::builtName(knockoutFiles(knockout).fixtureFile));
     }
+    if (stage == Stage::Final)
+        return printMatches(*matches, tournament.openFinal().championLine);
     return printMatches(*matches);
 }
 
-int Cli::printMatches(const std::vector<MatchView> &matches)
+int Cli::printMatches(const std::vector<MatchView> &matches, const std::optional<QString> &championLine)
 {
     if (args_.json) {
         QJsonArray list;
@@ -272,7 +295,10 @@ int Cli::printMatches(const std::vector<MatchView> &matches)
                                     {u"kickOff"_s, match.kickOff.text()},
                                     {u"localKickOff"_s, localKickOff(match.kickOff)}});
         }
-        printJson({{u"matches"_s, list}});
+        QJsonObject object{{u"matches"_s, list}};
+        if (championLine)
+            object.insert(u"championLine"_s, *championLine);
+        printJson(object);
         return Done;
     }
     QList<QStringList> lines = {
@@ -288,6 +314,9 @@ int Cli::printMatches(const std::vector<MatchView> &matches)
                              localKickOff(match.kickOff)};
     }
     out_ << columns(lines);
+    // The final screen's congratulation line, once the final has a winner.
+    if (championLine && !championLine->isEmpty())
+        out_ << *championLine << "\n";
     out_.flush();
     return Done;
 }

@@ -7,6 +7,7 @@
 #include "core/tournament/kickofftext.h"
 #include "core/tournament/tournament.h"
 
+#include <QDateTime>
 #include <QJsonObject>
 #include <QTextStream>
 
@@ -35,7 +36,8 @@ private:
     int placings();
     int fixtures();
     int quarterFixtures();
-    int printMatches(const std::vector<MatchView> &matches);
+    // `championLine`: the final's congratulation line, for the final only.
+    int printMatches(const std::vector<MatchView> &matches, const std::optional<QString> &championLine = std::nullopt);
     int score();
     int reset();
     int status();
@@ -45,6 +47,19 @@ private:
     int stadium();
     int play();
     int scenarios();
+    // The player database, the player card and the top scorers (playercommands.cpp).
+    int players();
+    int player();
+    int scorers();
+    // The schedule commands (schedulecommands.cpp).
+    int day();
+    int today();
+    int zones();
+    int timedif();
+    int ics();
+    int listDay(bool today);
+    // The clock: --now, else the machine's. Nothing when --now is not a time.
+    std::optional<QDateTime> scheduleClock();
 
     int usage(const QString &message);
     int refuse(const QString &message);

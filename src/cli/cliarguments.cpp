@@ -6,7 +6,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The options of play that take a value, as "--side away" or "--side=away".
+// The options that take a value, as "--side away" or "--side=away": those of play, of the
+// player commands and of the schedule commands.
 std::optional<QString> *valuedOption(CliArguments &parsed, const QString &argument)
 {
     const QString name = argument.section(u'=', 0, 0);
@@ -16,6 +17,20 @@ std::optional<QString> *valuedOption(CliArguments &parsed, const QString &argume
         return &parsed.homeKit;
     if (name == u"--away-kit")
         return &parsed.awayKit;
+    if (name == u"--team")
+        return &parsed.team;
+    if (name == u"--search")
+        return &parsed.search;
+    if (name == u"--name")
+        return &parsed.name;
+    if (name == u"--zone")
+        return &parsed.zone;
+    if (name == u"--now")
+        return &parsed.now;
+    if (name == u"--year")
+        return &parsed.year;
+    if (name == u"--output")
+        return &parsed.output;
     return nullptr;
 }
 
@@ -27,6 +42,14 @@ CliArguments CliArguments::parse(const QStringList &arguments)
     bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
+        if (!optionsEnded && argument == u"-o") {
+            if (i + 1 >= arguments.size()) {
+                parsed.error = u"-o needs a file"_s;
+                return parsed;
+            }
+            parsed.output = arguments[++i];
+            continue;
+        }
         if (optionsEnded || !argument.startsWith(u"--"_s)) {
             if (!optionsEnded && argument == u"-h")
                 parsed.help = true;

@@ -24,6 +24,16 @@ struct CliArguments
     std::optional<QString> side;
     std::optional<QString> homeKit;
     std::optional<QString> awayKit;
+    // Options of the player commands, each with a value: --team NAME, --search TEXT, --name NAME.
+    std::optional<QString> team;
+    std::optional<QString> search;
+    std::optional<QString> name;
+    // Options of the schedule commands: --zone NAME, --now "YYYY-MM-DD hh:mm", --year YYYY,
+    // -o/--output FILE.
+    std::optional<QString> zone;
+    std::optional<QString> now;
+    std::optional<QString> year;
+    std::optional<QString> output;
     QString error; // a usage error, when not empty
 
     static CliArguments parse(const QStringList &arguments);

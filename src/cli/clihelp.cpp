@@ -31,12 +31,24 @@ Commands:
   settings get SECTION KEY [DEFAULT]   a setting's value
   settings set SECTION KEY VALUE       change a setting
   settings delete SECTION KEY          remove a setting
+  players [--team NAME] [--search TEXT]
+                               the player database's list of players
+  player NUMBER.NAME --team NAME
+  player --name NAME           one player's record, as the card shows it
+  scorers                      the top scorers' ranking
+  day DD/MM                    the matches the calendar lists for a day
+  today                        the matches "Today" lists
+  zones                        the time zones in the converter's order
+  timedif [--zone NAME]        the hour difference the converter computes
+  ics [-o FILE] [--year YYYY]  the whole schedule as a calendar file
 
 Options:
   --app-folder DIR   the content folder to work on (see below)
   --json             print one JSON document (read commands)
   --help, -h         help; "trophalia-cli COMMAND --help" for a command
   --version          the program's version
+  --now "YYYY-MM-DD hh:mm"
+                     the clock of day, today, zones, timedif and ics
 
 Content folder and settings:
   The content folder holds the tournament's files and the results typed in.
@@ -71,8 +83,9 @@ const QString kFixturesHelp = uR"(Usage: trophalia-cli fixtures a|b|semi|final|q
 Each match with its teams as the screens show them after they open (so the
 semifinals and the final show the labels their screens would show now), its
 stadium, its scores, the stored kick-off (tournament time) and the local
-kick-off (stored hour difference Options/TimeDif, current locale). Nothing is
-written.
+kick-off (stored hour difference Options/TimeDif, current locale). For the
+final, the congratulation line once the final has a winner (JSON:
+"championLine"). Nothing is written.
 
 quarter: the quarter-finals of a tournament of three groups (data\groupc.txt
 and datatos.txt): A2 v B2, A1 v the second-best third, C1 v the best third,
@@ -192,6 +205,82 @@ fields at a time, each further group replacing the previous one. A city
 without a folder is refused (exit 1).
 )"_s;
 
+const QString kPlayersHelp = uR"(Usage: trophalia-cli players [--team NAME] [--search TEXT] [--json]
+
+The players of data\rosters.txt in file order, as the player database lists
+them: name, shirt number and team. --team keeps one team's players: NAME is
+one of Argentina, Brazil, Australia, Tunisia, Japan, Germany, Mexico, Greece
+(exactly so written) or "All Teams". --search keeps the players whose name
+contains TEXT in any letter case, in any team. Given both, a player must pass
+both.
+)"_s;
+
+const QString kPlayerHelp = uR"(Usage: trophalia-cli player NUMBER.NAME --team NAME [--json]
+       trophalia-cli player --name NAME [--json]
+
+One player's record with every value the player card shows and the path of
+the photo (players\NOBODY.jpg when the player has none).
+
+NUMBER.NAME is a roster entry as the teams screen lists it ("10.Nicolás
+Echeverría"); when several records have that entry, the last one is shown,
+as on the card. --team names the team whose players the card's selector
+lists (printed after the record). --name finds the first record of that
+player name, as the player database does.
+)"_s;
+
+const QString kScorersHelp = uR"(Usage: trophalia-cli scorers [--json]
+
+The top scorers' ranking from data\rosters.txt: every player with at least
+one goal, most goals first, equal counts in file order, each entry as the
+screen shows it, such as: 03 goals - Name (ARG). When nobody has scored,
+the list holds the screen's "No goals have been scored yet" entry.
+)"_s;
+
+const QString kDayHelp = uR"(Usage: trophalia-cli day DD/MM [--json]
+
+The matches a click on that day of the main menu's calendar lists: groups a
+and b, the semifinals, the final, each match whose stored kick-off falls on
+that day in tournament time. Each filled slot of the day list (four; the
+list window shows the first two) with the stage, the teams (placeholders
+such as "1st Group A" while undecided), the stored hour and the local hour
+(stored hour difference Options/TimeDif; the day is not shown). The search
+takes the group stage as its screen's opening would, on a scratch copy, so
+nothing is written.
+)"_s;
+
+const QString kTodayHelp = uR"(Usage: trophalia-cli today [--now "YYYY-MM-DD hh:mm"] [--json]
+
+The matches the main menu's "Today" lists for the clock's day: groups a to d
+(missing ones skipped), the quarter-finals, the semifinals and the final. As
+"day" otherwise.
+)"_s;
+
+const QString kZonesHelp = uR"(Usage: trophalia-cli zones [--now "YYYY-MM-DD hh:mm"] [--json]
+
+The time zones of the machine's tz database as the time-zone converter lists
+them, from west to east: index, display name and the Std name the machine's
+zone is matched by. The first display name with "GMT+01" is the tournament's
+zone.
+)"_s;
+
+const QString kTimedifHelp = uR"(Usage: trophalia-cli timedif [--zone NAME] [--now "YYYY-MM-DD hh:mm"] [--json]
+
+The hour difference the time-zone converter computes now: the clock read as
+tournament time and expressed in your zone, whole hours. Your zone is the
+machine's unless --zone names one (its Std name, its display name, or a tz
+name such as America/Sao_Paulo). Nothing is saved.
+)"_s;
+
+const QString kIcsHelp = uR"(Usage: trophalia-cli ics [-o FILE] [--year YYYY] [--now "YYYY-MM-DD hh:mm"]
+
+The whole schedule as an iCalendar file that calendar programs import: every
+match of every stage as a two-hour event, the teams as the screens show them
+(placeholders while undecided), the stadium as its location, the times in
+UTC from the tournament's zone in the given year (default: the current one).
+Written to FILE, else to standard output. Kick-offs that are no date of that
+year are left out and named on standard error.
+)"_s;
+
 } // namespace
 
 QString helpFor(const QString &command)
@@ -220,6 +309,22 @@ QString helpFor(const QString &command)
         return kStadiumsHelp;
     if (command == u"stadium")
         return kStadiumHelp;
+    if (command == u"players")
+        return kPlayersHelp;
+    if (command == u"player")
+        return kPlayerHelp;
+    if (command == u"scorers")
+        return kScorersHelp;
+    if (command == u"day")
+        return kDayHelp;
+    if (command == u"today")
+        return kTodayHelp;
+    if (command == u"zones")
+        return kZonesHelp;
+    if (command == u"timedif")
+        return kTimedifHelp;
+    if (command == u"ics")
+        return kIcsHelp;
     return kGeneralHelp;
 }
 

@@ -15,12 +15,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A score box holds at most one character; the results format cannot hold a double quote.
+// A score box holds at most one character, and only one the results file can hold, as the
+// screens' boxes keep it.
 bool isBoxValue(const QString &value)
 {
-    if (value.size() > 1)
-        return false;
-    return value.isEmpty() || (value[0] != u'"' && value[0].isPrint());
+    return value.size() <= 1 && typedScore(value) == value;
 }
 
 QString shown(const ScoreText &value)
@@ -324,7 +323,8 @@ int Cli::score()
         return usage(u"usage: score a|b|semi|quarter N HOME AWAY [--unlock], or score final HOME AWAY"_s);
     }
     if (!isBoxValue(request.home) || !isBoxValue(request.away))
-        return usage(u"a score is one character (\"-\" for not entered) or empty, and not a double quote"_s);
+        return usage(u"a score is one character (\"-\" for not entered) or empty; not a double quote, a control "
+                     "character or one without a Windows-1252 byte"_s);
 
     if (const QString missing = missingGroupFile(); !missing.isEmpty())
         return refuse(u"cannot read "_s + missing);

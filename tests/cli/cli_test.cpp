@@ -143,6 +143,8 @@ TEST_F(CliTest, AWholeTournamentFromEmptyFilesToAChampion)
     ASSERT_EQ(crowned.code, 0) << crowned.err.toStdString();
     EXPECT_TRUE(crowned.out.contains(u"Congratulations Argentina, Trophalia Champions."_s)) << crowned.out.toStdString();
     EXPECT_EQ(json({u"status"_s})[u"keys"][u"fina/P1"].toString(), u"Argentina"_s);
+    EXPECT_EQ(json({u"fixtures"_s, u"final"_s})[u"championLine"].toString(),
+              u"Congratulations Argentina, Trophalia Champions."_s);
     EXPECT_EQ(readFile(u"data/fina.res"_s), QByteArray("\"3\",\"1\"\r\n"));
 }
 
@@ -374,6 +376,7 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndWriteNothing)
         {u"score"_s, u"a"_s, u"7"_s, u"1"_s, u"1"_s},
         {u"score"_s, u"a"_s, u"1"_s, u"10"_s, u"1"_s},
         {u"score"_s, u"a"_s, u"1"_s, u"\""_s, u"1"_s},
+        {u"score"_s, u"a"_s, u"1"_s, u"\u0436"_s, u"1"_s},
         {u"score"_s, u"semi"_s, u"3"_s, u"1"_s, u"0"_s},
         {u"score"_s, u"quarter"_s, u"5"_s, u"1"_s, u"0"_s},
         {u"fixtures"_s, u"quarter"_s, u"1"_s},

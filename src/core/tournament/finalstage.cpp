@@ -46,8 +46,8 @@ QStringList FinalStage::changeScores(const Finalists &finalists, const FinalScor
     QStringList failures;
     const qint64 first = scoreValue(boxes[0]);
     const qint64 second = scoreValue(boxes[1]);
-    // No champion while a side is still "-", as the congratulation line shows none.
-    if (isEntered(boxes[0]) && isEntered(boxes[1]) && first != second) {
+    // No champion while a side is still "-" or empty, as the congratulation line shows none.
+    if (holdsValue(boxes[0]) && holdsValue(boxes[1]) && first != second) {
         const QString &champion = first > second ? finalists[0] : finalists[1];
         if (!StageKeys::save(store_, u"fina"_s, u"P1"_s, champion))
             failures << u"save fina/P1"_s;
@@ -60,7 +60,7 @@ QStringList FinalStage::changeScores(const Finalists &finalists, const FinalScor
 
 QString FinalStage::championLine(const Finalists &finalists, const FinalScores &boxes, const QString &current)
 {
-    if (!isEntered(boxes[0]) || !isEntered(boxes[1]))
+    if (!holdsValue(boxes[0]) || !holdsValue(boxes[1]))
         return QString();
     const qint64 first = scoreValue(boxes[0]);
     const qint64 second = scoreValue(boxes[1]);

@@ -41,13 +41,13 @@ public:
     // Reads fina.txt and fina.res and the keys; writes nothing.
     FinalView load(const SemifinalTeams &semifinalTeams) const;
 
-    // After a box changed: store the champion ("fina" "P1") when both sides are entered and one
-    // leads, rewrite fina.res.
+    // After a box changed: store the champion ("fina" "P1") when both sides hold a value (neither
+    // "-" nor empty) and one leads, rewrite fina.res.
     // Returns the steps that failed.
     QStringList changeScores(const Finalists &finalists, const FinalScores &boxes);
 
-    // The congratulation line: empty while a side is "-"; the leader's line; on equal values the
-    // line as it was.
+    // The congratulation line: empty while a side is "-" or empty; the leader's line; on equal
+    // values the line as it was.
     static QString championLine(const Finalists &finalists, const FinalScores &boxes, const QString &current);
 
     // A finalist label that names one team: neither a "Winner Semifinal" placeholder nor two teams

@@ -18,6 +18,15 @@ inline bool isEntered(QStringView text)
     return text != kNotEntered;
 }
 
+// A side a knockout result can be decided on: entered and not empty. A key press empties its box
+// before its character enters; deciding a winner or a champion on that passing empty value
+// would leave the wrong team behind whenever the character then makes the match level (equal
+// values keep the earlier decision).
+inline bool holdsValue(QStringView text)
+{
+    return isEntered(text) && !text.isEmpty();
+}
+
 // The whole number the text begins with (leading blanks ignored, an optional sign), else 0: "-",
 // an empty text and a letter are all 0. Digits beyond the fifteenth are ignored, so sums of
 // hand-edited values stay exact in 64 bits.

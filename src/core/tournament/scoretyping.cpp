@@ -1,6 +1,19 @@
 #include "core/tournament/scoretyping.h"
 
+#include "core/text/cp1252.h"
+
 namespace trophalia {
+
+namespace {
+
+bool fileCanHold(QChar ch)
+{
+    if (ch == u'"' || !ch.isPrint())
+        return false;
+    return ch == u'?' || encodeCp1252(QStringView(&ch, 1)) != "?";
+}
+
+} // namespace
 
 QList<ScoreText> typedValues(const ScoreText &current, const ScoreText &wanted)
 {
@@ -12,6 +25,15 @@ QList<ScoreText> typedValues(const ScoreText &current, const ScoreText &wanted)
     if (!wanted.isEmpty())
         values << wanted;
     return values;
+}
+
+ScoreText typedScore(QStringView typed)
+{
+    for (qsizetype i = typed.size() - 1; i >= 0; --i) {
+        if (fileCanHold(typed[i]))
+            return ScoreText(typed[i]);
+    }
+    return ScoreText();
 }
 
 } // namespace trophalia

@@ -3,6 +3,7 @@
 #include "core/tournament/scoretext.h"
 
 #include <QList>
+#include <QStringView>
 
 namespace trophalia {
 
@@ -11,5 +12,12 @@ namespace trophalia {
 // `wanted` (one character, or empty for a deleted one), each a change of its own: the emptying
 // (unless the box is empty already) and then the character. Nothing when it shows `wanted`.
 QList<ScoreText> typedValues(const ScoreText &current, const ScoreText &wanted);
+
+// What a score box holds once `typed` (a key's character, or a pasted text) has entered it after
+// the emptying: the last character the results file can hold. A double quote, a line break, a
+// control character or a character without a Windows-1252 byte is left out, as the file would
+// lose it, so the box never shows what the file does not keep; when nothing is left the box stays
+// empty.
+ScoreText typedScore(QStringView typed);
 
 } // namespace trophalia

@@ -86,6 +86,9 @@ StageResult SemifinalStage::changeScores(const SemifinalTeams &teams, const Semi
     for (int match = 0; match < 2; ++match) {
         const std::size_t first = static_cast<std::size_t>(2 * match);
         const QString number = QString::number(match + 1);
+        // Decided only on two values; the refresh below clears the keys of a semifinal with a "-".
+        if (!holdsValue(boxes[first]) || !holdsValue(boxes[first + 1]))
+            continue;
         const qint64 a = scoreValue(boxes[first]);
         const qint64 b = scoreValue(boxes[first + 1]);
         // A drawn semifinal has no tie-break: its keys keep their earlier values.

@@ -46,8 +46,9 @@ public:
     // is set to "-" (each a score change) and the boxes are disabled.
     SemifinalView load(const GroupPlacings &placings);
 
-    // After a box changed: decide winners and losers, set "semi" "Complete" when all four values are
-    // entered, rewrite semi.res, refresh.
+    // After a box changed: decide the winner and loser of each semifinal whose two sides hold a
+    // value (neither "-" nor empty), set "semi" "Complete" when all four values are entered (an
+    // empty one counts), rewrite semi.res, refresh.
     StageResult changeScores(const SemifinalTeams &teams, const SemifinalScores &boxes);
 
     // The refresh step, with the boxes as they are: locks at exactly four entered values in

@@ -2,6 +2,8 @@
 
 #include "core/web/websites.h"
 #include "gui/player/movieplayer.h"
+#include "gui/schedule/daylisting.h"
+#include "gui/schedule/scheduleexport.h"
 #include "gui/shell/navigator.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/module1.h"
@@ -9,13 +11,16 @@
 #include "gui/widgets/twips.h"
 #include "platform/gameinstall.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRandomGenerator>
+#include <QTableView>
 #include <QTextCharFormat>
 
 #include <optional>
@@ -63,6 +68,7 @@ MainMenu::MainMenu(ScreenContext &context, Machine machine, QWidget *parent)
     setOutlinePicture(builtInPicture());
     setBackgroundPicture(builtInPicture());
     buildControls();
+    connectSchedule();
     startup();
 }
 
@@ -304,6 +310,30 @@ void MainMenu::musicSwitchChanged()
         music_ = u"Disabled"_s;
     }
     context_.settings.save(Settings::Music, music_);
+}
+
+void MainMenu::connectSchedule()
+{
+    dayListing_ = new DayListing(context_, this);
+    connect(this, &MainMenu::todayRequested, dayListing_, &DayListing::searchToday);
+    connect(this, &MainMenu::dayClicked, dayListing_, &DayListing::searchDay);
+    fitCalendar();
+
+    auto *exportAction = new QAction(u"Export schedule..."_s, calendar_);
+    exportAction->setObjectName(u"exportSchedule"_s);
+    calendar_->addAction(exportAction);
+    calendar_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(exportAction, &QAction::triggered, this, [this] { exportSchedule(this, context_); });
+}
+
+void MainMenu::fitCalendar()
+{
+    // The day grid keeps a minimum column width from the style's header font; wider than the
+    // calendar allows, it scrolls and cuts off the first column.
+    if (auto *view = calendar_->findChild<QTableView *>(u"qt_calendar_calendarview"_s)) {
+        view->horizontalHeader()->setMinimumSectionSize(0);
+        view->verticalHeader()->setMinimumSectionSize(0);
+    }
 }
 
 bool MainMenu::matchBeingSetUp() const

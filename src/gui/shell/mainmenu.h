@@ -16,6 +16,7 @@ class QLabel;
 
 namespace trophalia {
 
+class DayListing;
 class MoviePlayer;
 class PictureButton;
 
@@ -82,6 +83,10 @@ private:
     int outerWidthTwips() const;
     bool matchBeingSetUp() const;
     void openScreen(WindowName name, bool refreshBannerFirst);
+    // The calendar and "Today" list a day's matches; the calendar offers the schedule's export.
+    void connectSchedule();
+    // All seven day columns of the calendar fit its width.
+    void fitCalendar();
 
     ScreenContext &context_;
     Machine machine_;
@@ -98,6 +103,7 @@ private:
     PictureButton *gameOptionsButton_ = nullptr; // Image15
     QTimer *songRotation_ = nullptr;        // Timer1
     QTimer *bannerOpener_ = nullptr;        // Timer3
+    DayListing *dayListing_ = nullptr;      // the day list and its searches
 };
 
 } // namespace trophalia

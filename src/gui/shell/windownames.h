@@ -80,6 +80,12 @@ struct HandOver
     static constexpr HandedOver title{"title"};
     // Web links browser (Form20).
     static constexpr HandedOver greaturl{"greaturl"};
+    // Player card (Form31): the roster entry clicked on the teams screen, ShirtNumber.PlayerName,
+    // and that screen's title, the team name in upper case.
+    static constexpr HandedOver rosterEntry{"rosterEntry"};
+    static constexpr HandedOver teamCaption{"teamCaption"};
+    // Today's matches (Form8): the main menu's day list it shows and empties (a DayListing).
+    static constexpr HandedOver dayList{"dayList"};
 };
 
 } // namespace trophalia

@@ -1,6 +1,7 @@
 #include "support/isolatedtest.h"
 
 #include "core/tournament/finalstage.h"
+#include "core/tournament/scoretyping.h"
 #include "core/tournament/semifinalstage.h"
 
 #include <QDir>
@@ -140,6 +141,46 @@ TEST_F(KnockoutTest, FinalScoresCrownTheChampion)
     stage.changeScores(view.finalists, {u"-"_s, u"2"_s});
     EXPECT_EQ(key(u"fina"_s, u"P1"_s), u"Mexico"_s) << "no champion while a side is not entered";
     EXPECT_TRUE(FinalStage::championLine(view.finalists, {u"-"_s, u"2"_s}, line).isEmpty());
+}
+
+// Typing goes through an empty box (the key press empties it before its character enters). A
+// winner or a champion decided on that passing value would stay when the character makes the
+// match level, so only two values decide.
+TEST_F(KnockoutTest, TypingThroughAnEmptyBoxDecidesNoWinner)
+{
+    SettingsStore s = store();
+    s.save(u"1/8"_s, u"Complete"_s, u"Yes"_s);
+    SemifinalStage stage = semifinals();
+    const SemifinalTeams teams = SemifinalStage::teams(placings_);
+    SemifinalScores semis = {u"2"_s, u"1"_s, u"0"_s, u"3"_s};
+    stage.changeScores(teams, semis);
+    ASSERT_EQ(key(u"semi"_s, u"P1W"_s), u"Mexico"_s);
+    // 2-1 becomes 1-1 by typing 1 into the first box.
+    for (const ScoreText &value : typedValues(semis[0], u"1"_s)) {
+        semis[0] = value;
+        stage.changeScores(teams, semis);
+    }
+    EXPECT_EQ(key(u"semi"_s, u"P1W"_s), u"Mexico"_s);
+    EXPECT_EQ(key(u"semi"_s, u"P1L"_s), u"Germany"_s);
+
+    s.save(u"semi"_s, u"P2W"_s, u"Brazil"_s);
+    s.save(u"fina"_s, u"P1"_s, u"Uruguay"_s);
+    FinalStage finalStage = final();
+    const Finalists finalists = {u"Mexico"_s, u"Brazil"_s};
+    FinalScores scores = {u"-"_s, u"-"_s};
+    QString line;
+    for (std::size_t box : {0u, 1u}) {
+        for (const ScoreText &value : typedValues(scores[box], u"1"_s)) {
+            scores[box] = value;
+            finalStage.changeScores(finalists, scores);
+            line = FinalStage::championLine(finalists, scores, line);
+        }
+    }
+    EXPECT_EQ(scores, (FinalScores{u"1"_s, u"1"_s}));
+    EXPECT_EQ(key(u"fina"_s, u"P1"_s), u"Uruguay"_s);
+    EXPECT_TRUE(line.isEmpty());
+    // A deleted score is no result either.
+    EXPECT_TRUE(FinalStage::championLine(finalists, {u"3"_s, QString()}, QString()).isEmpty());
 }
 
 } // namespace

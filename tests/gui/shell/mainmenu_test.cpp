@@ -5,6 +5,7 @@
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/navigator.h"
 #include "gui/shell/screencontext.h"
+#include "gui/widgets/messages.h"
 #include "gui/widgets/picturebutton.h"
 #include "swfwriter/swfwriter.h"
 
@@ -308,9 +309,17 @@ TEST_F(MainMenuTest, ButtonsHandTheirVariablesToTheScreensTheyOpen)
     EXPECT_FALSE(web->property("greaturl").toString().startsWith(u"http://"_s));
     EXPECT_FALSE(web->property("greaturl").toString().isEmpty());
 
+    // "Today" lists today's matches; this folder has none, which is said in a message.
+    QStringList messages;
+    setMessageHook([&messages](const QString &text, bool) {
+        messages << text;
+        return true;
+    });
     QSignalSpy today(menu.get(), &MainMenu::todayRequested);
     QTest::mouseClick(control<PictureButton>(*menu, "Image14"), Qt::LeftButton);
+    setMessageHook({});
     EXPECT_EQ(today.count(), 1);
+    EXPECT_EQ(messages, QStringList{u"No matches on "_s + QDate::currentDate().toString(u"dd/MM"_s)});
 }
 
 TEST_F(MainMenuTest, ClosingTheMenuClosesEveryOtherWindow)

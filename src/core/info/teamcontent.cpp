@@ -1,0 +1,44 @@
+#include "core/info/teamcontent.h"
+
+#include "core/info/rosterfile.h"
+#include "core/info/textfilelines.h"
+
+namespace trophalia {
+
+using namespace Qt::StringLiterals;
+
+QString teamText(const AppFolder &folder, QStringView teamName)
+{
+    return joinedTextFile(folder, u"teams\\"_s + teamName.toString() + u"\\texto.txt"_s);
+}
+
+QString coachText(const AppFolder &folder, QStringView teamName)
+{
+    QString text;
+    const auto lines = readTextFileLines(folder, u"teams\\"_s + teamName.toString() + u"\\coach.txt"_s);
+    for (const QString &line : lines.value_or(QStringList()))
+        text += u"\r\n"_s + line;
+    return text;
+}
+
+QString teamAnimationName(QStringView teamName)
+{
+    return u"teams\\"_s + teamName.toString() + u".swf"_s;
+}
+
+QString anthemName(QStringView teamName)
+{
+    return u"teams\\"_s + teamName.toString() + u"-him.mus"_s;
+}
+
+QString coachPhotoName(QStringView teamCaption)
+{
+    return u"coaches\\"_s + TeamCode(teamCaption) + u".jpg"_s;
+}
+
+QString flagName(QStringView teamName)
+{
+    return u"banderas\\"_s + teamName.toString() + u".gif"_s;
+}
+
+} // namespace trophalia

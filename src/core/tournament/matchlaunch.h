@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/tournament/fixture.h"
+
+#include <QString>
+
+namespace trophalia {
+
+// What a result screen hands the match launcher for one fixture: the two teams as the screen
+// shows them, the stadium, the kick-off hour in tournament time (characters 7-8 of the stored
+// kick-off, never shifted by the hour difference) and the game folder.
+struct MatchLaunch
+{
+    QString WCEQUIPO1;
+    QString WCEQUIPO2;
+    QString WCStadium;
+    QString WCTime;
+    QString WCPath;
+
+    bool operator==(const MatchLaunch &) const = default;
+};
+
+// The launch of `fixture` with the stored game folder (Options/WCpath).
+MatchLaunch matchLaunch(const Fixture &fixture, const QString &storedGamePath);
+
+// The folder handed on: the stored one without its last 10 characters. A stored text of 10
+// characters or fewer has nothing that could be cut and still name a folder; it is handed on whole.
+QString launcherGamePath(const QString &storedGamePath);
+
+// Whether a result screen offers to start the game with a match. Never without a stored game
+// folder. A semifinal needs both sides to name one team (no "A o B" placeholder); the final needs
+// both finalists decided (no "Winner Semifinal" placeholder either).
+bool groupLaunchOffered(const QString &storedGamePath);
+// Whether both sides of a knockout match name one team each, so that it can be played.
+bool semifinalTeamsKnown(const QString &home, const QString &away);
+bool finalistsKnown(const QString &first, const QString &second);
+bool semifinalLaunchOffered(const QString &storedGamePath, const QString &home, const QString &away);
+bool finalLaunchOffered(const QString &storedGamePath, const QString &first, const QString &second);
+
+} // namespace trophalia

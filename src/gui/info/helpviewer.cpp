@@ -1,0 +1,71 @@
+#include "gui/info/helpviewer.h"
+
+#include "core/info/helptext.h"
+#include "gui/shell/mainmenu.h"
+#include "gui/shell/screencontext.h"
+#include "gui/widgets/controls.h"
+#include "gui/widgets/picturebutton.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+namespace trophalia {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kRegionFile = u"FormShapefr.shp"_s;
+
+} // namespace
+
+HelpViewer::HelpViewer(ScreenContext &context, QWidget *parent) : ShapedWindow(parent), context_(context)
+{
+    setObjectName(u"Form26"_s);
+    setWindowIcon(QIcon(u":/shell/icon.png"_s));
+    const QPixmap outline = MainMenu::builtInPicture();
+    setFixedSize(outline.size());
+    setOutlinePicture(outline);
+    setBackgroundPicture(context_.menu ? context_.menu->backgroundPicture() : outline);
+    setStyleSheet(u"QLabel#Label1 { color: #e8be54; font-size: 20px; font-weight: bold; }"
+                  "QPlainTextEdit { background: #f4f1e6; color: #1b2a1b; border: none; font-size: 13px; }"
+                  "QFrame#Shape1 { border: 1px solid rgba(232, 190, 84, 160); border-radius: 6px; }"_s);
+
+    const bool haveFile = context_.folder.find(kRegionFile).has_value();
+    (void)shape_.ShapeMe(this, 0, haveFile, context_.folder.path(kRegionFile));
+
+    auto *shape1 = new QFrame(this);
+    shape1->setObjectName(u"Shape1"_s);
+    shape1->setGeometry(16, 78, 468, 206);
+    shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    heading_ = caption(this, u"Label1", QString(), QRect(24, 16, 296, 44), Qt::AlignLeft | Qt::AlignVCenter);
+    textBox_ = new QPlainTextEdit(this);
+    textBox_->setObjectName(u"Text1"_s);
+    textBox_->setReadOnly(true);
+    textBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textBox_->setGeometry(22, 84, 456, 194);
+    auto *close = pictureButton(this, u"Image16", shellPicture(u"close"), QString(), QRect(466, 14, 18, 18), u"Close"_s);
+    connect(close, &PictureButton::clicked, this, &QWidget::close);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void HelpViewer::showEvent(QShowEvent *event)
+{
+    ShapedWindow::showEvent(event);
+    if (filled_)
+        return;
+    // The topic and heading are read once, when the viewer first appears.
+    filled_ = true;
+    setWindowTitle(title_);
+    heading_->setText(title_);
+    textBox_->setAccessibleName(title_);
+    // The text box shows line breaks; the help text separates its lines with CR LF.
+    textBox_->setPlainText(HelpText::read(context_.folder, text_).replace(u"\r\n"_s, u"\n"_s));
+}
+
+} // namespace trophalia

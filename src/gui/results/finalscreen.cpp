@@ -1,0 +1,156 @@
+#include "gui/results/finalscreen.h"
+
+#include "core/settings/settingnames.h"
+#include "core/tournament/fixturefile.h"
+#include "core/tournament/matchlaunch.h"
+#include "gui/info/openers.h"
+#include "gui/player/movieplayer.h"
+#include "gui/shell/navigator.h"
+#include "gui/shell/screencontext.h"
+#include "gui/widgets/controls.h"
+#include "gui/widgets/picturebutton.h"
+#include "gui/widgets/scorebox.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+
+namespace trophalia {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QSize kSize(780, 262);
+const QRect kPanel(12, 58, 756, 150);
+constexpr int kRowTop = 70;
+
+QLabel *styled(QLabel *label, const char *role)
+{
+    label->setProperty("role", QString::fromLatin1(role));
+    return label;
+}
+
+} // namespace
+
+FinalScreen::FinalScreen(ScreenContext &context, QWidget *parent) : ShapedWindow(parent), context_(context)
+{
+    setObjectName(u"Form6"_s);
+    setWindowTitle(u"The Final"_s);
+    setWindowIcon(QIcon(u":/shell/icon.png"_s));
+    setFixedSize(kSize);
+    setStyleSheet(resultlook::styleSheet(u"Form6"));
+    setBackgroundPicture(resultlook::background(context_, kSize, [](QPainter &p) { resultlook::drawPanel(p, kPanel); }));
+    buildControls();
+    // Directly below the semifinals screen.
+    if (const QWidget *semifinals = context_.navigator.window(Windows::Form4))
+        move(semifinals->x(), semifinals->y() + semifinals->height());
+    load();
+}
+
+void FinalScreen::buildControls()
+{
+    styled(caption(this, u"Label17", u"Final"_s, QRect(24, 10, 260, 42), Qt::AlignLeft | Qt::AlignVCenter), "title");
+    for (int side = 0; side < 2; ++side) {
+        auto *movie = new MoviePlayer(this);
+        movie->setObjectName(u"movie"_s + QString::number(side + 1));
+        movie->setGeometry(side == 0 ? 28 : 632, kRowTop, 120, 90);
+        movies_[static_cast<std::size_t>(side)] = movie;
+        names_[static_cast<std::size_t>(side)] = styled(
+            caption(this, u"Label"_s + QString::number(side + 1), u"Label1"_s,
+                    side == 0 ? QRect(154, kRowTop + 28, 200, 34) : QRect(426, kRowTop + 28, 200, 34),
+                    (side == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter),
+            "team");
+        names_[static_cast<std::size_t>(side)]->setWordWrap(true);
+        auto *box = new ScoreBox(this);
+        box->setObjectName(u"Text"_s + QString::number(side + 1));
+        box->setText(u"Text"_s + QString::number(side + 1));
+        box->setGeometry(side == 0 ? 358 : 390, kRowTop + 31, 32, 28);
+        box->setEnabled(false);
+        connect(box, &QLineEdit::textChanged, this, &FinalScreen::scoreChanged);
+        boxes_[static_cast<std::size_t>(side)] = box;
+    }
+    setTabOrder(boxes_[0], boxes_[1]);
+    kickOff_ = styled(caption(this, u"Tim1", u"Day/Hour"_s, QRect(228, 166, 110, 30), Qt::AlignCenter), "small");
+    stadium_ = clickableCaption(this, u"st1", u"Stadium"_s, QRect(342, 166, 150, 30));
+    stadium_->setProperty("role", u"stadium"_s);
+    connect(stadium_, &ClickableLabel::clicked, this, [this] { OpenStadiumDetail(context_, stadium_->text()); });
+    report_ = pictureButton(this, u"Image13", resultlook::reportPicture(), u"Match Report"_s, QRect(498, 170, 22, 22));
+    connect(report_, &PictureButton::clicked, this, [this] {
+        OpenMatchReport(context_, this, names_[0]->text(), names_[1]->text(), stadium_->text(), ReportStage::Final);
+    });
+    launch_ = pictureButton(this, u"Image25", resultlook::launchPicture(), u"Play the final in the game"_s,
+                            QRect(526, 170, 22, 22));
+    launch_->hide();
+    connect(launch_, &PictureButton::clicked, this, &FinalScreen::launch);
+    champion_ = styled(caption(this, u"Label3", QString(), QRect(20, 214, 740, 36), Qt::AlignCenter), "champion");
+    connect(&context_.diferencia, &HourDifference::changed, this, &FinalScreen::showKickOff);
+}
+
+void FinalScreen::load()
+{
+    loaded_ = false;
+    const FinalView view = context_.tournament.openFinal();
+    finalists_ = view.finalists;
+    slot_ = view.slot;
+    for (std::size_t side = 0; side < 2; ++side) {
+        names_[side]->setText(finalists_[side]);
+        boxes_[side]->setAccessibleName(u"Score of "_s + finalists_[side] + u" in the final"_s);
+    }
+    stadium_->setText(slot_.stadium);
+    stadium_->setAccessibleName(u"Stadium: "_s + slot_.stadium);
+    showKickOff();
+    for (std::size_t side = 0; side < 2; ++side)
+        boxes_[side]->setText(view.scores[side]);
+    if (view.boxesEnabled) {
+        for (ScoreBox *box : boxes_)
+            box->setEnabled(true);
+    }
+    champion_->setText(view.championLine);
+    loaded_ = true;
+
+    launch_->setVisible(finalLaunchOffered(context_.settings.get(Settings::WCpath), finalists_[0], finalists_[1]));
+    report_->setAccessibleName(u"Match report, "_s + finalists_[0] + u" v "_s + finalists_[1]);
+    launch_->setAccessibleName(u"Play "_s + finalists_[0] + u" v "_s + finalists_[1] + u" in the game"_s);
+
+    // A finalist still undecided shows the placeholder animation.
+    for (std::size_t side = 0; side < 2; ++side) {
+        const QString movie = FinalStage::isDecided(finalists_[side]) ? u"teams\\"_s + finalists_[side] + u".swf"_s
+                                                                      : u"stuff\\kinas.swf"_s;
+        movies_[side]->loadMovie(context_.folder.existingPath(movie));
+        movies_[side]->setAccessibleName(u"Animation of "_s + finalists_[side]);
+    }
+}
+
+void FinalScreen::showKickOff()
+{
+    kickOff_->setText(resultlook::localKickOff(slot_.kickOff, context_.diferencia.value()));
+}
+
+void FinalScreen::scoreChanged()
+{
+    if (!loaded_)
+        return;
+    const FinalScores scores = {boxes_[0]->text(), boxes_[1]->text()};
+    const QStringList failures = context_.tournament.changeFinalScores(finalists_, scores);
+    champion_->setText(FinalStage::championLine(finalists_, scores, champion_->text()));
+    saveProblems_.report(this, failures);
+}
+
+void FinalScreen::launch()
+{
+    Fixture fixture{names_[0]->text(), names_[1]->text(), slot_.stadium, slot_.kickOff};
+    // The stadium and the stored kick-off come from fina.txt as it is now.
+    if (const auto places = FixtureFile::readKnockout(context_.folder, KnockoutStage::Final); places && !places->empty()) {
+        fixture.stadium = places->front().stadium;
+        fixture.kickOff = places->front().kickOff;
+    }
+    const MatchLaunch launch = matchLaunch(fixture, context_.settings.get(Settings::WCpath));
+    context_.navigator.show(Windows::Form18, {{HandOver::WCEQUIPO1, launch.WCEQUIPO1},
+                                              {HandOver::WCEQUIPO2, launch.WCEQUIPO2},
+                                              {HandOver::WCStadium, launch.WCStadium},
+                                              {HandOver::WCTime, launch.WCTime},
+                                              {HandOver::WCPath, launch.WCPath}});
+}
+
+} // namespace trophalia

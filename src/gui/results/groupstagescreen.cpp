@@ -1,0 +1,431 @@
+#include "gui/results/groupstagescreen.h"
+
+#include "core/settings/settingnames.h"
+#include "core/tournament/fixturefile.h"
+#include "core/tournament/matchlaunch.h"
+#include "core/tournament/scenarios.h"
+#include "gui/info/openers.h"
+#include "gui/shell/navigator.h"
+#include "gui/shell/screencontext.h"
+#include "gui/widgets/controls.h"
+#include "gui/widgets/messages.h"
+#include "gui/widgets/picturebutton.h"
+#include "gui/widgets/scorebox.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+namespace trophalia {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QSize kSize(780, 566);
+
+// The fixture rows.
+constexpr int kRowsTop = 88;
+constexpr int kRowHeight = 40;
+const QRect kFixturePanel(12, 58, 756, 274);
+
+// The table.
+const QRect kTablePanel(12, 380, 756, 176);
+constexpr int kSlotsTop = 414;
+constexpr int kSlotHeight = 34;
+constexpr std::array<int, 5> kFigureColumns = {420, 480, 540, 600, 660};
+constexpr int kFigureWidth = 56;
+
+const QString kGroupA = u"Group A"_s;
+const QString kGroupB = u"Group B"_s;
+const QString kFinalStage = u"Final Stage"_s;
+
+QLabel *styled(QLabel *label, const char *role)
+{
+    label->setProperty("role", QString::fromLatin1(role));
+    return label;
+}
+
+QString versus(const QString &home, const QString &away)
+{
+    return home + u" v "_s + away;
+}
+
+} // namespace
+
+GroupStageScreen::GroupStageScreen(ScreenContext &context, QWidget *parent) : ShapedWindow(parent), context_(context)
+{
+    setObjectName(u"Form1"_s);
+    setWindowTitle(u"Matches"_s);
+    setWindowIcon(QIcon(u":/shell/icon.png"_s));
+    setFixedSize(kSize);
+    setStyleSheet(resultlook::styleSheet(u"Form1"));
+    setBackgroundPicture(resultlook::background(context_, kSize, [](QPainter &p) {
+        resultlook::drawPanel(p, kFixturePanel);
+        for (int k = 1; k < 6; k += 2)
+            resultlook::drawStripe(p, QRect(kFixturePanel.left() + 1, kRowsTop + k * kRowHeight - 3,
+                                            kFixturePanel.width() - 2, kRowHeight));
+        resultlook::drawPanel(p, kTablePanel);
+        for (int slot = 0; slot < 4; ++slot) {
+            const QRect band(kTablePanel.left() + 1, kSlotsTop + slot * kSlotHeight, kTablePanel.width() - 2, kSlotHeight);
+            if (slot % 2 == 1)
+                resultlook::drawStripe(p, band);
+            // The first two places go on to the semifinals.
+            if (slot < 2)
+                p.fillRect(QRect(band.left() + 3, band.top() + 5, 3, band.height() - 10), resultlook::kGold);
+            p.setPen(resultlook::kCream);
+            QFont font = p.font();
+            font.setPixelSize(13);
+            font.setBold(true);
+            p.setFont(font);
+            p.drawText(QRect(band.left() + 10, band.top(), 24, band.height()), Qt::AlignCenter, QString::number(slot + 1));
+        }
+    }));
+    buildControls();
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        move(available.left() + std::max(0, (available.width() - width()) / 2),
+             available.top() + std::max(0, (available.height() - height()) / 2));
+    }
+    open();
+}
+
+void GroupStageScreen::buildControls()
+{
+    title_ = styled(caption(this, u"Label13", u"Group"_s, QRect(24, 10, 260, 42), Qt::AlignLeft | Qt::AlignVCenter),
+                    "title");
+    styled(caption(this, u"Label58", u"Choose Stage"_s, QRect(420, 20, 118, 26), Qt::AlignRight | Qt::AlignVCenter),
+           "small");
+    stages_ = new resultlook::StageList(this);
+    stages_->setObjectName(u"Combo1"_s);
+    stages_->setAccessibleName(u"Choose Stage"_s);
+    stages_->setGeometry(546, 18, 150, 30);
+    stages_->setCursor(handCursor());
+    connect(stages_, &QComboBox::activated, this, [this](int index) { chooseStage(stages_->itemText(index)); });
+    auto *close = pictureButton(this, u"Image32", resultlook::closePicture(), u"Close"_s, QRect(742, 14, 24, 24));
+    connect(close, &PictureButton::clicked, this, [this] {
+        context_.navigator.close(Windows::Form3);
+        this->close();
+    });
+
+    styled(caption(this, u"HeadingKickOff", u"Kick-off"_s, QRect(492, 62, 96, 20), Qt::AlignCenter), "heading");
+    styled(caption(this, u"HeadingStadium", u"Stadium"_s, QRect(592, 62, 116, 20), Qt::AlignCenter), "heading");
+
+    for (int k = 0; k < 6; ++k) {
+        const int y = kRowsTop + k * kRowHeight;
+        const int home = 2 * k;
+        const int away = 2 * k + 1;
+        names_[home] = styled(caption(this, u"Label"_s + QString::number(home + 1), u"Equipo "_s + QString::number(home + 1),
+                                      QRect(20, y, 150, 34), Qt::AlignRight | Qt::AlignVCenter),
+                              "team");
+        flags_[home] = caption(this, u"Image"_s + QString::number(home + 1), QString(), QRect(176, y + 5, 32, 24),
+                               Qt::AlignCenter);
+        flags_[away] = caption(this, u"Image"_s + QString::number(away + 1), QString(), QRect(296, y + 5, 32, 24),
+                               Qt::AlignCenter);
+        names_[away] = styled(caption(this, u"Label"_s + QString::number(away + 1), u"Equipo "_s + QString::number(away + 1),
+                                      QRect(336, y, 150, 34), Qt::AlignLeft | Qt::AlignVCenter),
+                              "team");
+        for (int side : {home, away}) {
+            auto *box = new ScoreBox(this);
+            box->setObjectName(u"Text"_s + QString::number(side + 1));
+            box->setText(u"0"_s);
+            box->setGeometry(side == home ? 216 : 256, y + 3, 32, 28);
+            connect(box, &QLineEdit::textChanged, this, &GroupStageScreen::scoreChanged);
+            boxes_[side] = box;
+        }
+        kickOffs_[k] = styled(caption(this, u"Label"_s + QString::number(14 + k), u"Day/Hour"_s, QRect(492, y, 96, 34),
+                                      Qt::AlignCenter),
+                              "small");
+        stadiums_[k] = clickableCaption(this, u"Label"_s + QString::number(20 + k), u"Stadium"_s, QRect(592, y, 116, 34));
+        stadiums_[k]->setProperty("role", u"stadium"_s);
+        stadiums_[k]->setWordWrap(true);
+        connect(stadiums_[k], &ClickableLabel::clicked, this, [this, k] { OpenStadiumDetail(context_, stadiums_[k]->text()); });
+        reports_[k] = pictureButton(this, u"Image"_s + QString::number(13 + k), resultlook::reportPicture(),
+                                    u"Match Report"_s, QRect(712, y + 6, 22, 22));
+        connect(reports_[k], &PictureButton::clicked, this, [this, k] { openReport(k); });
+        launches_[k] = pictureButton(this, u"Image"_s + QString::number(19 + k), resultlook::launchPicture(),
+                                     u"Play this match in the game"_s, QRect(740, y + 6, 22, 22));
+        launches_[k]->hide();
+        connect(launches_[k], &PictureButton::clicked, this, [this, k] { launch(k); });
+    }
+    for (int i = 1; i < 12; ++i)
+        setTabOrder(boxes_[i - 1], boxes_[i]);
+
+    auto *help = new QPushButton(u"?"_s, this);
+    help->setObjectName(u"Command3"_s);
+    help->setAccessibleName(u"Help"_s);
+    help->setGeometry(24, 346, 26, 26);
+    help->setCursor(handCursor());
+    styled(caption(this, u"Label60", u"Help"_s, QRect(56, 346, 60, 26), Qt::AlignLeft | Qt::AlignVCenter), "small");
+    connect(help, &QPushButton::clicked, this, [this] {
+        context_.navigator.show(Windows::Form26,
+                                {{HandOver::text, u"schedule"_s}, {HandOver::title, u"Ayuda del Fixture"_s}});
+    });
+    auto *reset = new QPushButton(u"X"_s, this);
+    reset->setObjectName(u"Command2"_s);
+    reset->setAccessibleName(u"Reset Results"_s);
+    reset->setGeometry(128, 346, 26, 26);
+    reset->setCursor(handCursor());
+    styled(caption(this, u"Label59", u"Reset Results"_s, QRect(160, 346, 120, 26), Qt::AlignLeft | Qt::AlignVCenter),
+           "small");
+    connect(reset, &QPushButton::clicked, this, &GroupStageScreen::resetResults);
+    unlockButton_ = new QPushButton(u"<>"_s, this);
+    unlockButton_->setObjectName(u"Command1"_s);
+    unlockButton_->setAccessibleName(u"Unlock 1st Round Results"_s);
+    unlockButton_->setGeometry(292, 346, 34, 26);
+    unlockButton_->setCursor(handCursor());
+    unlockLabel_ = styled(caption(this, u"Label56", u"Unlock 1st Round Results"_s, QRect(332, 346, 240, 26),
+                                  Qt::AlignLeft | Qt::AlignVCenter),
+                          "small");
+    unlockButton_->hide();
+    unlockLabel_->hide();
+    connect(unlockButton_, &QPushButton::clicked, this, &GroupStageScreen::unlockResults);
+
+    styled(caption(this, u"Label26", u"Standings"_s, QRect(28, 384, 240, 26), Qt::AlignLeft | Qt::AlignVCenter),
+           "section");
+    const std::array<std::pair<const char16_t *, const char16_t *>, 5> headings = {
+        {{u"Label47", u"PTS"}, {u"Label48", u"GF"}, {u"Label49", u"GA"}, {u"Label50", u"DIF"}, {u"Label55", u"PLY"}}};
+    for (std::size_t c = 0; c < headings.size(); ++c) {
+        styled(caption(this, QStringView(headings[c].first), QString::fromUtf16(headings[c].second),
+                       QRect(kFigureColumns[c], 388, kFigureWidth, 22), Qt::AlignCenter),
+               "heading");
+    }
+    // Each team position owns a row: flag Image(26+p), name Label(26+p), then points, goals for,
+    // goals against, difference and played.
+    constexpr std::array<int, 5> kFigureLabels = {30, 34, 38, 42, 50};
+    for (int p = 1; p <= 4; ++p) {
+        TableRow &row = rows_[static_cast<std::size_t>(p - 1)];
+        row.flag = caption(this, u"Image"_s + QString::number(26 + p), QString(), QRect(52, 0, 32, 24), Qt::AlignCenter);
+        row.name = styled(caption(this, u"Label"_s + QString::number(26 + p), QString(), QRect(94, 0, 300, kSlotHeight),
+                                  Qt::AlignLeft | Qt::AlignVCenter),
+                          "team");
+        for (std::size_t c = 0; c < kFigureLabels.size(); ++c) {
+            row.figures[c] = styled(caption(this, u"Label"_s + QString::number(kFigureLabels[c] + p), QString(),
+                                            QRect(kFigureColumns[c], 0, kFigureWidth, kSlotHeight), Qt::AlignCenter),
+                                    "figure");
+        }
+        // The row's controls take the mouse so that the row's tool tip shows.
+        row.flag->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        row.name->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        for (QLabel *figure : row.figures)
+            figure->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    }
+    connect(&context_.diferencia, &HourDifference::changed, this, &GroupStageScreen::showKickOffs);
+}
+
+void GroupStageScreen::open()
+{
+    context_.navigator.close(Windows::Form3);
+    const bool launchable = groupLaunchOffered(context_.settings.get(Settings::WCpath));
+    for (PictureButton *button : launches_)
+        button->setVisible(launchable);
+
+    const GroupStageOpening opening = context_.tournament.openGroupStage();
+    showGroup(opening.shown);
+    boxState_ = ScoreBoxes{};
+    applyBoxes(opening.evaluation.change);
+    stages_->addItems({kGroupA, kGroupB, kFinalStage});
+    stages_->setCurrentIndex(0);
+    pendingFailures_ = opening.evaluation.failures;
+}
+
+void GroupStageScreen::showEvent(QShowEvent *event)
+{
+    ShapedWindow::showEvent(event);
+    if (hiddenForFinalStage_) {
+        // Back from the final stage by another way than its "Group Stage": the knockout screens
+        // close, so a group result and the semifinals are never typed side by side.
+        hiddenForFinalStage_ = false;
+        context_.navigator.close(Windows::Form6);
+        context_.navigator.close(Windows::Form4);
+        if (stages_->currentText() == kFinalStage)
+            chooseStage(kGroupA);
+    }
+    if (!pendingFailures_.isEmpty()) {
+        const QStringList failures = std::exchange(pendingFailures_, {});
+        saveProblems_.report(this, failures);
+    }
+}
+
+void GroupStageScreen::chooseStage(const QString &stage)
+{
+    if (stages_->currentText() != stage) {
+        const QSignalBlocker blocker(stages_);
+        stages_->setCurrentText(stage);
+    }
+    if (stage == kGroupA) {
+        showGroup(context_.tournament.loadGroup(u"a"));
+    } else if (stage == kGroupB) {
+        showGroup(context_.tournament.loadGroup(u"b"));
+    } else if (stage == kFinalStage) {
+        goToFinalStage();
+    }
+}
+
+void GroupStageScreen::showGroup(const LoadedGroup &group)
+{
+    loading_ = true;
+    letter_ = group.letter;
+    fixtures_ = group.fixtures;
+    title_->setText(fixtures_.title());
+    for (int k = 0; k < 6; ++k) {
+        const Fixture fixture = fixtures_.fixture(k + 1);
+        QLabel *home = names_[static_cast<std::size_t>(2 * k)];
+        QLabel *away = names_[static_cast<std::size_t>(2 * k + 1)];
+        home->setText(fixture.home);
+        away->setText(fixture.away);
+        stadiums_[k]->setText(fixture.stadium);
+        stadiums_[k]->setAccessibleName(u"Stadium: "_s + fixture.stadium);
+        stadiums_[k]->setToolTip(fixture.stadium);
+        const QString match = versus(fixture.home, fixture.away);
+        boxes_[static_cast<std::size_t>(2 * k)]->setAccessibleName(u"Home score, "_s + match);
+        boxes_[static_cast<std::size_t>(2 * k + 1)]->setAccessibleName(u"Away score, "_s + match);
+        reports_[k]->setAccessibleName(u"Match report, "_s + match);
+        launches_[k]->setAccessibleName(u"Play "_s + match + u" in the game"_s);
+    }
+    showKickOffs();
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        boxes_[i]->setText(group.scores[i]);
+    showTable(group.table);
+    showNeeds(group.scores);
+    for (std::size_t p = 0; p < rows_.size(); ++p)
+        resultlook::showFlag(rows_[p].flag, context_.folder, group.table.standings()[p].team);
+    loading_ = false;
+    showFixtureFlags();
+}
+
+void GroupStageScreen::showFixtureFlags()
+{
+    for (std::size_t k = 0; k < flags_.size(); ++k)
+        resultlook::showFlag(flags_[k], context_.folder, names_[k]->text());
+}
+
+void GroupStageScreen::showKickOffs()
+{
+    for (std::size_t k = 0; k < kickOffs_.size(); ++k)
+        kickOffs_[k]->setText(resultlook::localKickOff(fixtures_.matches[k].kickOff, context_.diferencia.value()));
+}
+
+void GroupStageScreen::showTable(const GroupTable &table)
+{
+    for (std::size_t p = 0; p < rows_.size(); ++p) {
+        const GroupStanding &standing = table.standings()[p];
+        TableRow &row = rows_[p];
+        row.name->setText(standing.team);
+        const std::array<qint64, 5> figures = {standing.points, standing.goalsFor, standing.goalsAgainst,
+                                               standing.difference(), standing.played};
+        for (std::size_t c = 0; c < figures.size(); ++c)
+            row.figures[c]->setText(QString::number(figures[c]));
+        // The row moves into the slot of its rank.
+        const int top = kSlotsTop + (standing.rank() - 1) * kSlotHeight;
+        row.flag->move(row.flag->x(), top + 5);
+        row.name->move(row.name->x(), top);
+        for (QLabel *figure : row.figures)
+            figure->move(figure->x(), top);
+    }
+}
+
+void GroupStageScreen::showNeeds(const GroupScores &scores)
+{
+    const GroupScenarios scenarios = GroupScenarios::compute(fixtures_, scores);
+    for (std::size_t p = 0; p < rows_.size(); ++p) {
+        const TeamScenario &team = scenarios.teams[p];
+        const QString tip = team.team + u": "_s + team.summary;
+        TableRow &row = rows_[p];
+        row.flag->setToolTip(tip);
+        row.name->setToolTip(tip);
+        row.name->setAccessibleDescription(team.summary);
+        for (QLabel *figure : row.figures)
+            figure->setToolTip(tip);
+    }
+}
+
+void GroupStageScreen::applyBoxes(LockChange change)
+{
+    boxState_ = applied(boxState_, change);
+    for (ScoreBox *box : boxes_)
+        box->setEnabled(boxState_.enabled);
+    unlockButton_->setVisible(boxState_.unlockShown);
+    unlockLabel_->setVisible(boxState_.unlockShown);
+}
+
+void GroupStageScreen::scoreChanged()
+{
+    if (loading_)
+        return;
+    GroupScores scores;
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        scores[i] = boxes_[i]->text();
+    const GroupScoreChange change = context_.tournament.changeGroupScores(letter_, fixtures_.teams, scores);
+    showTable(change.table);
+    showNeeds(scores);
+    applyBoxes(change.change);
+    saveProblems_.report(this, change.failures);
+}
+
+void GroupStageScreen::goToFinalStage()
+{
+    // This screen stays open, with its state, while the knockout screens are shown.
+    hiddenForFinalStage_ = true;
+    context_.navigator.hide(Windows::Form1);
+    hide();
+    const GroupStageEvaluation evaluation = context_.tournament.openFinalStage();
+    showGroup(context_.tournament.loadGroup(u"a"));
+    applyBoxes(evaluation.change);
+    saveProblems_.report(this, evaluation.failures);
+    context_.navigator.close(Windows::Form4);
+    context_.navigator.show(Windows::Form4);
+}
+
+void GroupStageScreen::unlockResults()
+{
+    if (!askYesNo(this, u"Estas seguro que quieres destrabar los resultados?"_s))
+        return;
+    const StageResult result = context_.tournament.unlockGroupStage();
+    applyBoxes(result.change);
+    saveProblems_.report(this, result.failures);
+}
+
+void GroupStageScreen::resetResults()
+{
+    if (!askYesNo(this, u"Estas seguro que quieres resetear los resultados?"_s))
+        return;
+    const StageResult result = context_.tournament.resetResults();
+    applyBoxes(result.change);
+    if (result.ok())
+        showMessage(this, u"Resultados Reseteados"_s);
+    else
+        showMessage(this, u"Not all results could be reset: could not "_s + result.failures.join(u", "_s) + u"."_s);
+    close();
+}
+
+void GroupStageScreen::openReport(int fixture)
+{
+    OpenMatchReport(context_, this, names_[static_cast<std::size_t>(2 * fixture)]->text(),
+                    names_[static_cast<std::size_t>(2 * fixture + 1)]->text(), stadiums_[fixture]->text(),
+                    ReportStage::Group);
+}
+
+void GroupStageScreen::launch(int fixture)
+{
+    // The stadium and the stored kick-off come from the group file as it is now.
+    Fixture match = fixtures_.fixture(fixture + 1);
+    if (const auto group = FixtureFile::readGroup(context_.folder, letter_)) {
+        match.stadium = group->matches[static_cast<std::size_t>(fixture)].stadium;
+        match.kickOff = group->matches[static_cast<std::size_t>(fixture)].kickOff;
+    }
+    match.home = names_[static_cast<std::size_t>(2 * fixture)]->text();
+    match.away = names_[static_cast<std::size_t>(2 * fixture + 1)]->text();
+    const MatchLaunch launch = matchLaunch(match, context_.settings.get(Settings::WCpath));
+    context_.navigator.show(Windows::Form18, {{HandOver::WCEQUIPO1, launch.WCEQUIPO1},
+                                              {HandOver::WCEQUIPO2, launch.WCEQUIPO2},
+                                              {HandOver::WCStadium, launch.WCStadium},
+                                              {HandOver::WCTime, launch.WCTime},
+                                              {HandOver::WCPath, launch.WCPath}});
+}
+
+} // namespace trophalia

@@ -1,0 +1,223 @@
+#include "gui/results/resultlook.h"
+
+#include "core/schedule/clsregionalsettings.h"
+#include "core/schedule/kickoffdisplay.h"
+#include "gui/shell/screencontext.h"
+#include "gui/widgets/controls.h"
+#include "gui/widgets/messages.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace trophalia {
+
+using namespace Qt::StringLiterals;
+
+namespace resultlook {
+
+namespace {
+
+// The program's own pitch, for a screen opened without the main menu.
+QPixmap ownPicture(QSize size)
+{
+    QPixmap picture(size);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient grass(0, 0, 0, size.height());
+    grass.setColorAt(0, QColor(30, 86, 44));
+    grass.setColorAt(1, QColor(20, 60, 32));
+    p.fillRect(picture.rect(), grass);
+    for (int x = -size.height(); x < size.width(); x += 56) {
+        QPainterPath stripe;
+        stripe.moveTo(x, size.height());
+        stripe.lineTo(x + 28, size.height());
+        stripe.lineTo(x + 28 + size.height() / 2, 0);
+        stripe.lineTo(x + size.height() / 2, 0);
+        stripe.closeSubpath();
+        p.fillPath(stripe, QColor(255, 255, 255, 10));
+    }
+    return picture;
+}
+
+// The menu's picture without its rim, scaled to cover `size` and centred.
+void drawCovering(QPainter &p, const QPixmap &picture, QSize size)
+{
+    const QRectF inner = QRectF(picture.rect()).adjusted(picture.width() * 0.032, picture.height() * 0.1,
+                                                         -picture.width() * 0.032, -picture.height() * 0.027);
+    const double scale = std::max(size.width() / inner.width(), size.height() / inner.height());
+    const QSizeF shown(size.width() / scale, size.height() / scale);
+    const QRectF source(inner.center() - QPointF(shown.width() / 2, shown.height() / 2), shown);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(QRectF(QPointF(0, 0), QSizeF(size)), picture, source);
+}
+
+} // namespace
+
+QPixmap background(const ScreenContext &context, QSize size, const std::function<void(QPainter &)> &decorate)
+{
+    const QPixmap menuPicture = context.menu ? context.menu->backgroundPicture() : QPixmap();
+    QPixmap picture(size);
+    picture.fill(Qt::black);
+    QPainter p(&picture);
+    if (menuPicture.isNull())
+        p.drawPixmap(0, 0, ownPicture(size));
+    else
+        drawCovering(p, menuPicture, size);
+    p.fillRect(picture.rect(), QColor(4, 20, 10, 70));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kGold, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(picture.rect()).adjusted(1, 1, -1, -1));
+    if (decorate)
+        decorate(p);
+    return picture;
+}
+
+void drawPanel(QPainter &painter, const QRect &rect)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(232, 190, 84, 110), 1));
+    painter.setBrush(QColor(6, 26, 14, 175));
+    painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    painter.restore();
+}
+
+void drawStripe(QPainter &painter, const QRect &rect)
+{
+    painter.fillRect(rect, QColor(255, 255, 255, 16));
+}
+
+QString styleSheet(QStringView window)
+{
+    // Only the window's own controls: a message box opened over the window keeps its usual look.
+    QString sheet = uR"(
+@ > QLabel { color: #f4f1e6; font-size: 13px; }
+@ > QLabel[role="title"] { color: #e8be54; font-size: 24px; font-weight: bold; }
+@ > QLabel[role="section"] { color: #e8be54; font-size: 16px; font-weight: bold; }
+@ > QLabel[role="team"] { font-size: 14px; font-weight: bold; }
+@ > QLabel[role="small"] { color: #d8e6d0; font-size: 12px; }
+@ > QLabel[role="heading"] { color: #e8be54; font-size: 12px; font-weight: bold; }
+@ > QLabel[role="figure"] { font-size: 14px; }
+@ > QLabel[role="champion"] { color: #ffe79a; font-size: 20px; font-weight: bold; }
+@ > QLabel[role="stadium"] { color: #d8e6d0; font-size: 12px; text-decoration: underline; }
+@ > QLabel[role="stadium"]:hover { color: #ffe79a; }
+@ > QLineEdit { background: #f4f1e6; color: #13261a; border: 1px solid #e8be54; border-radius: 4px;
+                font-size: 16px; font-weight: bold; padding: 0px; selection-background-color: #2c7a3c; }
+@ > QLineEdit:focus { border: 2px solid #ffe79a; }
+@ > QLineEdit:disabled { background: #c9d3c4; color: #13261a; border: 1px solid #6f8a6f; }
+@ > QComboBox { background: #f4f1e6; color: #13261a; border: 1px solid #e8be54; border-radius: 4px;
+                padding: 2px 8px; font-size: 13px; }
+@ > QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right; width: 20px;
+                           border: none; }
+@ > QComboBox QAbstractItemView { background: #f4f1e6; color: #13261a; selection-background-color: #2c7a3c;
+                                  selection-color: white; }
+@ > QPushButton { background: #2c5a34; color: #f4f1e6; border: 1px solid #e8be54; border-radius: 12px;
+                  font-size: 12px; font-weight: bold; }
+@ > QPushButton:hover { background: #3a7444; }
+@ > QPushButton:pressed { background: #1d3f24; }
+QToolTip { color: #1b2a1b; background: #f4f1e6; border: 1px solid #3b5d3b; }
+)"_s;
+    return sheet.replace(u'@', u'#' + window.toString());
+}
+
+QPixmap flag(const AppFolder &folder, const QString &team, QSize size)
+{
+    if (team.isEmpty())
+        return QPixmap();
+    const QPixmap picture(folder.existingPath(u"banderas\\"_s + team + u".gif"_s));
+    if (picture.isNull())
+        return QPixmap();
+    return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+void showFlag(QLabel *label, const AppFolder &folder, const QString &team)
+{
+    // A team without a flag shows none, never the flag of the team shown before.
+    label->setPixmap(flag(folder, team, label->size()));
+    label->setAccessibleName(team.isEmpty() ? QString() : u"Flag of "_s + team);
+}
+
+QPixmap reportPicture()
+{
+    QPixmap picture(22, 22);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(90, 70, 30), 1));
+    p.setBrush(kCream);
+    p.drawRoundedRect(QRectF(4.5, 2.5, 13, 17), 2, 2);
+    p.setPen(QPen(QColor(44, 90, 52), 1.4));
+    for (int line = 0; line < 4; ++line)
+        p.drawLine(QPointF(7, 7 + line * 3.2), QPointF(line == 3 ? 12 : 15, 7 + line * 3.2));
+    return picture;
+}
+
+QPixmap launchPicture()
+{
+    QPixmap picture(22, 22);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(90, 70, 30), 1));
+    p.setBrush(kGold);
+    p.drawEllipse(QRectF(1.5, 1.5, 19, 19));
+    QPainterPath play;
+    play.moveTo(8.5, 6.5);
+    play.lineTo(16, 11);
+    play.lineTo(8.5, 15.5);
+    play.closeSubpath();
+    p.fillPath(play, QColor(20, 52, 30));
+    return picture;
+}
+
+StageList::StageList(QWidget *parent) : QComboBox(parent) {}
+
+void StageList::paintEvent(QPaintEvent *event)
+{
+    QComboBox::paintEvent(event);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(44, 90, 52), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF centre(width() - 12.0, height() / 2.0);
+    p.drawPolyline(QList<QPointF>{centre + QPointF(-4, -2), centre + QPointF(0, 2), centre + QPointF(4, -2)});
+}
+
+QPixmap closePicture()
+{
+    return shellPicture(u"close");
+}
+
+QString localKickOff(const KickOffText &kickOff, qint16 difference)
+{
+    return kickOffDisplay(kickOff, difference, QDate::currentDate().year(), clsRegionalSettings().ShortDate());
+}
+
+} // namespace resultlook
+
+QString SaveProblems::message(const QStringList &failures)
+{
+    QStringList steps;
+    for (const QString &failure : failures) {
+        if (!steps.contains(failure))
+            steps << failure;
+    }
+    return u"Results cannot be saved: could not "_s + steps.join(u", "_s)
+        + u".\nWhat you type stays on screen, but it is not kept until the program's data folder and "
+          "settings can be written."_s;
+}
+
+void SaveProblems::report(QWidget *parent, const QStringList &failures)
+{
+    if (failures.isEmpty() || told_)
+        return;
+    told_ = true;
+    showMessage(parent, message(failures));
+}
+
+} // namespace trophalia

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/content/appfolder.h"
+#include "core/tournament/kickofftext.h"
+
+#include <QColor>
+#include <QPixmap>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <QComboBox>
+
+#include <functional>
+
+class QLabel;
+class QPainter;
+class QWidget;
+
+namespace trophalia {
+
+struct ScreenContext;
+
+// What the result screens share of their look: the background (the main menu's picture, so a skin
+// carries over), the panels that keep text readable on it, the flags, the built-in button
+// pictures, the style of labels and score boxes.
+namespace resultlook {
+
+inline const QColor kGold(232, 190, 84);
+inline const QColor kCream(244, 241, 230);
+
+// The main menu's current picture stretched to cover `size` (its rim cut away), or a pitch of the
+// program's own when there is no menu; darkened a little and framed with a gold rim. `decorate`
+// then draws the screen's panels on it.
+QPixmap background(const ScreenContext &context, QSize size, const std::function<void(QPainter &)> &decorate = {});
+
+// A translucent dark panel with rounded corners, for a block of text on the background.
+void drawPanel(QPainter &painter, const QRect &rect);
+// A faint band across a panel, for every other row of a table.
+void drawStripe(QPainter &painter, const QRect &rect);
+
+// The style sheet of the result screens: cream labels, light score boxes that stay readable when
+// locked, the stage list and the small round buttons.
+QString styleSheet(QStringView window);
+
+// The flag banderas\<team>.gif at `size`; a null picture when there is none.
+QPixmap flag(const AppFolder &folder, const QString &team, QSize size);
+// Shows the team's flag in `label` (empty when it has none) and names it for screen readers.
+void showFlag(QLabel *label, const AppFolder &folder, const QString &team);
+
+// Built-in pictures of the fixture rows' buttons.
+QPixmap reportPicture();
+QPixmap launchPicture();
+QPixmap closePicture();
+
+// The kick-off as the "Day/Hour" labels show it: local time through the hour difference, in the
+// current year and the user's regional date order; empty when the stored text does not parse.
+QString localKickOff(const KickOffText &kickOff, qint16 difference);
+
+// The stage list of the result screens: a drop-down in the screens' colours with its own arrow.
+class StageList : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit StageList(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+} // namespace resultlook
+
+// Tells the user, once per screen, that results cannot be saved. The screen keeps showing what was
+// typed; the message names what could not be written, so nothing is lost without the user
+// knowing.
+class SaveProblems
+{
+public:
+    // Does nothing when `failures` is empty or the user was told already.
+    void report(QWidget *parent, const QStringList &failures);
+    bool told() const { return told_; }
+
+    // The message for `failures` (the steps core reports, such as "write data\groupa.res").
+    static QString message(const QStringList &failures);
+
+private:
+    bool told_ = false;
+};
+
+} // namespace trophalia

@@ -1,0 +1,70 @@
+#include "gui/schedule/scheduleexport.h"
+
+#include "core/content/wholefile.h"
+#include "core/schedule/schedulecalendar.h"
+#include "core/schedule/zoneconverter.h"
+#include "core/schedule/zonelist.h"
+#include "gui/shell/screencontext.h"
+#include "gui/widgets/messages.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
+
+namespace trophalia {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ScheduleFileHook &fileHook()
+{
+    static ScheduleFileHook hook;
+    return hook;
+}
+
+QString chooseFile(QWidget *parent, const QString &suggested)
+{
+    if (fileHook())
+        return fileHook()(suggested);
+    return QFileDialog::getSaveFileName(parent, u"Export schedule"_s, suggested, u"Calendar files (*.ics)"_s);
+}
+
+} // namespace
+
+void setScheduleFileHook(ScheduleFileHook hook)
+{
+    fileHook() = std::move(hook);
+}
+
+bool exportSchedule(QWidget *parent, const ScreenContext &context)
+{
+    const ZoneSystem system = ZoneSystem::current();
+    const QDateTime now = system.clock();
+    const QTimeZone tournamentZone = ZonePresets::tournamentTimeZone(system.zones(now));
+    if (!tournamentZone.isValid()) {
+        showMessage(parent, noZoneDataMessage(system.location()));
+        return false;
+    }
+    const int year = now.date().year();
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString path = chooseFile(parent, folder + u"/Trophalia "_s + QString::number(year) + u".ics"_s);
+    if (path.isEmpty())
+        return false;
+
+    const auto matches = scheduledMatches(context.folder, context.settings);
+    if (!matches) {
+        showMessage(parent, u"Could not read the tournament's files to export the schedule."_s);
+        return false;
+    }
+    const ScheduleCalendar calendar = scheduleCalendar(*matches, tournamentZone, year, now.toUTC());
+    if (writeWholeFile(path, calendar.text) != QFileDevice::NoError) {
+        showMessage(parent, u"Could not write "_s + QDir::toNativeSeparators(path));
+        return false;
+    }
+    return true;
+}
+
+} // namespace trophalia

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace trophalia {
+
+struct ScreenContext;
+
+// "Export schedule...": asks where to save the tournament's schedule as a calendar file and writes
+// it for the current year (every match as an event in UTC, the teams as the screens show them).
+// Says so when the file cannot be written or there is no zone data. Returns whether a file was
+// written.
+bool exportSchedule(QWidget *parent, const ScreenContext &context);
+
+// While set, the file is chosen by the hook instead of a dialog: it gets the suggested path and
+// returns the chosen one, empty for cancel.
+using ScheduleFileHook = std::function<QString(const QString &suggested)>;
+void setScheduleFileHook(ScheduleFileHook hook);
+
+} // namespace trophalia
