@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -80,5 +81,31 @@ void BM_DrawFrame200Shapes(benchmark::State &state)
     state.counters["objects"] = stage.objectCount();
 }
 BENCHMARK(BM_DrawFrame200Shapes)->Unit(benchmark::kMillisecond);
+
+// The same frame drawn by a stage that never drew it: every shape filled and stroked (a stage
+// copies shapes it drew before the same way from pictures of them).
+void BM_DrawFrame200ShapesFirstTime(benchmark::State &state)
+{
+    const auto movie = trophalia::movie::MovieData::fromBytes(twoHundredShapes());
+    if (!movie) {
+        state.SkipWithError("movie not readable");
+        return;
+    }
+    QImage image(500, 300, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto stage = std::make_unique<trophalia::movie::MovieStage>(*movie);
+        state.ResumeTiming();
+        image.fill(QColor(20, 60, 20));
+        QPainter painter(&image);
+        stage->render(painter, QRectF(0, 0, 500, 300));
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+        state.PauseTiming();
+        stage.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DrawFrame200ShapesFirstTime)->Unit(benchmark::kMillisecond);
 
 } // namespace

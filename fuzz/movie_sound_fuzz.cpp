@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!movie)
         return 0;
     const MovieSound sound(*movie);
-    (void)sound.durationMs(frameMsOf(*movie));
+    (void)sound.durationMs();
     // The whole timeline, at most ten seconds of it.
     (void)renderTimeline(*movie, sound, 10 * kOutputRate);
     // Every defined sound on its own, and jumps around the timeline.
@@ -26,6 +26,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         mixer.start(frame);
         mixer.enterFrame(frame + 1);
         mixer.render(out.data(), 4096);
+        mixer.haltStream();
+        mixer.enterFrame(frame + 2);
+        mixer.render(out.data(), 4096);
+        // Sprites with sound, placed, moved on, stopped and removed.
+        for (const Tag &tag : movie->tags()) {
+            if (tag.code != kTagDefineSprite || tag.length < 2)
+                continue;
+            const auto id = static_cast<std::uint16_t>(static_cast<std::uint8_t>(movie->tagBody(tag)[0])
+                                                       | static_cast<std::uint8_t>(movie->tagBody(tag)[1]) << 8);
+            mixer.spriteEntered(quint64(frame), id, frame);
+            mixer.spriteEntered(quint64(frame), id, frame + 1);
+            mixer.render(out.data(), 1024);
+            mixer.spriteStopped(quint64(frame));
+            mixer.render(out.data(), 1024);
+            if (frame % 2)
+                mixer.spriteRemoved(quint64(frame));
+        }
     }
     return 0;
 }

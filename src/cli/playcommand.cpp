@@ -4,6 +4,7 @@
 #include "core/game/gamecommand.h"
 #include "core/tournament/datafile.h"
 #include "core/tournament/fixturefile.h"
+#include "core/tournament/matchlaunch.h"
 #include "platform/gameinstall.h"
 #include "platform/processes.h"
 #include "platform/winegame.h"
@@ -73,9 +74,8 @@ int Cli::play()
         return refuse(u"cannot read "_s + DataFile::builtName(knockoutFiles(knockout).fixtureFile));
     }
     const MatchView &match = (*matches)[static_cast<std::size_t>(number - 1)];
-    const bool known = stage == Stage::Final
-        ? FinalStage::isDecided(match.home) && FinalStage::isDecided(match.away)
-        : !match.home.contains(u" o "_s) && !match.away.contains(u" o "_s);
+    const bool known = stage == Stage::Final ? finalistsKnown(match.home, match.away)
+                                             : semifinalTeamsKnown(match.home, match.away);
     if (!known) {
         return refuse(u"both teams of this match are not known yet ("_s + match.home + u" v "_s + match.away
                       + u"): it cannot be played"_s);

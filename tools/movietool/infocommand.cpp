@@ -17,12 +17,6 @@ using namespace Qt::StringLiterals;
 using namespace trophalia::movie;
 using namespace trophalia::movie::sound;
 
-double frameMsOf(const MovieData &movie)
-{
-    const double rate = movie.frameRate();
-    return (rate > 0.01 && rate <= 1000.0) ? 1000.0 / rate : 1000.0 / 12.0;
-}
-
 QJsonObject formatJson(const SoundFormat &format, double rate)
 {
     return QJsonObject{{u"format"_s, QString::fromLatin1(format.codecName())},
@@ -56,9 +50,9 @@ int runInfo(const QStringList &argsIn)
         return 1;
     }
     const MovieSound sound(*movie);
-    const double frameMs = frameMsOf(*movie);
-    const qint64 timelineMs = qint64(movie->frameCount() * frameMs + 0.5);
-    const qint64 soundMs = sound.durationMs(frameMs);
+    // The timeline as the player plays it once: a stream sound leads the frames it is in.
+    const qint64 timelineMs = sound.timelineMs();
+    const qint64 soundMs = sound.durationMs();
 
     QJsonObject info{
         {u"version"_s, movie->version()},
@@ -91,6 +85,21 @@ int runInfo(const QStringList &argsIn)
         events.append(e);
     }
     info[u"eventSounds"_s] = events;
+    QJsonArray videos;
+    for (const Tag &tag : movie->tags()) {
+        if (tag.code != kTagDefineVideoStream || tag.length < 10)
+            continue;
+        const QByteArrayView body = movie->tagBody(tag);
+        const auto u16 = [&](int at) { return int(static_cast<std::uint8_t>(body[at]) | static_cast<std::uint8_t>(body[at + 1]) << 8); };
+        static const char *const kCodecs[] = {"", "", "h263", "screen", "vp6", "vp6-alpha", "screen2"};
+        const int codec = static_cast<std::uint8_t>(body[9]);
+        videos.append(QJsonObject{{u"id"_s, u16(0)},
+                                  {u"codec"_s, QString::fromLatin1(codec < 7 && codec >= 2 ? kCodecs[codec] : "unknown")},
+                                  {u"width"_s, u16(4)},
+                                  {u"height"_s, u16(6)},
+                                  {u"declaredFrames"_s, u16(2)}});
+    }
+    info[u"videoStreams"_s] = videos;
 
     if (json) {
         std::fputs(QJsonDocument(info).toJson(QJsonDocument::Indented).constData(), stdout);
@@ -115,6 +124,14 @@ int runInfo(const QStringList &argsIn)
                     .arg(formatText(e))
                     .arg(e[u"durationMs"_s].toInteger())
                     .arg(e[u"starts"_s].toInteger());
+    }
+    for (const auto &value : videos) {
+        const QJsonObject v = value.toObject();
+        text += u"video stream %1: %2 %3 x %4, %5 frames declared\n"_s.arg(v[u"id"_s].toInt())
+                    .arg(v[u"codec"_s].toString())
+                    .arg(v[u"width"_s].toInt())
+                    .arg(v[u"height"_s].toInt())
+                    .arg(v[u"declaredFrames"_s].toInt());
     }
     std::fputs(text.toUtf8().constData(), stdout);
     return 0;

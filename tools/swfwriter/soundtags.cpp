@@ -22,10 +22,45 @@ QByteArray defineSound(std::uint16_t id, const Format &format, std::uint32_t sam
     return out;
 }
 
+namespace {
+
+QByteArray soundInfo(const Info &info);
+
+} // namespace
+
 QByteArray startSound(std::uint16_t id, const Info &info)
 {
     QByteArray out;
     appendU16(out, id);
+    out.append(soundInfo(info));
+    return out;
+}
+
+QByteArray startSound2(const QByteArray &className, const Info &info)
+{
+    QByteArray out = className;
+    out.append('\0');
+    out.append(soundInfo(info));
+    return out;
+}
+
+QByteArray characterNames(const std::vector<std::pair<std::uint16_t, QByteArray>> &names)
+{
+    QByteArray out;
+    appendU16(out, std::uint16_t(names.size()));
+    for (const auto &[id, name] : names) {
+        appendU16(out, id);
+        out.append(name);
+        out.append('\0');
+    }
+    return out;
+}
+
+namespace {
+
+QByteArray soundInfo(const Info &info)
+{
+    QByteArray out;
     char flags = 0;
     if (info.stop)
         flags |= 0x20;
@@ -56,6 +91,8 @@ QByteArray startSound(std::uint16_t id, const Info &info)
     }
     return out;
 }
+
+} // namespace
 
 QByteArray streamHead(const Format &format, std::uint16_t samplesPerFrame, std::int16_t latencySeek)
 {

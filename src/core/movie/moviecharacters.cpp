@@ -499,6 +499,13 @@ TimelineDef TimelineDef::fromTags(const std::vector<Tag> &tags, const QByteArray
         case kTagDoAction:
             current.push_back(tag);
             break;
+        case kTagSoundStreamHead:
+        case kTagSoundStreamHead2:
+        case kTagSoundStreamBlock:
+        case kTagStartSound:
+        case kTagStartSound2:
+            def.hasSound = true;
+            break;
         default:
             break;
         }
@@ -523,6 +530,7 @@ const BitmapDef *Dictionary::bitmap(std::uint16_t id) const { return findIn(bitm
 const FontDef *Dictionary::font(std::uint16_t id) const { return findIn(fonts_, id); }
 const TextDef *Dictionary::text(std::uint16_t id) const { return findIn(texts_, id); }
 const SpriteDef *Dictionary::sprite(std::uint16_t id) const { return findIn(sprites_, id); }
+const VideoDef *Dictionary::video(std::uint16_t id) const { return findIn(videos_, id); }
 
 bool Dictionary::budgetEdges(qsizetype count)
 {
@@ -543,6 +551,17 @@ bool Dictionary::budgetPixels(qint64 count)
 void Dictionary::build(const MovieData &movie)
 {
     const QByteArray &body = movie.body();
+    // Video frames by stream and frame number, from the main timeline and the sprites'; the
+    // first of each number counts.
+    std::map<std::uint16_t, std::map<int, Tag>> videoFrames;
+    auto noteVideoFrame = [&](const Tag &tag) {
+        if (tag.length < 4)
+            return;
+        SwfReader r(QByteArrayView(body).sliced(tag.offset, 4));
+        const std::uint16_t stream = r.u16();
+        const int number = r.u16();
+        videoFrames[stream].emplace(number, Tag{tag.code, tag.offset + 4, tag.length - 4});
+    };
     for (const Tag &tag : movie.tags()) {
         const QByteArrayView data = movie.tagBody(tag);
         switch (tag.code) {
@@ -586,11 +605,36 @@ void Dictionary::build(const MovieData &movie)
                 break;
             const auto tags = MovieData::readTags(data.sliced(4), tag.offset + 4);
             sprites_.emplace(id, SpriteDef{TimelineDef::fromTags(tags, body)});
+            for (const Tag &inner : tags) {
+                if (inner.code == kTagVideoFrame)
+                    noteVideoFrame(inner);
+            }
             break;
         }
+        case kTagDefineVideoStream: {
+            SwfReader r(data);
+            const std::uint16_t id = r.u16();
+            r.u16(); // frame count: only the frames found count
+            VideoDef video;
+            const int width = r.u16();
+            const int height = r.u16();
+            video.size = QSize(width, height);
+            video.smoothing = r.u8() & 0x01;
+            video.codec = r.u8();
+            if (r.ok())
+                videos_.emplace(id, std::move(video));
+            break;
+        }
+        case kTagVideoFrame:
+            noteVideoFrame(tag);
+            break;
         default:
             break;
         }
+    }
+    for (auto &[id, video] : videos_) {
+        if (auto it = videoFrames.find(id); it != videoFrames.end())
+            video.frames = std::move(it->second);
     }
 }
 
@@ -619,8 +663,10 @@ bool Dictionary::readShape(int code, QByteArrayView body)
     if (!budgetEdges(static_cast<qsizetype>(edges.size())))
         return false;
     shape.parts = buildParts(edges);
-    for (ShapePart &part : shape.parts)
+    for (ShapePart &part : shape.parts) {
         part.path.setFillRule(shape.rule);
+        shape.area |= part.path.controlPointRect();
+    }
     shapes_.emplace(id, std::move(shape));
     return true;
 }

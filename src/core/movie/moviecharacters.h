@@ -75,6 +75,7 @@ struct ShapePart
 struct ShapeDef
 {
     QRectF bounds;
+    QRectF area; // what its outlines cover (before line widths), whatever the bounds say
     std::vector<FillStyle> fills;
     std::vector<LineStyle> lines;
     std::vector<ShapePart> parts;
@@ -129,6 +130,7 @@ struct TimelineDef
 {
     std::vector<std::vector<Tag>> frames;
     std::map<QByteArray, int> labels;
+    bool hasSound = false; // stream or event sound tags among its own
     int frameCount() const { return static_cast<int>(frames.size()); }
 
     // Sorts `tags` (of `body`) into frames; tags after the last ShowFrame form a frame of their
@@ -139,6 +141,15 @@ struct TimelineDef
 struct SpriteDef
 {
     TimelineDef timeline;
+};
+
+// A video stream: its frames' data, shown by placements whose ratio is the frame number.
+struct VideoDef
+{
+    int codec = 0;
+    QSize size; // pixels, as declared
+    bool smoothing = false;
+    std::map<int, Tag> frames; // the VideoFrame data by frame number, in the movie's body
 };
 
 // Everything a movie defines, by character id.
@@ -154,6 +165,7 @@ public:
     const FontDef *font(std::uint16_t id) const;
     const TextDef *text(std::uint16_t id) const;
     const SpriteDef *sprite(std::uint16_t id) const;
+    const VideoDef *video(std::uint16_t id) const;
 
     // Parsers, usable alone (tests, fuzzing). Each returns false on a tag it cannot use.
     bool readShape(int code, QByteArrayView body);
@@ -174,6 +186,7 @@ private:
     std::map<std::uint16_t, FontDef> fonts_;
     std::map<std::uint16_t, TextDef> texts_;
     std::map<std::uint16_t, SpriteDef> sprites_;
+    std::map<std::uint16_t, VideoDef> videos_;
     QByteArray jpegTables_;
     qint64 totalEdges_ = 0;
     qint64 totalPixels_ = 0;

@@ -22,7 +22,9 @@ void MovieClock::play(qint64 nowMs)
 {
     if (state_ == State::Empty || state_ == State::Playing)
         return;
-    nextDueMs_ = static_cast<double>(nowMs) + frameMs_;
+    const double left = state_ == State::Paused && pausedLeftMs_ >= 0 ? pausedLeftMs_ : frameMs_;
+    nextDueMs_ = static_cast<double>(nowMs) + left;
+    pausedLeftMs_ = -1;
     state_ = State::Playing;
 }
 
@@ -30,34 +32,43 @@ void MovieClock::pause()
 {
     if (state_ == State::Playing)
         state_ = State::Paused;
+    pausedLeftMs_ = -1;
+}
+
+void MovieClock::pause(qint64 nowMs)
+{
+    if (state_ != State::Playing)
+        return;
+    state_ = State::Paused;
+    pausedLeftMs_ = std::max(0.0, nextDueMs_ - static_cast<double>(nowMs));
+}
+
+bool MovieClock::stepDue(qint64 nowMs) const
+{
+    return state_ == State::Playing && static_cast<double>(nowMs) >= nextDueMs_;
+}
+
+void MovieClock::stepTaken(double nextFrameMs)
+{
+    nextDueMs_ += std::max(0.0, nextFrameMs);
+}
+
+void MovieClock::restartBeat(qint64 nowMs, double frameMs)
+{
+    nextDueMs_ = static_cast<double>(nowMs) + std::max(0.0, frameMs);
 }
 
 void MovieClock::stop()
 {
     if (state_ == State::Playing || state_ == State::Paused)
         state_ = State::Stopped;
+    pausedLeftMs_ = -1;
 }
 
 void MovieClock::end()
 {
     if (state_ != State::Empty)
         state_ = State::Ended;
-}
-
-int MovieClock::takeSteps(qint64 nowMs, int maxSteps)
-{
-    if (state_ != State::Playing)
-        return 0;
-    const double now = static_cast<double>(nowMs);
-    if (now < nextDueMs_)
-        return 0;
-    const double due = std::floor((now - nextDueMs_) / frameMs_) + 1;
-    if (due > maxSteps) {
-        nextDueMs_ = now + frameMs_;
-        return maxSteps;
-    }
-    nextDueMs_ += due * frameMs_;
-    return static_cast<int>(due);
 }
 
 qint64 MovieClock::msUntilNextStep(qint64 nowMs) const

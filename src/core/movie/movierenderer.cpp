@@ -1,5 +1,7 @@
 // Drawing a movie's display list with QPainter.
 #include "core/movie/moviestage.h"
+#include "core/movie/shapecache.h"
+#include "core/movie/video/videoplayback.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -12,7 +14,11 @@ namespace {
 class Renderer
 {
 public:
-    Renderer(QPainter &painter, const Dictionary &dict) : p_(painter), dict_(dict) {}
+    Renderer(QPainter &painter, const Dictionary &dict, video::VideoPlayback &videos, ShapeCache *shapes,
+             const QByteArray &body)
+        : p_(painter), dict_(dict), videos_(videos), shapes_(shapes), body_(body)
+    {
+    }
 
     void drawTimeline(const TimelineState &timeline, const QTransform &m, const ColorTransform &cx)
     {
@@ -70,14 +76,83 @@ private:
         if (object.sprite) {
             drawTimeline(*object.sprite, m, cx);
         } else if (const ShapeDef *shape = dict_.shape(object.characterId)) {
-            if (spend(shapeWork(*shape)))
-                drawShape(*shape, m, cx);
+            drawCachedShape(object.characterId, *shape, m, cx);
         } else if (const MorphDef *morph = dict_.morph(object.characterId)) {
             if (spend(static_cast<qint64>(morph->startEdges.size()) * 4 + 1))
-                drawShape(morph->at(object.ratio / 65535.0), m, cx);
+                drawShape(p_, morph->at(object.ratio / 65535.0), m, cx);
         } else if (const TextDef *text = dict_.text(object.characterId)) {
             drawText(*text, m, cx);
+        } else if (const VideoDef *video = dict_.video(object.characterId)) {
+            drawVideo(object.characterId, *video, object.ratio, m, cx);
         }
+    }
+
+    // A shape that was drawn the same way before is copied from its picture.
+    void drawCachedShape(std::uint16_t id, const ShapeDef &shape, const QTransform &m, const ColorTransform &cx)
+    {
+        const double scale = std::sqrt(std::abs(m.determinant()));
+        double pad = 2;
+        for (const LineStyle &line : shape.lines)
+            pad = std::max(pad, line.width * scale / 2 + 2);
+        const QRectF device = m.mapRect(shape.area).adjusted(-pad, -pad, pad, pad);
+        if (!shapes_ || !device.isValid() || device.width() > ShapeCache::kMaxSide
+            || device.height() > ShapeCache::kMaxSide) {
+            if (spend(shapeWork(shape)))
+                drawShape(p_, shape, m, cx);
+            return;
+        }
+        const ShapeCache::Key key = ShapeCache::keyOf(id, m, cx);
+        ShapeCache::Entry &entry = shapes_->use(key);
+        if (entry.uses < 2) {
+            if (spend(shapeWork(shape)))
+                drawShape(p_, shape, m, cx);
+            return;
+        }
+        const QPointF whole(std::floor(m.dx()), std::floor(m.dy()));
+        QImage picture = entry.picture;
+        QPoint offset = entry.offset;
+        if (picture.isNull()) {
+            if (!spend(shapeWork(shape)))
+                return;
+            // Drawn at the middle of the key's half of a pixel, whole pixels around it.
+            const QPointF phase((key.phaseX + 0.5) / 2, (key.phaseY + 0.5) / 2);
+            const QRectF local = device.translated(-m.dx() + phase.x(), -m.dy() + phase.y());
+            offset = QPoint(int(std::floor(local.left())), int(std::floor(local.top())));
+            const QSize size(int(std::ceil(local.right())) - offset.x(), int(std::ceil(local.bottom())) - offset.y());
+            picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            if (picture.isNull())
+                return;
+            picture.fill(Qt::transparent);
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            drawShape(painter, shape,
+                      QTransform(m.m11(), m.m12(), m.m21(), m.m22(), phase.x() - offset.x(), phase.y() - offset.y()), cx);
+            painter.end();
+            entry.picture = picture;
+            entry.offset = offset;
+            shapes_->account(entry); // may let the entry go: the local copy serves this drawing
+        } else if (!spend(1)) {
+            return;
+        }
+        p_.save();
+        p_.setWorldTransform(QTransform());
+        p_.drawImage(QPointF(whole.x() + offset.x(), whole.y() + offset.y()), picture);
+        p_.restore();
+    }
+
+    // A video frame fills the stream's rectangle, scaled like any character.
+    void drawVideo(std::uint16_t id, const VideoDef &video, int number, const QTransform &m, const ColorTransform &cx)
+    {
+        const QImage &frame = videos_.frame(id, video, body_, number, workLeft_);
+        if (frame.isNull())
+            return;
+        const QSizeF size = video.size.isEmpty() ? QSizeF(frame.size()) : QSizeF(video.size);
+        p_.save();
+        p_.setWorldTransform(m);
+        p_.setRenderHint(QPainter::SmoothPixmapTransform, video.smoothing);
+        p_.drawImage(QRectF(QPointF(0, 0), size * 20.0), transformed(frame, cx));
+        p_.restore();
     }
 
     static QGradient::Spread spread(int mode)
@@ -105,11 +180,13 @@ private:
         return b;
     }
 
-    QImage bitmapImage(const BitmapDef &bitmap, const ColorTransform &cx)
+    QImage bitmapImage(const BitmapDef &bitmap, const ColorTransform &cx) { return transformed(bitmap.image, cx); }
+
+    QImage transformed(const QImage &source, const ColorTransform &cx)
     {
-        if (cx.isIdentity() || !spend(static_cast<qint64>(bitmap.image.width()) * bitmap.image.height() / 16))
-            return bitmap.image;
-        QImage image = bitmap.image.copy();
+        if (cx.isIdentity() || !spend(static_cast<qint64>(source.width()) * source.height() / 16))
+            return source;
+        QImage image = source.copy();
         for (int y = 0; y < image.height(); ++y) {
             auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
             for (int x = 0; x < image.width(); ++x)
@@ -118,11 +195,11 @@ private:
         return image;
     }
 
-    void drawShape(const ShapeDef &shape, const QTransform &m, const ColorTransform &cx)
+    void drawShape(QPainter &p, const ShapeDef &shape, const QTransform &m, const ColorTransform &cx)
     {
         const double scale = std::sqrt(std::abs(m.determinant()));
         for (const ShapePart &part : shape.parts) {
-            p_.setWorldTransform(m);
+            p.setWorldTransform(m);
             if (part.line) {
                 if (part.style < 0 || part.style >= static_cast<int>(shape.lines.size()))
                     continue;
@@ -135,36 +212,36 @@ private:
                 pen.setCapStyle(line.cap);
                 pen.setJoinStyle(line.join);
                 pen.setMiterLimit(line.miter);
-                p_.setPen(pen);
-                p_.setBrush(Qt::NoBrush);
-                p_.drawPath(part.path);
+                p.setPen(pen);
+                p.setBrush(Qt::NoBrush);
+                p.drawPath(part.path);
                 continue;
             }
             if (part.style < 0 || part.style >= static_cast<int>(shape.fills.size()))
                 continue;
             const FillStyle &fill = shape.fills[static_cast<std::size_t>(part.style)];
-            p_.setPen(Qt::NoPen);
+            p.setPen(Qt::NoPen);
             if (fill.type != FillStyle::Type::Bitmap) {
-                p_.setBrush(brush(fill, cx));
-                p_.drawPath(part.path);
+                p.setBrush(brush(fill, cx));
+                p.drawPath(part.path);
                 continue;
             }
             const BitmapDef *bitmap = dict_.bitmap(fill.bitmapId);
             if (!bitmap || !fill.matrix.isInvertible())
                 continue;
             const QImage image = bitmapImage(*bitmap, cx);
-            p_.setRenderHint(QPainter::SmoothPixmapTransform, fill.smooth);
+            p.setRenderHint(QPainter::SmoothPixmapTransform, fill.smooth);
             if (fill.repeat) {
                 QBrush b(image);
                 b.setTransform(fill.matrix);
-                p_.setBrush(b);
-                p_.drawPath(part.path);
+                p.setBrush(b);
+                p.drawPath(part.path);
             } else {
-                p_.save();
-                p_.setClipPath(part.path, Qt::IntersectClip);
-                p_.setWorldTransform(fill.matrix * m);
-                p_.drawImage(QPointF(0, 0), image);
-                p_.restore();
+                p.save();
+                p.setClipPath(part.path, Qt::IntersectClip);
+                p.setWorldTransform(fill.matrix * m);
+                p.drawImage(QPointF(0, 0), image);
+                p.restore();
             }
         }
     }
@@ -211,6 +288,10 @@ private:
         } else if (const MorphDef *morph = dict_.morph(object.characterId)) {
             if (spend(static_cast<qint64>(morph->startEdges.size()) * 4 + 1))
                 addShape(morph->at(object.ratio / 65535.0));
+        } else if (const VideoDef *video = dict_.video(object.characterId)) {
+            QPainterPath rect;
+            rect.addRect(QRectF(QPointF(0, 0), QSizeF(video->size) * 20.0));
+            out.addPath(m.map(rect));
         } else if (const TextDef *text = dict_.text(object.characterId)) {
             const QTransform tm = text->matrix * m;
             for (const TextRun &run : text->runs) {
@@ -229,6 +310,9 @@ private:
 
     QPainter &p_;
     const Dictionary &dict_;
+    video::VideoPlayback &videos_;
+    ShapeCache *shapes_;
+    const QByteArray &body_;
     qint64 workLeft_ = Limits::kMaxDrawWork;
 };
 
@@ -246,7 +330,10 @@ void MovieStage::render(QPainter &painter, const QRectF &target) const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    Renderer(painter, dict_).drawTimeline(root_, base, ColorTransform{});
+    // Pictures of shapes are kept only for drawings on plain pictures: another device (a
+    // printer, a scaled widget) draws everything afresh.
+    ShapeCache *shapes = painter.device() && painter.device()->devType() == QInternal::Image ? shapes_.get() : nullptr;
+    Renderer(painter, dict_, *videos_, shapes, body_).drawTimeline(root_, base, ColorTransform{});
     painter.restore();
 }
 

@@ -1,5 +1,8 @@
 #include "core/movie/moviestage.h"
 
+#include "core/movie/shapecache.h"
+#include "core/movie/video/videoplayback.h"
+
 #include <algorithm>
 
 namespace trophalia::movie {
@@ -17,7 +20,9 @@ enum : int {
 
 } // namespace
 
-MovieStage::MovieStage(const MovieData &movie) : body_(movie.body()), frameRect_(movie.frameRectTwips())
+MovieStage::MovieStage(const MovieData &movie)
+    : body_(movie.body()), frameRect_(movie.frameRectTwips()), videos_(std::make_unique<video::VideoPlayback>()),
+      shapes_(std::make_unique<ShapeCache>())
 {
     dict_.build(movie);
     TimelineDef all = TimelineDef::fromTags(movie.tags(), body_);
@@ -39,11 +44,38 @@ MovieStage::MovieStage(const MovieData &movie) : body_(movie.body()), frameRect_
     }
 }
 
+MovieStage::~MovieStage() = default;
+
 std::vector<int> MovieStage::takeEnteredFrames()
 {
     std::vector<int> out;
     out.swap(entered_);
     return out;
+}
+
+std::vector<SpriteSoundEvent> MovieStage::takeSpriteSoundEvents()
+{
+    std::vector<SpriteSoundEvent> out;
+    out.swap(soundEvents_);
+    return out;
+}
+
+void MovieStage::noteSound(const TimelineState &timeline, SpriteSoundEvent::Kind kind)
+{
+    if (&timeline == &root_ || !timeline.def->hasSound || soundEvents_.size() >= kMaxSoundEvents)
+        return;
+    soundEvents_.push_back({kind, timeline.instance, timeline.spriteId, timeline.frame});
+}
+
+// Sprites with sound inside `timeline` leave the stage.
+void MovieStage::forgetSounds(const TimelineState &timeline)
+{
+    for (const auto &[depth, object] : timeline.objects) {
+        if (!object.sprite)
+            continue;
+        noteSound(*object.sprite, SpriteSoundEvent::Kind::Removed);
+        forgetSounds(*object.sprite);
+    }
 }
 
 int MovieStage::countObjects(const TimelineState &timeline)
@@ -74,6 +106,7 @@ bool MovieStage::isStill() const
 
 void MovieStage::clearTimeline(TimelineState &timeline)
 {
+    forgetSounds(timeline);
     objectCount_ -= countObjects(timeline);
     timeline.objects.clear();
 }
@@ -83,6 +116,10 @@ void MovieStage::removeAt(TimelineState &timeline, int depth)
     const auto it = timeline.objects.find(depth);
     if (it == timeline.objects.end())
         return;
+    if (it->second.sprite) {
+        noteSound(*it->second.sprite, SpriteSoundEvent::Kind::Removed);
+        forgetSounds(*it->second.sprite);
+    }
     objectCount_ -= 1 + (it->second.sprite ? countObjects(*it->second.sprite) : 0);
     timeline.objects.erase(it);
     ++revision_;
@@ -113,6 +150,8 @@ void MovieStage::enterFrame(TimelineState &timeline, int frame)
     ++revision_;
     if (&timeline == &root_)
         entered_.push_back(frame);
+    else
+        noteSound(timeline, SpriteSoundEvent::Kind::Entered);
 }
 
 void MovieStage::runFrameActions(TimelineState &timeline)
@@ -247,6 +286,8 @@ void MovieStage::applyTag(TimelineState &timeline, const Tag &tag)
 void MovieStage::setCharacter(TimelineState &timeline, DisplayObject &object, std::uint16_t character)
 {
     if (object.sprite) {
+        noteSound(*object.sprite, SpriteSoundEvent::Kind::Removed);
+        forgetSounds(*object.sprite);
         objectCount_ -= countObjects(*object.sprite);
         object.sprite.reset();
     }
@@ -257,8 +298,12 @@ void MovieStage::setCharacter(TimelineState &timeline, DisplayObject &object, st
         object.sprite = std::make_unique<TimelineState>();
         object.sprite->def = &sprite->timeline;
         object.sprite->level = timeline.level + 1;
+        object.sprite->spriteId = character;
+        object.sprite->instance = nextInstance_++;
         enterFrame(*object.sprite, 0);
         runFrameActions(*object.sprite);
+        if (!object.sprite->playing)
+            noteSound(*object.sprite, SpriteSoundEvent::Kind::Stopped);
     }
 }
 
@@ -304,6 +349,8 @@ void MovieStage::stepTimeline(TimelineState &timeline, bool loop)
         if (next != timeline.frame) {
             enterFrame(timeline, next);
             runFrameActions(timeline);
+            if (!timeline.playing)
+                noteSound(timeline, SpriteSoundEvent::Kind::Stopped);
         }
     }
     for (auto &[depth, object] : timeline.objects) {

@@ -13,6 +13,11 @@
 
 namespace trophalia::movie {
 
+namespace video {
+class VideoPlayback;
+}
+class ShapeCache;
+
 struct TimelineState;
 
 // A character placed at a depth of a timeline.
@@ -34,7 +39,19 @@ struct TimelineState
     int frame = -1;
     bool playing = true;
     int level = 0; // how deep among sprites
+    std::uint16_t spriteId = 0;
+    quint64 instance = 0; // tells sprites on stage apart, for their sound
     std::map<int, DisplayObject> objects;
+};
+
+// What a sprite with sound did, for the sound to follow.
+struct SpriteSoundEvent
+{
+    enum class Kind { Entered, Stopped, Removed };
+    Kind kind = Kind::Entered;
+    quint64 instance = 0;
+    std::uint16_t spriteId = 0;
+    int frame = 0;
 };
 
 // A movie on stage: its characters, its display list and every timeline's position. The owner
@@ -44,6 +61,7 @@ class MovieStage
 {
 public:
     explicit MovieStage(const MovieData &movie);
+    ~MovieStage();
     MovieStage(const MovieStage &) = delete;
     MovieStage &operator=(const MovieStage &) = delete;
 
@@ -67,6 +85,10 @@ public:
     quint64 revision() const { return revision_; }
     // The main timeline's frames entered since the last call, in order.
     std::vector<int> takeEnteredFrames();
+    // What sprites with sound did since the last call, in order (at most kMaxSoundEvents are
+    // kept between calls).
+    std::vector<SpriteSoundEvent> takeSpriteSoundEvents();
+    static constexpr std::size_t kMaxSoundEvents = 4096;
 
     QRectF frameRectTwips() const { return frameRect_; }
     std::optional<QColor> backgroundColor() const { return background_; }
@@ -90,6 +112,8 @@ private:
     void removeAt(TimelineState &timeline, int depth);
     void clearTimeline(TimelineState &timeline);
     void stepTimeline(TimelineState &timeline, bool loop);
+    void noteSound(const TimelineState &timeline, SpriteSoundEvent::Kind kind);
+    void forgetSounds(const TimelineState &timeline);
     static int countObjects(const TimelineState &timeline);
     static bool anyMoving(const TimelineState &timeline);
 
@@ -104,6 +128,10 @@ private:
     int objectCount_ = 0;
     int workLeft_ = Limits::kMaxTagsPerStep; // tags and actions this step may still run
     std::vector<int> entered_;
+    std::vector<SpriteSoundEvent> soundEvents_;
+    std::unique_ptr<video::VideoPlayback> videos_; // decoded as frames are drawn
+    std::unique_ptr<ShapeCache> shapes_;           // pictures of shapes that only move
+    quint64 nextInstance_ = 1;
 };
 
 } // namespace trophalia::movie

@@ -34,14 +34,24 @@ bool quarterfinalLaunchOffered(const QString &storedGamePath)
     return !storedGamePath.isEmpty();
 }
 
+bool semifinalTeamsKnown(const QString &home, const QString &away)
+{
+    return !home.contains(u" o "_s) && !away.contains(u" o "_s);
+}
+
+bool finalistsKnown(const QString &first, const QString &second)
+{
+    return FinalStage::isDecided(first) && FinalStage::isDecided(second);
+}
+
 bool semifinalLaunchOffered(const QString &storedGamePath, const QString &home, const QString &away)
 {
-    return !storedGamePath.isEmpty() && !home.contains(u" o "_s) && !away.contains(u" o "_s);
+    return !storedGamePath.isEmpty() && semifinalTeamsKnown(home, away);
 }
 
 bool finalLaunchOffered(const QString &storedGamePath, const QString &first, const QString &second)
 {
-    return !storedGamePath.isEmpty() && FinalStage::isDecided(first) && FinalStage::isDecided(second);
+    return !storedGamePath.isEmpty() && finalistsKnown(first, second);
 }
 
 } // namespace trophalia

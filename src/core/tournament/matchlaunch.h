@@ -33,6 +33,9 @@ QString launcherGamePath(const QString &storedGamePath);
 // "Winner Semifinal" placeholder either).
 bool groupLaunchOffered(const QString &storedGamePath);
 bool quarterfinalLaunchOffered(const QString &storedGamePath);
+// Whether both sides of a knockout match name one team each, so that it can be played.
+bool semifinalTeamsKnown(const QString &home, const QString &away);
+bool finalistsKnown(const QString &first, const QString &second);
 bool semifinalLaunchOffered(const QString &storedGamePath, const QString &home, const QString &away);
 bool finalLaunchOffered(const QString &storedGamePath, const QString &first, const QString &second);
 

@@ -1,12 +1,18 @@
 #include "gui/player/movieaudio.h"
 
+#include "core/movie/moviestage.h"
 #include "core/movie/sound/moviesound.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QIODevice>
 #include <QMediaDevices>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
 
 #include <cmath>
 #include <cstring>
@@ -14,6 +20,54 @@
 namespace trophalia {
 
 using namespace movie::sound;
+
+// Holds back the opening of audio outputs until a window of the program has been exposed, then
+// opens those that asked, once the window has been drawn.
+class OutputGate : public QObject
+{
+public:
+    static OutputGate &instance()
+    {
+        static OutputGate *gate = new OutputGate(QCoreApplication::instance());
+        return *gate;
+    }
+    bool isOpen() const { return open_; }
+    void wait(MovieAudio *audio)
+    {
+        waiting_.push_back(audio);
+        if (!watching_ && QCoreApplication::instance()) {
+            watching_ = true;
+            QCoreApplication::instance()->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && !open_) {
+            const auto *window = qobject_cast<QWindow *>(object);
+            if (window && window->isExposed()) {
+                open_ = true;
+                QCoreApplication::instance()->removeEventFilter(this);
+                // The exposed window draws first: the outputs open on the next turn of the loop.
+                QTimer::singleShot(0, this, [this] {
+                    const auto waiting = std::move(waiting_);
+                    for (const QPointer<MovieAudio> &audio : waiting) {
+                        if (audio)
+                            audio->openLateOutput();
+                    }
+                });
+            }
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+    bool open_ = false;
+    bool watching_ = false;
+    std::vector<QPointer<MovieAudio>> waiting_;
+};
 
 // What the audio output pulls: the mixer's sound, endlessly (silence where nothing plays).
 class MovieAudio::Source : public QIODevice
@@ -40,6 +94,11 @@ MovieAudio::~MovieAudio()
     sink_.reset(); // never outlive the source it reads
 }
 
+bool MovieAudio::outputsAllowed()
+{
+    return QCoreApplication::instance() && OutputGate::instance().isOpen();
+}
+
 void MovieAudio::setMovie(const movie::MovieData *movie)
 {
     stop();
@@ -49,11 +108,9 @@ void MovieAudio::setMovie(const movie::MovieData *movie)
     if (!movie)
         return;
     frameMs_ = frameMsOf(*movie);
-    auto sound = std::make_unique<MovieSound>(*movie);
-    if (sound->isEmpty())
-        return;
-    sound_ = std::move(sound);
-    mixer_ = std::make_unique<SoundMixer>(*sound_);
+    sound_ = std::make_unique<MovieSound>(*movie);
+    if (!sound_->isEmpty())
+        mixer_ = std::make_unique<SoundMixer>(*sound_);
 }
 
 void MovieAudio::start(int frame, double frameMs)
@@ -69,17 +126,22 @@ void MovieAudio::start(int frame, double frameMs)
             mixer_->start(frame);
         paused_ = false;
         playing_ = true;
+        sinceStart_.start();
     }
     openOutput();
 }
 
-void MovieAudio::openOutput()
+void MovieAudio::openOutput(bool late)
 {
     if (sink_) {
         if (sink_->state() == QAudio::SuspendedState)
             sink_->resume();
         else if (sink_->state() != QAudio::ActiveState)
             sink_->start(source_.get());
+        return;
+    }
+    if (!outputsAllowed()) {
+        OutputGate::instance().wait(this);
         return;
     }
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
@@ -91,9 +153,28 @@ void MovieAudio::openOutput()
     format.setSampleFormat(QAudioFormat::Int16);
     if (!device.isFormatSupported(format))
         return;
+    if (late && mixer_ && sinceStart_.isValid()) {
+        // The sound that played unheard until now is let go: what is heard is where the
+        // timeline is.
+        QMutexLocker lock(&mutex_);
+        qint64 skip = sinceStart_.elapsed() * kOutputRate / 1000;
+        std::vector<qint16> scratch(2 * 4096);
+        while (skip > 0) {
+            const qint64 n = std::min<qint64>(skip, 4096);
+            mixer_->render(scratch.data(), qsizetype(n));
+            skip -= n;
+        }
+    }
     sink_ = std::make_unique<QAudioSink>(device, format);
     sink_->setBufferSize(kOutputRate * 4 / 5); // 200 ms
     sink_->start(source_.get());
+}
+
+// The first window is up; a sound that started before waited for it.
+void MovieAudio::openLateOutput()
+{
+    if (playing_ && mixer_)
+        openOutput(true);
 }
 
 void MovieAudio::pause()
@@ -124,9 +205,42 @@ void MovieAudio::frameEntered(int frame)
         mixer_->enterFrame(frame);
 }
 
+void MovieAudio::haltStream()
+{
+    QMutexLocker lock(&mutex_);
+    if (mixer_ && playing_)
+        mixer_->haltStream();
+}
+
+void MovieAudio::spritesChanged(const std::vector<movie::SpriteSoundEvent> &events)
+{
+    QMutexLocker lock(&mutex_);
+    if (!mixer_ || !playing_)
+        return;
+    using Kind = movie::SpriteSoundEvent::Kind;
+    for (const movie::SpriteSoundEvent &e : events) {
+        if (e.kind == Kind::Entered)
+            mixer_->spriteEntered(e.instance, e.spriteId, e.frame);
+        else if (e.kind == Kind::Stopped)
+            mixer_->spriteStopped(e.instance);
+        else
+            mixer_->spriteRemoved(e.instance);
+    }
+}
+
 qint64 MovieAudio::durationMs() const
 {
-    return sound_ ? sound_->durationMs(frameMs_) : 0;
+    return mixer_ ? sound_->durationMs() : 0;
+}
+
+double MovieAudio::frameDurationMs(int frame) const
+{
+    return sound_ ? sound_->main().frameDurationMs(frame) : frameMs_;
+}
+
+bool MovieAudio::streamLeads() const
+{
+    return sound_ && sound_->main().lastStreamFrame() >= 0;
 }
 
 qint64 MovieAudio::readMixed(char *data, qint64 maxBytes)

@@ -3,19 +3,24 @@
 #include "core/movie/moviedata.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QObject>
 
 #include <memory>
+#include <vector>
 
 class QAudioSink;
 
 namespace trophalia {
 
-namespace movie::sound {
+namespace movie {
+struct SpriteSoundEvent;
+namespace sound {
 class MovieSound;
 class SoundMixer;
-} // namespace movie::sound
+} // namespace sound
+} // namespace movie
 
 // The sound of the movie a MoviePlayer shows: its streaming and event sounds, decoded, mixed and
 // sent to the default audio output in step with the timeline. A machine without an audio device
@@ -39,9 +44,23 @@ public:
     void stop();
     // The timeline entered `frame` (after a step or a jump): event sounds of that frame start.
     void frameEntered(int frame);
+    // The main timeline stopped itself: its stream ends with the frame it stopped in.
+    void haltStream();
+    // What sprites with sound did on stage.
+    void spritesChanged(const std::vector<movie::SpriteSoundEvent> &events);
     // How long the main timeline's sound lasts from its first frame, in milliseconds (0 when it
     // has none); a movie does not end before its sound has played.
     qint64 durationMs() const;
+    // How long `frame` of the main timeline lasts: its stream's sound where it has one (the
+    // stream leads), else one frame time.
+    double frameDurationMs(int frame) const;
+    // Whether a stream sound sets the pace of the main timeline.
+    bool streamLeads() const;
+
+    // Audio outputs open only once a window of the program has been shown: starting the sound
+    // system takes a while, and the first picture does not need it. Until then the sound moves
+    // on unheard with its timeline. True once that moment has come.
+    static bool outputsAllowed();
 
     // Whether sound goes to an audio device (false on machines without one).
     bool hasOutput() const { return sink_ != nullptr; }
@@ -51,13 +70,16 @@ public:
 
 private:
     class Source;
+    friend class OutputGate;
     qint64 readMixed(char *data, qint64 maxBytes);
-    void openOutput();
+    void openOutput(bool late = false);
+    void openLateOutput();
 
     std::unique_ptr<movie::sound::MovieSound> sound_;
     std::unique_ptr<movie::sound::SoundMixer> mixer_;
     QMutex mutex_; // the mixer is read by the audio output, maybe from its own thread
     double frameMs_ = 1000.0 / 12.0;
+    QElapsedTimer sinceStart_; // since the sound last started or resumed
     bool playing_ = false;
     bool paused_ = false;
     std::unique_ptr<Source> source_;

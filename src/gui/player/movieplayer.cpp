@@ -48,13 +48,14 @@ void MoviePlayer::loadMovie(const QString &path)
     clock_.clear();
     clock_.setLooping(wasLooping);
     picture_ = QImage();
-    framesPlayed_ = 0;
+    playedMs_ = 0;
     audio_.setMovie(movie_ ? &*movie_ : nullptr);
     if (movie_) {
         stage_ = std::make_unique<movie::MovieStage>(*movie_);
-        stage_->takeEnteredFrames();
         clock_.start(movie_->frameCount() > 0, movie_->frameRate(), now());
-        audio_.start(0, clock_.frameMs());
+        frameMs_ = audio_.frameDurationMs(0);
+        clock_.restartBeat(now(), frameMs_);
+        restartSound();
     }
     lastFrame_ = currentFrame();
     schedule();
@@ -69,13 +70,31 @@ bool MoviePlayer::isPlaying() const
 
 bool MoviePlayer::soundDone() const
 {
-    return static_cast<double>(framesPlayed_) * clock_.frameMs() >= static_cast<double>(audio_.durationMs());
+    return playedMs_ >= static_cast<double>(audio_.durationMs());
+}
+
+// How long a frame lasts that the main timeline holds (stopped, or at its end).
+double MoviePlayer::heldFrameMs() const
+{
+    return clock_.frameMs();
 }
 
 void MoviePlayer::setLooping(bool on)
 {
     clock_.setLooping(on);
     tick();
+}
+
+// The sound starts from the frame shown, sprites on stage included.
+void MoviePlayer::restartSound()
+{
+    if (!stage_)
+        return;
+    stage_->takeEnteredFrames();
+    audio_.start(currentFrame(), clock_.frameMs());
+    audio_.spritesChanged(stage_->takeSpriteSoundEvents());
+    if (!stage_->isPlaying())
+        audio_.haltStream();
 }
 
 void MoviePlayer::play()
@@ -88,15 +107,20 @@ void MoviePlayer::play()
         schedule();
         return;
     }
+    const bool resuming = clock_.state() == movie::MovieClock::State::Paused;
     if (clock_.state() == movie::MovieClock::State::Ended) {
         stage_->gotoFrame(0);
-        framesPlayed_ = 0;
+        playedMs_ = 0;
     }
     stage_->setPlaying(true);
     clock_.play(now());
     if (clock_.isPlaying()) {
+        if (!resuming) {
+            frameMs_ = audio_.frameDurationMs(currentFrame());
+            clock_.restartBeat(now(), frameMs_);
+        }
         reportFrames(false);
-        audio_.start(currentFrame(), clock_.frameMs());
+        restartSound();
     }
     schedule();
 }
@@ -104,7 +128,7 @@ void MoviePlayer::play()
 void MoviePlayer::pause()
 {
     tick();
-    clock_.pause();
+    clock_.pause(now());
     audio_.pause();
     schedule();
 }
@@ -122,14 +146,17 @@ void MoviePlayer::rewind()
     if (!stage_ || clock_.state() == movie::MovieClock::State::Empty)
         return;
     stage_->gotoFrame(0);
-    framesPlayed_ = 0;
+    playedMs_ = 0;
     if (clock_.state() == movie::MovieClock::State::Ended)
         clock_.stop();
     reportFrames(false);
-    if (clock_.isPlaying())
-        audio_.start(currentFrame(), clock_.frameMs());
-    else
+    if (clock_.isPlaying()) {
+        frameMs_ = audio_.frameDurationMs(0);
+        clock_.restartBeat(now(), frameMs_);
+        restartSound();
+    } else {
         audio_.stop(); // the paused sound position is gone: the next play starts at the top
+    }
     schedule();
 }
 
@@ -176,9 +203,14 @@ void MoviePlayer::reportFrames(bool toAudio)
 {
     if (!stage_)
         return;
-    for (int frame : stage_->takeEnteredFrames()) {
-        if (toAudio)
+    if (toAudio) {
+        for (int frame : stage_->takeEnteredFrames())
             audio_.frameEntered(frame);
+        audio_.spritesChanged(stage_->takeSpriteSoundEvents());
+        if (!stage_->isPlaying())
+            audio_.haltStream();
+    } else {
+        stage_->takeEnteredFrames();
     }
     if (stage_->revision() != pictureRevision_ && isVisible())
         update();
@@ -188,23 +220,65 @@ void MoviePlayer::reportFrames(bool toAudio)
     }
 }
 
+// The picture fell far behind the stream sound that leads it: it jumps to the frame the sound
+// is in, and the sound is placed there.
+void MoviePlayer::catchUpWithSound(qint64 nowMs)
+{
+    double late = clock_.msLate(nowMs); // past the end of the frame shown
+    const int count = stage_->frameCount();
+    int target = stage_->frame();
+    double duration = frameMs_;
+    for (int walked = 0; late >= 0 && walked < count; ++walked) {
+        int next = target + 1;
+        if (next >= count) {
+            if (!clock_.looping())
+                break;
+            next = 0;
+        }
+        target = next;
+        duration = audio_.frameDurationMs(target);
+        playedMs_ += std::min(late, duration);
+        if (late < duration)
+            break;
+        late -= duration;
+    }
+    stage_->gotoFrame(target);
+    frameMs_ = duration;
+    clock_.restartBeat(nowMs, std::max(0.0, duration - std::max(late, 0.0)));
+}
+
 void MoviePlayer::tick()
 {
     if (!stage_ || !clock_.isPlaying()) {
         schedule();
         return;
     }
-    const int steps = clock_.takeSteps(now(), kMaxStepsPerTick);
+    const qint64 t = now();
+    const bool led = audio_.streamLeads();
     bool ended = false;
-    for (int i = 0; i < steps && !ended; ++i) {
+    int steps = 0;
+    while (clock_.stepDue(t)) {
+        if (steps == (led ? kMaxStepsBehindSound : kMaxStepsPerTick)) {
+            if (led && stage_->isPlaying())
+                catchUpWithSound(t);
+            else
+                clock_.restartBeat(t, frameMs_); // the rest is let go
+            break;
+        }
+        ++steps;
+        playedMs_ += frameMs_;
         const int count = stage_->frameCount();
         const bool halted = !stage_->isPlaying() || (stage_->frame() >= count - 1 && !clock_.looping());
         if (halted && !clock_.looping() && soundDone()) {
             ended = true;
             break;
         }
+        const int before = stage_->frame();
         stage_->step(clock_.looping());
-        ++framesPlayed_;
+        // A frame just entered lasts as its timing says (its stream sound leading); a frame the
+        // timeline holds lasts one frame time.
+        frameMs_ = stage_->frame() != before ? audio_.frameDurationMs(stage_->frame()) : heldFrameMs();
+        clock_.stepTaken(frameMs_);
     }
     reportFrames(true);
     if (ended) {

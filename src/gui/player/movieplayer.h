@@ -16,7 +16,9 @@
 namespace trophalia {
 
 // The animation player every window uses for its movies, songs and anthems. A movie that cannot
-// be loaded leaves the player empty and silent; no operation ever reports an error.
+// be loaded leaves the player empty and silent; no operation ever reports an error. Frames follow
+// the movie's frame rate, except where a stream sound plays: there the frames keep pace with the
+// sound (a frame lasts as long as its part of the stream), as the original player had them.
 class MoviePlayer : public QWidget
 {
     Q_OBJECT
@@ -75,14 +77,22 @@ private:
     qint64 now() const;
     bool soundDone() const;
     void reportFrames(bool toAudio);
+    void restartSound();
+    double heldFrameMs() const;
+    void catchUpWithSound(qint64 nowMs);
 
-    // A late timer catches up at most this many frames.
+    // A late timer catches up at most this many frames; the rest is let go, so the movie runs
+    // slower instead of racing.
     static constexpr int kMaxStepsPerTick = 4;
+    // While a stream sound leads, the picture keeps up with it: beyond this many frames a tick,
+    // it jumps to where the sound is.
+    static constexpr int kMaxStepsBehindSound = 16;
 
     std::optional<movie::MovieData> movie_;
     std::unique_ptr<movie::MovieStage> stage_;
     movie::MovieClock clock_;
-    qint64 framesPlayed_ = 0; // frame times since the first frame, for the sound's length
+    double playedMs_ = 0;     // time played since the first frame, for the sound's length
+    double frameMs_ = 0;      // how long the frame shown lasts
     int lastFrame_ = 0;
     QImage picture_;
     quint64 pictureRevision_ = 0;

@@ -3,6 +3,7 @@
 #include "core/settings/settingnames.h"
 #include "core/tournament/fixturefile.h"
 #include "core/tournament/matchlaunch.h"
+#include "core/tournament/scenarios.h"
 #include "gui/info/openers.h"
 #include "gui/shell/navigator.h"
 #include "gui/shell/screencontext.h"
@@ -207,6 +208,11 @@ void GroupStageScreen::buildControls()
                                             QRect(kFigureColumns[c], 0, kFigureWidth, kSlotHeight), Qt::AlignCenter),
                                     "figure");
         }
+        // The row's controls take the mouse so that the row's tool tip shows.
+        row.flag->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        row.name->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        for (QLabel *figure : row.figures)
+            figure->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     }
     connect(&context_.diferencia, &HourDifference::changed, this, &GroupStageScreen::showKickOffs);
 }
@@ -285,6 +291,7 @@ void GroupStageScreen::showGroup(const LoadedGroup &group)
     for (std::size_t i = 0; i < boxes_.size(); ++i)
         boxes_[i]->setText(group.scores[i]);
     showTable(group.table);
+    showNeeds(group.scores);
     for (std::size_t p = 0; p < rows_.size(); ++p)
         resultlook::showFlag(rows_[p].flag, context_.folder, group.table.standings()[p].team);
     loading_ = false;
@@ -322,6 +329,21 @@ void GroupStageScreen::showTable(const GroupTable &table)
     }
 }
 
+void GroupStageScreen::showNeeds(const GroupScores &scores)
+{
+    const GroupScenarios scenarios = GroupScenarios::compute(fixtures_, scores);
+    for (std::size_t p = 0; p < rows_.size(); ++p) {
+        const TeamScenario &team = scenarios.teams[p];
+        const QString tip = team.team + u": "_s + team.summary;
+        TableRow &row = rows_[p];
+        row.flag->setToolTip(tip);
+        row.name->setToolTip(tip);
+        row.name->setAccessibleDescription(team.summary);
+        for (QLabel *figure : row.figures)
+            figure->setToolTip(tip);
+    }
+}
+
 void GroupStageScreen::applyBoxes(LockChange change)
 {
     boxState_ = applied(boxState_, change);
@@ -340,6 +362,7 @@ void GroupStageScreen::scoreChanged()
         scores[i] = boxes_[i]->text();
     const GroupScoreChange change = context_.tournament.changeGroupScores(letter_, fixtures_.teams, scores);
     showTable(change.table);
+    showNeeds(scores);
     applyBoxes(change.change);
     saveProblems_.report(this, change.failures);
 }

@@ -46,6 +46,8 @@ private:
     void open();
     void showGroup(const LoadedGroup &group);
     void showTable(const GroupTable &table);
+    // Each table row's tool tip: what the team needs from the group's open fixtures.
+    void showNeeds(const GroupScores &scores);
     void showFixtureFlags();
     void showKickOffs();
     void applyBoxes(LockChange change);

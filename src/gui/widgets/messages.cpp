@@ -7,6 +7,8 @@ namespace trophalia {
 
 namespace {
 
+using namespace Qt::StringLiterals;
+
 MessageHook &hook()
 {
     static MessageHook installed;
@@ -20,23 +22,32 @@ void setMessageHook(MessageHook newHook)
     hook() = std::move(newHook);
 }
 
+std::unique_ptr<QMessageBox> messageBox(QWidget *parent, const QString &text, bool question)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
+                                             question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    // The program's windows dress their own labels and buttons (light text on dark pictures); a
+    // box over them keeps the desktop's own readable look.
+    box->setStyleSheet(u"QMessageBox { background: palette(window); }"
+                       "QLabel { color: palette(window-text); background: transparent; }"
+                       "QPushButton { color: palette(button-text); }"_s);
+    return box;
+}
+
 void showMessage(QWidget *parent, const QString &text)
 {
     if (hook()) {
         hook()(text, false);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
-    box.exec();
+    messageBox(parent, text, false)->exec();
 }
 
 bool askYesNo(QWidget *parent, const QString &text)
 {
     if (hook())
         return hook()(text, true);
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
-                    QMessageBox::Yes | QMessageBox::No, parent);
-    return box.exec() == QMessageBox::Yes;
+    return messageBox(parent, text, true)->exec() == QMessageBox::Yes;
 }
 
 } // namespace trophalia

@@ -4,6 +4,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+
+class QMessageBox;
 
 namespace trophalia {
 
@@ -19,5 +22,8 @@ bool askYesNo(QWidget *parent, const QString &text);
 // it is a question, and returns the answer (ignored for a plain message).
 using MessageHook = std::function<bool(const QString &text, bool question)>;
 void setMessageHook(MessageHook hook);
+
+// The box showMessage and askYesNo show, not yet shown.
+std::unique_ptr<QMessageBox> messageBox(QWidget *parent, const QString &text, bool question);
 
 } // namespace trophalia

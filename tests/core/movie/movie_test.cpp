@@ -59,40 +59,45 @@ TEST(MovieData, AnyBytesAreReadWithoutCrashing)
     EXPECT_EQ(data->frameCount(), 3);
 }
 
-TEST(MovieClock, GivesOneStepPerFrameTimeAndCatchesUpOnlyAFew)
+TEST(MovieClock, FramesOfTheirOwnLengthsFollowOneAnother)
 {
     MovieClock clock;
-    clock.start(true, 10, 1000); // a frame every 100 ms
-    EXPECT_TRUE(clock.isPlaying());
-    EXPECT_EQ(clock.msUntilNextStep(1000), 100);
-    EXPECT_EQ(clock.takeSteps(1099, 4), 0);
-    EXPECT_EQ(clock.takeSteps(1100, 4), 1);
-    EXPECT_EQ(clock.takeSteps(1350, 4), 2); // frames due at 1200 and 1300
-    EXPECT_EQ(clock.msUntilNextStep(1350), 50);
-    // A timer an hour late: a few frames, then the beat starts again from now.
-    EXPECT_EQ(clock.takeSteps(3600000, 4), 4);
-    EXPECT_EQ(clock.msUntilNextStep(3600000), 100);
-    EXPECT_EQ(clock.takeSteps(3600050, 4), 0);
+    clock.start(true, 10, 0);
+    clock.restartBeat(0, 26); // a frame as long as its sound
+    EXPECT_FALSE(clock.stepDue(25));
+    EXPECT_TRUE(clock.stepDue(26));
+    clock.stepTaken(40);
+    EXPECT_FALSE(clock.stepDue(65));
+    EXPECT_TRUE(clock.stepDue(66));
+    EXPECT_DOUBLE_EQ(clock.msLate(70), 4);
+    clock.stepTaken(30);
+    EXPECT_EQ(clock.msUntilNextStep(70), 26);
 }
 
 TEST(MovieClock, PausedStoppedAndEndedClocksGiveNoSteps)
 {
     MovieClock clock;
-    clock.start(true, 10, 0);
+    clock.start(true, 10, 0); // a frame every 100 ms
+    EXPECT_EQ(clock.msUntilNextStep(0), 100);
     clock.pause();
     EXPECT_EQ(clock.state(), MovieClock::State::Paused);
-    EXPECT_EQ(clock.takeSteps(9000, 4), 0);
+    EXPECT_FALSE(clock.stepDue(9000));
     EXPECT_EQ(clock.msUntilNextStep(9000), -1);
     clock.play(10000); // resumes with a whole frame's time before the next step
-    EXPECT_EQ(clock.takeSteps(10099, 4), 0);
-    EXPECT_EQ(clock.takeSteps(10100, 4), 1);
+    EXPECT_FALSE(clock.stepDue(10099));
+    EXPECT_TRUE(clock.stepDue(10100));
+    clock.stepTaken(100);
+    clock.pause(10140); // paused 40 ms into a frame: 60 ms of it are left after resuming
+    clock.play(20000);
+    EXPECT_FALSE(clock.stepDue(20059));
+    EXPECT_TRUE(clock.stepDue(20060));
     clock.stop();
     EXPECT_FALSE(clock.isPlaying());
-    clock.play(11000);
+    clock.play(21000);
     clock.end();
     EXPECT_EQ(clock.state(), MovieClock::State::Ended);
-    EXPECT_EQ(clock.takeSteps(20000, 4), 0);
-    clock.play(20000);
+    EXPECT_FALSE(clock.stepDue(30000));
+    clock.play(30000);
     EXPECT_TRUE(clock.isPlaying());
 }
 

@@ -112,7 +112,7 @@ TEST(MovieSoundTest, ASoundOnlyMovieTrustsItsTagsNotItsHeader)
     const MovieData movie = parse(fixture(u"mp3-sound.swf"_s));
     EXPECT_EQ(movie.declaredFrameCount(), 6000); // ffmpeg's placeholder
     const MovieSound sound(movie);
-    const qint64 soundMs = sound.durationMs(frameMsOf(movie));
+    const qint64 soundMs = sound.durationMs();
     // ffmpeg decodes the tone of 800 ms plus the encoder's padding from it.
     const double refMs = double(fixture(u"mp3-sound.ref"_s).size() / 2) * 1000.0 / kOutputRate;
     EXPECT_NEAR(double(soundMs), refMs, 27);
@@ -214,7 +214,7 @@ TEST(MovieSoundTest, UncompressedSoundsComeOutAt44kStereo)
         m.start(1);
         m.writer.showFrame(2);
         const StereoSamples out = m.render();
-        EXPECT_EQ(m.sound->durationMs(100), (c.frames * 1000 + kOutputRate - 1) / kOutputRate);
+        EXPECT_EQ(m.sound->durationMs(), (c.frames * 1000 + kOutputRate - 1) / kOutputRate);
         ASSERT_GE(out.size(), std::size_t(c.frames) * 2);
         EXPECT_EQ(out[0], c.left);
         EXPECT_EQ(out[1], c.right);
@@ -261,7 +261,7 @@ TEST(MovieSoundTest, EventSoundsFollowTheirFramesAndTheirSoundInfo)
         const StereoSamples out = m.render();
         EXPECT_EQ(firstSound(out), 2 * 4410);
         EXPECT_EQ(lastSound(out), 5 * 4410 - 1);
-        EXPECT_EQ(m.sound->durationMs(100), 500);
+        EXPECT_EQ(m.sound->durationMs(), 500);
     }
     { // The stop flag ends it in frame 4; a started sound is not doubled with no-multiple.
         EventMovie m;
@@ -281,7 +281,7 @@ TEST(MovieSoundTest, EventSoundsFollowTheirFramesAndTheirSoundInfo)
         const StereoSamples out = m.render();
         EXPECT_EQ(out[2 * 4410 + 100], 5000); // one voice, not two
         EXPECT_EQ(lastSound(out), 4 * 4410 - 1);
-        EXPECT_EQ(m.sound->durationMs(100), 400);
+        EXPECT_EQ(m.sound->durationMs(), 400);
     }
     { // In and out points cut the sound; an envelope scales it.
         EventMovie m;
@@ -309,7 +309,7 @@ TEST(MovieSoundTest, EventSoundsFollowTheirFramesAndTheirSoundInfo)
         m.writer.showFrame(3);
         const StereoSamples out = m.render();
         EXPECT_EQ(firstSound(out), -1);
-        EXPECT_EQ(m.sound->durationMs(100), 1000); // silence of its declared length
+        EXPECT_EQ(m.sound->durationMs(), 1000); // silence of its declared length
     }
 }
 
@@ -327,7 +327,7 @@ TEST(MovieSoundTest, TheStreamResyncsOnAJumpAndEventSoundsStopOnRestart)
     }
     const MovieData movie = parse(writer.finish());
     const MovieSound sound(movie);
-    EXPECT_EQ(sound.durationMs(100), 1000); // the event sound outlasts the stream
+    EXPECT_EQ(sound.durationMs(), 1000); // the event sound outlasts the stream
     SoundMixer mixer(sound);
     std::vector<qint16> out(2 * 10);
     mixer.start(0);
@@ -362,7 +362,7 @@ TEST(MovieSoundTest, HostileSizesStayBounded)
     m.writer.showFrame();
     m.movie = parse(m.writer.finish());
     m.sound.emplace(m.movie);
-    EXPECT_LE(m.sound->durationMs(100), kMaxSoundFrames * 1000 / kOutputRate + 1);
+    EXPECT_LE(m.sound->durationMs(), kMaxSoundFrames * 1000 / kOutputRate + 1);
     const StereoSamples out = renderTimeline(m.movie, *m.sound, 44100);
     EXPECT_EQ(out.size(), std::size_t(2 * 44100));
     // Truncated tags of every kind parse to nothing rather than past their end.
@@ -387,7 +387,7 @@ TEST(MovieSoundTest, TheContentsSongsAndAnthemsHaveTheirSound)
         EXPECT_EQ(sound.streamHead()->stream.codec, int(Codec::Mp3));
         const double timelineMs = movie->frameCount() * frameMsOf(*movie);
         EXPECT_GT(timelineMs, 10000);
-        EXPECT_NEAR(double(sound.durationMs(frameMsOf(*movie))), timelineMs, timelineMs * 0.02);
+        EXPECT_NEAR(double(sound.durationMs()), timelineMs, timelineMs * 0.02);
     }
 }
 
@@ -418,6 +418,8 @@ TEST_F(MovieToolTest, InfoAndSoundDescribeAndRenderAMovie)
     EXPECT_EQ(info[u"stream"_s].toObject()[u"channels"_s].toInt(), 1);
     ASSERT_EQ(run({u"info"_s, movie}, &out), 0);
     EXPECT_TRUE(out.contains("sound stream: mp3 22050 Hz mono")) << out.constData();
+    ASSERT_EQ(run({u"info"_s, writeFile(u"v.swf"_s, fixture(u"video-screen.swf"_s))}, &out), 0);
+    EXPECT_TRUE(out.contains("video stream 0: screen 64 x 48")) << out.constData();
 
     const QString wav = appPath() + u"/out.wav"_s;
     ASSERT_EQ(run({u"sound"_s, movie, u"-o"_s, wav}), 0);
@@ -427,6 +429,12 @@ TEST_F(MovieToolTest, InfoAndSoundDescribeAndRenderAMovie)
     EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 24), 44100u);
     EXPECT_EQ(qFromLittleEndian<quint16>(bytes.constData() + 22), 2);
     EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 40), quint32(bytes.size() - 44));
+
+    // A sound-only movie's duration is its sound's, though its frame rate says far longer.
+    const int frames = info[u"frames"_s].toInt();
+    EXPECT_LT(info[u"durationMs"_s].toInt(), frames * 1000 / info[u"frameRate"_s].toInt() / 2);
+    EXPECT_NEAR(info[u"durationMs"_s].toDouble(), double(fixture(u"mp3-sound.ref"_s).size() / 2) * 1000 / kOutputRate, 27);
+    EXPECT_EQ(info[u"timelineMs"_s].toInt(), info[u"durationMs"_s].toInt());
 
     EXPECT_EQ(run({u"info"_s, appPath() + u"/none.swf"_s}), 1);
     EXPECT_EQ(run({u"sound"_s, writeFile(u"bad.swf"_s, "FWS\x08xx"), u"-o"_s, wav}), 1);

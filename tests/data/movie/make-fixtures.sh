@@ -48,3 +48,25 @@ sox -n -r 22050 -c 2 tones22.wav synth 0.4 sine 440 sine 1300 vol 0.5
 ff -i tones22.wav -c:a adpcm_swf -f flv adpcm-stereo.flv
 flv_packets adpcm-stereo.flv "$here/adpcm-stereo-22k.packets"
 ff -i adpcm-stereo.flv -f s16le -ac 2 -ar 44100 "$here/adpcm-stereo-22k.ref"
+
+# Sound-only movies as ffmpeg writes them: one short block a frame whatever the frame rate says,
+# at the three MP3 rates of movies. sound-only.txt gives ffmpeg's own decoded length of each
+# (samples per channel, rate).
+: > "$here/sound-only.txt"
+for spec in "44k 44100 2 64k" "22k 22050 1 32k" "11k 11025 1 16k"; do
+    set -- $spec
+    sox -n -r "$2" -c "$3" tone.wav synth 0.7 sine 300-900 vol 0.5
+    ff -i tone.wav -c:a libmp3lame -b:a "$4" "$here/sound-only-$1.swf"
+    samples=$(ffmpeg -nostdin -v error -i "$here/sound-only-$1.swf" -f s16le -ac 1 - | wc -c)
+    echo "sound-only-$1.swf $((samples / 2)) $2" >> "$here/sound-only.txt"
+done
+
+# Video tracks: Sorenson H.263 with a key frame every fourth frame, and screen video; ffmpeg's
+# own decoding of frames 0, 2 and 9 as pictures to compare with.
+ff -f lavfi -i testsrc=s=64x48:r=10 -t 1 -c:v flv1 -g 4 -q:v 3 "$here/video-h263.swf"
+ff -f lavfi -i testsrc=s=64x48:r=10 -t 1 -c:v flashsv "$here/video-screen.swf"
+for kind in h263 screen; do
+    for n in 0 2 9; do
+        ff -i "$here/video-$kind.swf" -vf "select=eq(n\,$n)" -frames:v 1 "$here/video-$kind-$n.png"
+    done
+done

@@ -121,5 +121,58 @@ TEST_F(MovieAudioTest, ASoundMovieEndsWhenItsSoundIsDone)
     EXPECT_EQ(finished.count(), 2);
 }
 
+TEST_F(MovieAudioTest, AStreamSoundLeadsThePlayersFrames)
+{
+    // Ten frames at 10 frames a second, each with 30 ms of stream sound of the value 100 * frame:
+    // the movie plays in 300 ms, not in a second.
+    tools::SwfWriter writer(8, QSize(20, 20), 10);
+    const st::Format format{st::PcmLittle, st::Rate44k, true, false};
+    writer.tag(st::kSoundStreamHead2, st::streamHead(format, 4410));
+    for (int f = 0; f < 10; ++f) {
+        QByteArray block;
+        for (int i = 0; i < 1323; ++i) {
+            char b[2];
+            qToLittleEndian(qint16(100 * f), b);
+            block.append(b, 2);
+        }
+        writer.tag(st::kSoundStreamBlock, st::streamBlock(block));
+        writer.showFrame();
+    }
+    qint64 now = 0;
+    MoviePlayer player;
+    player.setClock([&] { return now; });
+    player.setLooping(false);
+    QSignalSpy finished(&player, &MoviePlayer::finished);
+    player.loadMovie(writeFile(u"stream.swf"_s, writer.finish()));
+    const auto runTo = [&](qint64 end) {
+        while (now < end) {
+            now = std::min(end, now + 5);
+            player.catchUp();
+        }
+    };
+    runTo(95);
+    EXPECT_EQ(player.currentFrame(), 3);
+    EXPECT_EQ(leftAt(player.audio().pull(1), 0), 0); // the sound from its start
+    runTo(155);
+    EXPECT_EQ(player.currentFrame(), 5);
+    EXPECT_TRUE(player.isPlaying());
+    runTo(305);
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(player.currentFrame(), 9);
+
+    // A late timer: the picture catches up with the sound, looping; far too late, it jumps to
+    // where the sound is rather than crawl.
+    player.setLooping(true);
+    player.play();
+    EXPECT_EQ(player.currentFrame(), 0);
+    now += 200;
+    player.catchUp();
+    EXPECT_EQ(player.currentFrame(), 6);
+    now += 650; // 850 ms after the start: the 29th frame of the loop
+    player.catchUp();
+    EXPECT_EQ(player.currentFrame(), 8);
+}
+
 } // namespace
 } // namespace trophalia::test

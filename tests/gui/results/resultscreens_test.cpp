@@ -249,6 +249,30 @@ TEST_F(ResultScreensTest, TypingAScoreWritesTheFileTwiceAndTheTableFollowsAtOnce
     EXPECT_EQ(firstLine(readFile(u"data/groupa.res"_s)), "\"\",\"5\"");
 }
 
+TEST_F(ResultScreensTest, EachTableRowSaysWhatItsTeamNeedsAndFollowsEveryScore)
+{
+    // Group A after four matches: Mexico 3 points, Japan 4, Argentina 4, Greece 0; left are
+    // 5 Japan v Mexico and 6 Argentina v Greece.
+    writeResults(u"groupa.res"_s, {u"0"_s, u"2"_s, u"0"_s, u"1"_s, u"1"_s, u"1"_s, u"2"_s, u"0"_s, u"-"_s, u"-"_s,
+                                   u"-"_s, u"-"_s});
+    open(Windows::Form1);
+    auto tip = [this](const QString &objectName) { return control<QLabel>(Windows::Form1, objectName)->toolTip(); };
+    // Mexico is position 1: its row is Image27, Label27, Label31 ...
+    const QString mexico = u"Mexico: Needs a win against Japan; goals decide with a draw against Japan if Greece "
+                           "beat Argentina"_s;
+    EXPECT_EQ(tip(u"Label27"_s), mexico);
+    EXPECT_EQ(tip(u"Label31"_s), mexico);
+    EXPECT_EQ(tip(u"Image27"_s), mexico);
+    EXPECT_EQ(tip(u"Label29"_s), u"Greece: Out whatever happens"_s);
+
+    // Mexico win in Japan: 6 points, in the top two whatever Argentina and Greece do; Japan stay
+    // on 4 with every goal in, and can only tie with Argentina if Greece win.
+    type(Windows::Form1, 9, u"0"_s);
+    type(Windows::Form1, 10, u"1"_s);
+    EXPECT_EQ(tip(u"Label27"_s), u"Mexico: Through whatever happens"_s);
+    EXPECT_EQ(tip(u"Label28"_s), u"Japan: Through on goals only, with Greece to beat Argentina"_s);
+}
+
 TEST_F(ResultScreensTest, ChangingGroupsReloadsTheirFilesAndWritesNothing)
 {
     writeCompleteGroups(true);

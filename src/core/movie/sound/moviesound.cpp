@@ -1,100 +1,252 @@
 #include "core/movie/sound/moviesound.h"
 
+#include "core/movie/moviestage.h"
+#include "core/movie/swfreader.h"
+
 #include <QtEndian>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace trophalia::movie::sound {
 
-// ----- MovieSound -----
+namespace {
 
-MovieSound::MovieSound(const MovieData &movie)
+// A stream frame lasts at least this long, so that hostile seek values cannot make a timeline
+// of frames that take no time at all.
+constexpr double kMinStreamFrameMs = 1.0;
+
+bool isSoundTag(std::uint16_t code)
 {
-    int frame = 0;
-    int startCount = 0;
-    for (const Tag &tag : movie.tags()) {
-        const QByteArrayView body = movie.tagBody(tag);
-        switch (tag.code) {
-        case kTagShowFrame:
-            ++frame;
-            break;
-        case kTagDefineSound:
-            if (sounds_.size() < std::size_t(kMaxDefinedSounds)) {
-                if (auto sound = parseDefineSound(body)) {
-                    if (sounds_.emplace(sound->id, *sound).second)
-                        eventLengths_.emplace(sound->id, soundFrames(*sound));
-                }
-            }
-            break;
-        case kTagStartSound:
-            if (startCount < kMaxStarts) {
-                if (auto start = parseStartSound(body)) {
-                    starts_.push_back({frame, std::move(*start)});
-                    ++startCount;
-                }
-            }
-            break;
-        case kTagSoundStreamHead:
-        case kTagSoundStreamHead2:
-            if (!head_) {
-                head_ = parseStreamHead(body);
-                if (head_)
-                    streamRate_ = head_->stream.rate();
-            }
-            break;
-        case kTagSoundStreamBlock: {
-            if (!head_)
-                break;
-            Block block;
-            block.frame = frame;
-            block.start = streamSamples_;
-            const SoundFormat &format = head_->stream;
-            if (format.codec == int(Codec::Mp3)) {
-                if (body.size() < 4)
-                    break;
-                block.seekSamples = qFromLittleEndian<qint16>(body.data() + 2);
-                block.data = body.sliced(4);
-                const Mp3Scan scan = scanMp3(block.data);
-                block.samples = scan.samples;
-                if (scan.rate > 0 && blocks_.empty())
-                    streamRate_ = scan.rate;
-            } else if (format.decodable()) {
-                block.data = body;
-                block.samples = countSamples(format, body);
-            } else {
-                block.samples = head_->samplesPerFrame; // played as silence of a frame's length
-            }
-            streamSamples_ += block.samples;
-            blocks_.push_back(block);
-            break;
-        }
-        default:
-            break;
-        }
+    return code == kTagSoundStreamHead || code == kTagSoundStreamHead2 || code == kTagSoundStreamBlock
+        || code == kTagStartSound || code == kTagStartSound2;
+}
+
+// ExportAssets and SymbolClass: a count, then character ids with their names.
+void readNames(QByteArrayView body, std::map<QByteArray, std::uint16_t> &names)
+{
+    SwfReader r(body);
+    const int count = r.u16();
+    for (int i = 0; i < count && r.ok(); ++i) {
+        const std::uint16_t id = r.u16();
+        const QByteArray name = r.string();
+        if (r.ok() && !name.isEmpty())
+            names.emplace(name, id);
     }
 }
 
-int MovieSound::blockForFrame(int frame) const
+} // namespace
+
+// ----- TimelineSound -----
+
+int TimelineSound::blockForFrame(int frame) const
 {
     const auto it = std::lower_bound(blocks_.begin(), blocks_.end(), frame,
                                      [](const Block &b, int f) { return b.frame < f; });
     return int(it - blocks_.begin());
 }
 
-const DefinedSound *MovieSound::definedSound(std::uint16_t id) const
+qint64 TimelineSound::seekForFrame(int frame) const
 {
-    const auto it = sounds_.find(id);
-    return it == sounds_.end() ? nullptr : &it->second;
+    if (!head_ || head_->stream.codec != int(Codec::Mp3))
+        return 0;
+    const int index = blockForFrame(frame);
+    if (index >= int(blocks_.size()) || blocks_[std::size_t(index)].frame != frame)
+        return 0;
+    const qint16 seek = index == 0 ? head_->latencySeek : blocks_[std::size_t(index)].seekSamples;
+    return std::max<qint64>(seek, 0);
 }
 
-std::pair<int, int> MovieSound::startsInFrame(int frame) const
+std::pair<int, int> TimelineSound::startsInFrame(int frame) const
 {
     const auto lo = std::lower_bound(starts_.begin(), starts_.end(), frame,
                                      [](const Start &s, int f) { return s.frame < f; });
     const auto hi = std::upper_bound(starts_.begin(), starts_.end(), frame,
                                      [](int f, const Start &s) { return f < s.frame; });
     return {int(lo - starts_.begin()), int(hi - starts_.begin())};
+}
+
+bool TimelineSound::isStreamFrame(int frame) const
+{
+    return frame >= 0 && frame < frameCount_ && streamFrame_[std::size_t(frame)];
+}
+
+double TimelineSound::frameStartMs(int frame) const
+{
+    if (frame <= 0 || frameStart_.empty())
+        return 0;
+    if (frame > frameCount_)
+        return frameStart_.back() + double(frame - frameCount_) * frameMs_;
+    return frameStart_[std::size_t(frame)];
+}
+
+void TimelineSound::finish(int frameCount, double frameMs)
+{
+    frameCount_ = std::max(frameCount, 0);
+    frameMs_ = frameMs;
+    // Sound after the last frame is never reached.
+    std::erase_if(blocks_, [&](const Block &b) { return b.frame >= frameCount_; });
+    std::erase_if(starts_, [&](const Start &s) { return s.frame >= frameCount_; });
+    streamSamples_ = blocks_.empty() ? 0 : blocks_.back().start + blocks_.back().samples;
+
+    // Where each frame's stream sound begins and ends, in samples of the stream.
+    const auto n = std::size_t(frameCount_);
+    std::vector<qint64> begin(n, -1), end(n, -1), total(n, 0);
+    for (std::size_t i = 0; i < blocks_.size(); ++i) {
+        const Block &b = blocks_[i];
+        const auto f = std::size_t(b.frame);
+        if (begin[f] < 0)
+            begin[f] = b.start;
+        end[f] = b.start + b.samples;
+        total[f] += b.samples;
+    }
+    streamFrame_.assign(n, false);
+    for (std::size_t f = 0; f < n; ++f) {
+        if (total[f] <= 0)
+            continue;
+        streamFrame_[f] = true;
+        begin[f] = std::min(begin[f] + seekForFrame(int(f)), end[f]);
+        lastStreamFrame_ = int(f);
+    }
+    frameStart_.assign(n + 1, 0);
+    double at = 0;
+    for (std::size_t f = 0; f < n; ++f) {
+        frameStart_[f] = at;
+        if (streamFrame_[f]) {
+            const qint64 next = f + 1 < n && streamFrame_[f + 1] ? begin[f + 1] : end[f];
+            at += std::max(kMinStreamFrameMs, double(next - begin[f]) * 1000.0 / streamRate_);
+        } else {
+            at += frameMs_;
+        }
+    }
+    frameStart_[n] = at;
+}
+
+// ----- MovieSound -----
+
+MovieSound::MovieSound(const MovieData &movie)
+{
+    const double frameMs = frameMsOf(movie);
+    // The names movies export their sounds under, for StartSound2.
+    std::map<QByteArray, std::uint16_t> names;
+    for (const Tag &tag : movie.tags()) {
+        const QByteArrayView body = movie.tagBody(tag);
+        if (tag.code == kTagExportAssets || tag.code == kTagSymbolClass) {
+            readNames(body, names);
+        } else if (tag.code == kTagDefineSound && sounds_.size() < std::size_t(kMaxDefinedSounds)) {
+            if (auto sound = parseDefineSound(body)) {
+                if (sounds_.emplace(sound->id, *sound).second)
+                    eventLengths_.emplace(sound->id, soundFrames(*sound));
+            }
+        }
+    }
+
+    int startCount = 0;
+    // Reads the sound tags of one timeline; returns its frame count.
+    auto readTimeline = [&](TimelineSound &t, const std::vector<Tag> &tags) {
+        int frame = 0;
+        for (const Tag &tag : tags) {
+            const QByteArrayView body = movie.tagBody(tag);
+            switch (tag.code) {
+            case kTagShowFrame:
+                ++frame;
+                break;
+            case kTagStartSound:
+            case kTagStartSound2: {
+                if (startCount >= kMaxStarts)
+                    break;
+                std::optional<SoundStart> start;
+                if (tag.code == kTagStartSound) {
+                    start = parseStartSound(body);
+                } else if (auto named = parseStartSound2(body)) {
+                    const auto it = names.find(named->className);
+                    if (it != names.end()) {
+                        start = SoundStart{it->second, std::move(named->info)};
+                    }
+                }
+                if (start) {
+                    t.starts_.push_back({frame, std::move(*start)});
+                    ++startCount;
+                }
+                break;
+            }
+            case kTagSoundStreamHead:
+            case kTagSoundStreamHead2:
+                if (!t.head_) {
+                    t.head_ = parseStreamHead(body);
+                    if (t.head_)
+                        t.streamRate_ = t.head_->stream.rate();
+                }
+                break;
+            case kTagSoundStreamBlock: {
+                if (!t.head_)
+                    break;
+                TimelineSound::Block block;
+                block.frame = frame;
+                block.start = t.streamSamples_;
+                const SoundFormat &format = t.head_->stream;
+                if (format.codec == int(Codec::Mp3)) {
+                    if (body.size() < 4)
+                        break;
+                    block.seekSamples = qFromLittleEndian<qint16>(body.data() + 2);
+                    block.data = body.sliced(4);
+                    const Mp3Scan scan = scanMp3(block.data);
+                    block.samples = scan.samples;
+                    if (scan.rate > 0 && t.blocks_.empty())
+                        t.streamRate_ = scan.rate;
+                } else if (format.decodable()) {
+                    block.data = body;
+                    block.samples = countSamples(format, body);
+                } else {
+                    block.samples = t.head_->samplesPerFrame; // played as silence of a frame's length
+                }
+                t.streamSamples_ += block.samples;
+                t.blocks_.push_back(block);
+                break;
+            }
+            default:
+                break;
+            }
+        }
+        return frame;
+    };
+
+    readTimeline(main_, movie.tags());
+    main_.finish(movie.frameCount(), frameMs);
+    empty_ = main_.isEmpty();
+
+    for (const Tag &tag : movie.tags()) {
+        if (tag.code != kTagDefineSprite || tag.length < 4)
+            continue;
+        const QByteArrayView body = movie.tagBody(tag);
+        const std::uint16_t id = qFromLittleEndian<std::uint16_t>(body.data());
+        if (sprites_.count(id))
+            continue; // the first definition counts, as in the dictionary
+        const std::vector<Tag> tags = MovieData::readTags(body.sliced(4), tag.offset + 4);
+        if (std::none_of(tags.begin(), tags.end(), [](const Tag &t) { return isSoundTag(t.code); }))
+            continue;
+        TimelineSound sprite;
+        // A sprite without ShowFrame still shows its one frame.
+        const int frames = readTimeline(sprite, tags);
+        sprite.finish(std::max(frames, 1), frameMs);
+        if (!sprite.isEmpty()) {
+            empty_ = false;
+            sprites_.emplace(id, std::move(sprite));
+        }
+    }
+}
+
+const TimelineSound *MovieSound::sprite(std::uint16_t id) const
+{
+    const auto it = sprites_.find(id);
+    return it == sprites_.end() ? nullptr : &it->second;
+}
+
+const DefinedSound *MovieSound::definedSound(std::uint16_t id) const
+{
+    const auto it = sounds_.find(id);
+    return it == sounds_.end() ? nullptr : &it->second;
 }
 
 qint64 MovieSound::eventFrames(const DefinedSound &sound, const SoundInfo &info) const
@@ -122,11 +274,9 @@ qint64 MovieSound::soundFrames(const DefinedSound &sound)
     return std::min<qint64>(qint64(std::ceil(double(native) * kOutputRate / rate)), kMaxSoundFrames);
 }
 
-qint64 MovieSound::durationMs(double frameMs) const
+qint64 MovieSound::durationMs() const
 {
-    double endMs = 0;
-    if (!blocks_.empty() && streamSamples_ > 0)
-        endMs = blocks_.front().frame * frameMs + double(streamSamples_) * 1000.0 / streamRate_;
+    double endMs = main_.lastStreamFrame() >= 0 ? main_.frameStartMs(main_.lastStreamFrame() + 1) : 0;
     // Event sounds as the timeline plays forward from its first frame, as the mixer plays them:
     // a stop flag ends earlier starts of the same sound, no-multiple skips a playing one, and at
     // most kMaxVoices play at once.
@@ -136,8 +286,8 @@ qint64 MovieSound::durationMs(double frameMs) const
         double end;
     };
     std::vector<Playing> playing;
-    for (const Start &s : starts_) {
-        const double at = s.frame * frameMs;
+    for (const Start &s : main_.starts()) {
+        const double at = main_.frameStartMs(s.frame);
         std::erase_if(playing, [&](const Playing &p) {
             const bool over = p.end <= at || (s.start.info.syncStop && p.id == s.start.id);
             if (over)
@@ -156,10 +306,132 @@ qint64 MovieSound::durationMs(double frameMs) const
     }
     for (const Playing &p : playing)
         endMs = std::max(endMs, p.end);
-    return qint64(std::ceil(endMs));
+    return qint64(std::ceil(endMs - 1e-6));
 }
 
 // ----- SoundMixer -----
+
+// One timeline's stream as it plays: from the frame it was placed at on, frame after frame, the
+// decoded blocks of stream frames and silence for the others, each frame as long as the
+// timeline's timing says. At the end of each run of stream frames the sound is fitted to the
+// timing, so decoder delays never add up.
+class SoundMixer::Stream
+{
+public:
+    explicit Stream(const TimelineSound &timeline) : t_(timeline)
+    {
+        if (timeline.streamHead() && timeline.lastStreamFrame() >= 0)
+            decoder_ = std::make_unique<SoundDecoder>(timeline.streamHead()->stream);
+    }
+
+    int lastFrame = -1; // the last frame its timeline entered
+
+    void place(int frame)
+    {
+        clear();
+        if (!decoder_ || frame < 0 || frame > t_.lastStreamFrame())
+            return;
+        decoder_->reset();
+        next_ = frame;
+        origin_ = t_.frameStartMs(frame);
+        finished_ = false;
+    }
+    void stop() { clear(); }
+    void haltAfter(int frame) { haltAfter_ = std::min(haltAfter_, frame); }
+    bool halted() const { return haltAfter_ != INT_MAX; }
+    bool done() const { return finished_ && silence_ == 0 && pos_ >= qsizetype(buffer_.size() / 2); }
+
+    void mix(qint32 *mix, qsizetype frames)
+    {
+        qsizetype done = 0;
+        while (done < frames) {
+            if (silence_ == 0 && pos_ >= qsizetype(buffer_.size() / 2) && !produceFrame())
+                break;
+            if (silence_ > 0) {
+                const qsizetype n = qsizetype(std::min<qint64>(silence_, frames - done));
+                silence_ -= n;
+                done += n;
+                continue;
+            }
+            const qsizetype n = std::min(frames - done, qsizetype(buffer_.size() / 2) - pos_);
+            const qint16 *src = buffer_.data() + 2 * pos_;
+            qint32 *dst = mix + 2 * done;
+            for (qsizetype i = 0; i < 2 * n; ++i)
+                dst[i] += src[i];
+            pos_ += n;
+            done += n;
+        }
+    }
+
+private:
+    void clear()
+    {
+        buffer_.clear();
+        pos_ = 0;
+        silence_ = 0;
+        produced_ = 0;
+        haltAfter_ = INT_MAX;
+        inRun_ = false;
+        finished_ = true;
+    }
+
+    // The sound of the next frame; false when the stream has nothing more.
+    bool produceFrame()
+    {
+        if (finished_)
+            return false;
+        if (next_ > haltAfter_ || next_ > t_.lastStreamFrame()) {
+            finished_ = true;
+            return false;
+        }
+        buffer_.clear();
+        pos_ = 0;
+        const qint64 endOut = std::llround((t_.frameStartMs(next_ + 1) - origin_) * kOutputRate / 1000.0);
+        if (t_.isStreamFrame(next_)) {
+            if (!inRun_) {
+                decoder_->skip(t_.seekForFrame(next_));
+                inRun_ = true;
+            }
+            const auto &blocks = t_.blocks();
+            for (int i = t_.blockForFrame(next_); i < int(blocks.size()) && blocks[std::size_t(i)].frame == next_; ++i) {
+                const TimelineSound::Block &block = blocks[std::size_t(i)];
+                if (decoder_->format().decodable()) {
+                    decoder_->decode(block.data, buffer_);
+                } else {
+                    const qint64 silent = qint64(double(block.samples) * kOutputRate / t_.streamRate());
+                    buffer_.resize(buffer_.size() + std::size_t(std::min<qint64>(silent, kMaxSoundFrames)) * 2, 0);
+                }
+            }
+            const bool runEnds = next_ == haltAfter_ || !t_.isStreamFrame(next_ + 1);
+            if (runEnds) {
+                decoder_->finish(buffer_);
+                inRun_ = false;
+                // Fitted to the timing: padded with silence or cut.
+                const qint64 want = std::max<qint64>(0, endOut - produced_);
+                buffer_.resize(std::size_t(std::min<qint64>(want, kMaxSoundFrames)) * 2, 0);
+            }
+            produced_ += qint64(buffer_.size() / 2);
+        } else {
+            inRun_ = false;
+            silence_ = std::max<qint64>(0, endOut - produced_);
+            produced_ += silence_;
+        }
+        ++next_;
+        return true;
+    }
+
+    const TimelineSound &t_;
+    std::unique_ptr<SoundDecoder> decoder_;
+    int next_ = 0;         // the frame whose sound comes next
+    double origin_ = 0;    // the timing of the frame it was placed at
+    qint64 produced_ = 0;  // output frames since it was placed
+    int haltAfter_ = INT_MAX;
+    bool inRun_ = false;
+    bool finished_ = true;
+    StereoSamples buffer_; // the current frame's sound
+    qsizetype pos_ = 0;
+    qint64 silence_ = 0;   // output frames of silence still to play
+};
 
 struct SoundMixer::Voice
 {
@@ -172,21 +444,22 @@ struct SoundMixer::Voice
     const std::vector<EnvelopePoint> *envelope = nullptr;
 };
 
-SoundMixer::SoundMixer(const MovieSound &sound) : sound_(sound)
-{
-    if (const auto &head = sound.streamHead()) {
-        SoundFormat format = head->stream;
-        stream_ = std::make_unique<SoundDecoder>(format);
-    }
-}
+SoundMixer::SoundMixer(const MovieSound &sound) : sound_(sound), main_(std::make_unique<Stream>(sound.main())) {}
 
 SoundMixer::~SoundMixer() = default;
+
+int SoundMixer::lastFrame() const
+{
+    return lastFrame_;
+}
 
 void SoundMixer::start(int frame)
 {
     voices_.clear();
-    placeStream(frame);
-    startEvents(frame);
+    sprites_.clear();
+    main_->place(frame);
+    main_->lastFrame = frame;
+    startEvents(sound_.main(), frame);
     lastFrame_ = frame;
 }
 
@@ -194,76 +467,62 @@ void SoundMixer::enterFrame(int frame)
 {
     if (frame == lastFrame_)
         return;
-    if (frame != lastFrame_ + 1) {
-        placeStream(frame); // a jump, or the timeline looping back
-    } else if (!streamActive_ && nextBlock_ < int(sound_.blocks().size())
-               && sound_.blocks()[std::size_t(nextBlock_)].frame <= frame) {
-        streamActive_ = true; // the stream begins in this frame
-    }
-    startEvents(frame);
+    // A jump, the timeline looping back, or a timeline moving again after it stopped.
+    if (frame != lastFrame_ + 1 || main_->halted())
+        main_->place(frame);
+    main_->lastFrame = frame;
+    startEvents(sound_.main(), frame);
     lastFrame_ = frame;
+}
+
+void SoundMixer::haltStream()
+{
+    main_->haltAfter(lastFrame_);
+}
+
+void SoundMixer::spriteEntered(quint64 instance, std::uint16_t spriteId, int frame)
+{
+    const TimelineSound *timeline = sound_.sprite(spriteId);
+    if (!timeline)
+        return;
+    if (timeline->lastStreamFrame() >= 0) {
+        auto it = sprites_.find(instance);
+        if (it == sprites_.end() && int(sprites_.size()) < kMaxSpriteStreams) {
+            it = sprites_.emplace(instance, std::make_unique<Stream>(*timeline)).first;
+            it->second->place(frame);
+        } else if (it != sprites_.end() && (frame != it->second->lastFrame + 1 || it->second->halted())) {
+            it->second->place(frame);
+        }
+        if (it != sprites_.end())
+            it->second->lastFrame = frame;
+    }
+    startEvents(*timeline, frame);
+}
+
+void SoundMixer::spriteStopped(quint64 instance)
+{
+    const auto it = sprites_.find(instance);
+    if (it != sprites_.end())
+        it->second->haltAfter(it->second->lastFrame);
+}
+
+void SoundMixer::spriteRemoved(quint64 instance)
+{
+    sprites_.erase(instance);
 }
 
 void SoundMixer::stopAll()
 {
     voices_.clear();
-    streamActive_ = false;
-    streamFinished_ = true;
-    streamBuffer_.clear();
-    streamPos_ = 0;
+    main_->stop();
+    sprites_.clear();
 }
 
-void SoundMixer::placeStream(int frame)
+void SoundMixer::startEvents(const TimelineSound &timeline, int frame)
 {
-    streamBuffer_.clear();
-    streamPos_ = 0;
-    streamActive_ = false;
-    streamFinished_ = true;
-    if (!stream_)
-        return;
-    stream_->reset();
-    nextBlock_ = sound_.blockForFrame(std::max(frame, 0));
-    const auto &blocks = sound_.blocks();
-    if (nextBlock_ >= int(blocks.size()))
-        return;
-    const MovieSound::Block &block = blocks[std::size_t(nextBlock_)];
-    streamFinished_ = false;
-    streamActive_ = block.frame <= frame;
-    if (stream_->format().codec == int(Codec::Mp3)) {
-        const qint16 seek = nextBlock_ == 0 ? sound_.streamHead()->latencySeek : block.seekSamples;
-        stream_->skip(std::max<qint16>(seek, 0));
-    }
-}
-
-bool SoundMixer::fillStream(qsizetype frames)
-{
-    const auto &blocks = sound_.blocks();
-    while (qsizetype(streamBuffer_.size() / 2) - streamPos_ < frames && !streamFinished_) {
-        if (streamPos_ > 0) {
-            streamBuffer_.erase(streamBuffer_.begin(), streamBuffer_.begin() + 2 * streamPos_);
-            streamPos_ = 0;
-        }
-        if (nextBlock_ >= int(blocks.size())) {
-            stream_->finish(streamBuffer_);
-            streamFinished_ = true;
-            break;
-        }
-        const MovieSound::Block &block = blocks[std::size_t(nextBlock_++)];
-        if (stream_->format().decodable()) {
-            stream_->decode(block.data, streamBuffer_);
-        } else {
-            const qint64 silent = qint64(double(block.samples) * kOutputRate / sound_.streamRate());
-            streamBuffer_.resize(streamBuffer_.size() + std::size_t(std::min<qint64>(silent, kMaxSoundFrames)) * 2, 0);
-        }
-    }
-    return qsizetype(streamBuffer_.size() / 2) > streamPos_;
-}
-
-void SoundMixer::startEvents(int frame)
-{
-    const auto [lo, hi] = sound_.startsInFrame(frame);
+    const auto [lo, hi] = timeline.startsInFrame(frame);
     for (int i = lo; i < hi; ++i) {
-        const SoundStart &s = sound_.starts()[std::size_t(i)].start;
+        const SoundStart &s = timeline.starts()[std::size_t(i)].start;
         if (s.info.syncStop) {
             std::erase_if(voices_, [&](const Voice &v) { return v.id == s.id; });
             continue;
@@ -328,19 +587,9 @@ std::pair<int, int> envelopeLevel(const std::vector<EnvelopePoint> &points, qint
 void SoundMixer::render(qint16 *out, qsizetype frames)
 {
     mix_.assign(std::size_t(frames) * 2, 0);
-    if (streamActive_ && stream_) {
-        qsizetype done = 0;
-        while (done < frames && fillStream(frames - done)) {
-            const qsizetype n = std::min(frames - done, qsizetype(streamBuffer_.size() / 2) - streamPos_);
-            const qint16 *src = streamBuffer_.data() + 2 * streamPos_;
-            for (qsizetype i = 0; i < 2 * n; ++i)
-                mix_[std::size_t(2 * done + i)] += src[i];
-            streamPos_ += n;
-            done += n;
-        }
-        if (done < frames && streamFinished_)
-            streamActive_ = false;
-    }
+    main_->mix(mix_.data(), frames);
+    for (auto &[instance, stream] : sprites_)
+        stream->mix(mix_.data(), frames);
     for (Voice &v : voices_) {
         qsizetype done = 0;
         while (done < frames && v.loopsLeft > 0) {
@@ -371,7 +620,8 @@ void SoundMixer::render(qint16 *out, qsizetype frames)
 
 bool SoundMixer::idle() const
 {
-    return voices_.empty() && (!streamActive_ || (streamFinished_ && qsizetype(streamBuffer_.size() / 2) <= streamPos_));
+    return voices_.empty() && main_->done()
+        && std::all_of(sprites_.begin(), sprites_.end(), [](const auto &s) { return s.second->done(); });
 }
 
 double frameMsOf(const MovieData &movie)
@@ -380,26 +630,65 @@ double frameMsOf(const MovieData &movie)
     return (rate > 0.01 && rate <= 1000.0) ? 1000.0 / rate : 1000.0 / 12.0;
 }
 
+namespace {
+
+// Tells the mixer what the stage's timelines did since the last call.
+void followStage(MovieStage &stage, SoundMixer &mixer, bool mainFrames)
+{
+    const std::vector<int> entered = stage.takeEnteredFrames();
+    if (mainFrames) {
+        for (int frame : entered)
+            mixer.enterFrame(frame);
+    }
+    for (const SpriteSoundEvent &e : stage.takeSpriteSoundEvents()) {
+        switch (e.kind) {
+        case SpriteSoundEvent::Kind::Entered:
+            mixer.spriteEntered(e.instance, e.spriteId, e.frame);
+            break;
+        case SpriteSoundEvent::Kind::Stopped:
+            mixer.spriteStopped(e.instance);
+            break;
+        case SpriteSoundEvent::Kind::Removed:
+            mixer.spriteRemoved(e.instance);
+            break;
+        }
+    }
+    if (!stage.isPlaying())
+        mixer.haltStream();
+}
+
+} // namespace
+
 StereoSamples renderTimeline(const MovieData &movie, const MovieSound &sound, qint64 maxFrames)
 {
-    const double frameMs = frameMsOf(movie);
-    const int frames = movie.frameCount();
-    const double totalMs = std::max(frames * frameMs, double(sound.durationMs(frameMs)));
+    const TimelineSound &timing = sound.main();
+    const double totalMs = std::max(timing.timelineMs(), double(sound.durationMs()));
     const qint64 total = std::min<qint64>(std::llround(totalMs * kOutputRate / 1000.0), maxFrames);
     StereoSamples out(std::size_t(std::max<qint64>(total, 0)) * 2);
+    if (total <= 0)
+        return out;
+    MovieStage stage(movie);
     SoundMixer mixer(sound);
     mixer.start(0);
+    followStage(stage, mixer, false);
     qint64 done = 0;
-    int frame = 0;
+    double at = 0;
+    int shown = -1;
     while (done < total) {
-        // Sound up to the start of the next frame, then the timeline moves on.
-        const bool more = frame + 1 < frames;
-        const qint64 next = more ? std::min<qint64>(std::llround((frame + 1) * frameMs * kOutputRate / 1000.0), total) : total;
+        // Sound up to the end of the current frame, then the timeline moves on, as the player
+        // moves it: one step a frame; a frame just entered lasts as its timing says (the stream
+        // leading), a frame held lasts one frame time.
+        const int frame = stage.frame();
+        at += frame >= 0 && frame != shown ? timing.frameDurationMs(frame) : timing.frameMs();
+        shown = frame;
+        const qint64 next = std::min<qint64>(std::llround(at * kOutputRate / 1000.0), total);
         if (next > done)
             mixer.render(out.data() + 2 * done, qsizetype(next - done));
         done = std::max(done, next);
-        if (more)
-            mixer.enterFrame(++frame);
+        if (done >= total)
+            break;
+        stage.step(false);
+        followStage(stage, mixer, true);
     }
     return out;
 }

@@ -160,6 +160,17 @@ std::optional<SoundStart> parseStartSound(QByteArrayView body)
     return start;
 }
 
+std::optional<NamedSoundStart> parseStartSound2(QByteArrayView body)
+{
+    const qsizetype end = body.indexOf('\0');
+    if (end <= 0)
+        return std::nullopt;
+    auto info = parseSoundInfo(body.sliced(end + 1));
+    if (!info)
+        return std::nullopt;
+    return NamedSoundStart{body.first(end).toByteArray(), std::move(*info)};
+}
+
 std::optional<StreamHead> parseStreamHead(QByteArrayView body)
 {
     ByteReader in(body);

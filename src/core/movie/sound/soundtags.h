@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 
 #include <cstdint>
@@ -74,8 +75,14 @@ struct StreamHead
 };
 
 std::optional<DefinedSound> parseDefineSound(QByteArrayView body);
-// StartSound names the sound by id; StartSound2 by class name, which this player cannot resolve.
+// StartSound names the sound by id; StartSound2 by the name the movie exports it under.
 std::optional<SoundStart> parseStartSound(QByteArrayView body);
+struct NamedSoundStart
+{
+    QByteArray className;
+    SoundInfo info;
+};
+std::optional<NamedSoundStart> parseStartSound2(QByteArrayView body);
 std::optional<SoundInfo> parseSoundInfo(QByteArrayView body, qsizetype *used = nullptr);
 std::optional<StreamHead> parseStreamHead(QByteArrayView body);
 
