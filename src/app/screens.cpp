@@ -15,6 +15,7 @@
 #include "gui/info/topscorers.h"
 #include "gui/results/finalscreen.h"
 #include "gui/results/groupstagescreen.h"
+#include "gui/results/quarterfinalsscreen.h"
 #include "gui/results/semifinalscreen.h"
 #include "gui/schedule/timezonescreen.h"
 #include "gui/schedule/todaymatchesscreen.h"
@@ -38,6 +39,8 @@ void registerResultScreens(ScreenContext &context)
     context.navigator.registerWindow(Windows::Form1, [&context] { return new GroupStageScreen(context); });
     context.navigator.registerWindow(Windows::Form4, [&context] { return new SemifinalScreen(context); });
     context.navigator.registerWindow(Windows::Form6, [&context] { return new FinalScreen(context); });
+    // Registered so that the screens that close it find it; none of this tournament opens it.
+    context.navigator.registerWindow(Windows::Form3, [&context] { return new QuarterFinalsScreen(context); });
     context.navigator.registerWindow(Windows::Form26, [&context] { return new HelpViewer(context); });
 }
 

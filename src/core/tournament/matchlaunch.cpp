@@ -29,6 +29,11 @@ bool groupLaunchOffered(const QString &storedGamePath)
     return !storedGamePath.isEmpty();
 }
 
+bool quarterfinalLaunchOffered(const QString &storedGamePath)
+{
+    return !storedGamePath.isEmpty();
+}
+
 bool semifinalTeamsKnown(const QString &home, const QString &away)
 {
     return !home.contains(u" o "_s) && !away.contains(u" o "_s);

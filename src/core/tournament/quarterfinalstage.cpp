@@ -4,6 +4,7 @@
 #include "core/tournament/fixturefile.h"
 #include "core/tournament/knockoutstage.h"
 #include "core/tournament/resultsfile.h"
+#include "core/tournament/scoretext.h"
 
 #include <algorithm>
 
@@ -88,6 +89,11 @@ StageResult QuarterfinalStage::changeScores(const QuarterfinalTeams &teams, cons
 {
     StageResult result;
     for (std::size_t match = 0; match < 4; ++match) {
+        // Decided only on two values, as the semifinals are: the empty value a key press passes
+        // through is no 0 that names a winner. The refresh below clears the winner of a match with
+        // a "-".
+        if (!holdsValue(boxes[2 * match]) || !holdsValue(boxes[2 * match + 1]))
+            continue;
         const qint64 first = scoreValue(boxes[2 * match]);
         const qint64 second = scoreValue(boxes[2 * match + 1]);
         // A drawn match writes nothing: its winner keeps its earlier value.

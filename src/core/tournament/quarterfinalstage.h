@@ -55,8 +55,9 @@ public:
     // are disabled.
     QuarterfinalView load(const GroupPlacings &placings, qint64 cuenta);
 
-    // After a box changed: the winner of each decided match as "1/8" "P1" to "P4", "1/8" "Complete"
-    // when all eight values are entered, 4tos.res rewritten, refresh.
+    // After a box changed: the winner of each match whose two sides hold a value (neither "-" nor
+    // empty) and differ as "1/8" "P1" to "P4", "1/8" "Complete" when all eight values are entered
+    // (an empty one counts), 4tos.res rewritten, refresh.
     StageResult changeScores(const QuarterfinalTeams &teams, const QuarterfinalScores &boxes);
 
     // The refresh step, with the boxes as they are: locks at exactly eight entered values in

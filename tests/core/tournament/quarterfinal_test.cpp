@@ -1,6 +1,7 @@
 #include "support/isolatedtest.h"
 
 #include "core/tournament/quarterfinalstage.h"
+#include "core/tournament/scoretyping.h"
 #include "core/tournament/tournament.h"
 
 #include <QDir>
@@ -159,10 +160,39 @@ TEST_F(QuarterfinalTest, AValueTakenBackReopensTheStageAndClearsWhatFollows)
     EXPECT_EQ(readFile(u"data/3rd.res"_s), kCleared1);
     EXPECT_EQ(readFile(u"data/fina.res"_s), kCleared1);
 
-    // An emptied box counts as entered, as 0 goals.
+    // An emptied box counts as entered, so the stage locks, but it names no winner.
     EXPECT_EQ(quarter.changeScores(teams, scores({u"2", u"1", u"", u"3", u"2", u"1", u"4", u"0"})).change,
               LockChange::Lock);
-    EXPECT_EQ(key(u"1/8"_s, u"P2"_s), u"Mexico"_s);
+    EXPECT_EQ(key(u"1/8"_s, u"P2"_s), u"<absent>"_s);
+}
+
+// Typing goes through an empty box (the key press empties it before its character enters). A
+// winner named on that passing value would stay when the character makes the match level.
+TEST_F(QuarterfinalTest, TypingThroughAnEmptyBoxNamesNoWinner)
+{
+    QuarterfinalStage quarter = stage();
+    const QuarterfinalTeams teams = QuarterfinalStage::teams(placings());
+    QuarterfinalScores boxes = scores({u"2", u"1", u"-", u"-", u"1", u"2", u"-", u"-"});
+    quarter.changeScores(teams, boxes);
+    ASSERT_EQ(key(u"1/8"_s, u"P1"_s), u"Japan"_s);
+    ASSERT_EQ(key(u"1/8"_s, u"P3"_s), u"Korea"_s);
+
+    // 2-1 becomes 1-1 by typing 1 into the first box; 1-2 becomes 1-1 by typing 1 into the second.
+    for (const auto &[box, typed] : {std::pair{std::size_t(0), u"1"_s}, std::pair{std::size_t(5), u"1"_s}}) {
+        for (const ScoreText &value : typedValues(boxes[box], typed)) {
+            boxes[box] = value;
+            quarter.changeScores(teams, boxes);
+        }
+    }
+    EXPECT_EQ(boxes, scores({u"1", u"1", u"-", u"-", u"1", u"1", u"-", u"-"}));
+    EXPECT_EQ(key(u"1/8"_s, u"P1"_s), u"Japan"_s) << "not Brazil, through the emptied box's 0 against 1";
+    EXPECT_EQ(key(u"1/8"_s, u"P3"_s), u"Korea"_s) << "not Spain, through 1 against the emptied box";
+
+    // A side deleted for good (Backspace) names no winner either, while the other side leads.
+    boxes[7] = u"3"_s;
+    boxes[6] = QString();
+    quarter.changeScores(teams, boxes);
+    EXPECT_EQ(key(u"1/8"_s, u"P4"_s), u"<absent>"_s);
 }
 
 TEST_F(QuarterfinalTest, UnlockOpensTheBoxesAndKeepsResultsAndWinners)

@@ -1,0 +1,295 @@
+#include "gui/results/knockoutscreen.h"
+
+#include "core/settings/settingnames.h"
+#include "core/tournament/fixturefile.h"
+#include "core/tournament/matchlaunch.h"
+#include "gui/info/openers.h"
+#include "gui/results/groupstagescreen.h"
+#include "gui/shell/navigator.h"
+#include "gui/shell/screencontext.h"
+#include "gui/widgets/controls.h"
+#include "gui/widgets/picturebutton.h"
+#include "gui/widgets/scorebox.h"
+
+#include <QComboBox>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include <ranges>
+
+namespace trophalia {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kWidth = 780;
+constexpr int kRowsTop = 66;
+constexpr int kRowHeight = 44;
+constexpr int kPanelTop = 58;
+
+QLabel *styled(QLabel *label, const char *role)
+{
+    label->setProperty("role", QString::fromLatin1(role));
+    return label;
+}
+
+QRect panel(int matches)
+{
+    return QRect(12, kPanelTop, kWidth - 24, matches * kRowHeight + 12);
+}
+
+std::size_t at(int index)
+{
+    return static_cast<std::size_t>(index);
+}
+
+} // namespace
+
+QSize KnockoutScreen::sizeFor(int matches)
+{
+    // The rows' panel, then the row of the unlock button.
+    return QSize(kWidth, kRowsTop + matches * kRowHeight + 52);
+}
+
+KnockoutScreen::KnockoutScreen(ScreenContext &context, KnockoutDesign design, QWidget *parent)
+    : ShapedWindow(parent), context_(context), design_(std::move(design))
+{
+    const QSize size = sizeFor(design_.matches);
+    setObjectName(design_.window.toString());
+    setWindowTitle(design_.windowTitle);
+    setWindowIcon(QIcon(u":/shell/icon.png"_s));
+    setFixedSize(size);
+    setStyleSheet(resultlook::styleSheet(design_.window.toString()));
+    const int matches = design_.matches;
+    setBackgroundPicture(resultlook::background(context_, size, [matches](QPainter &p) {
+        const QRect rows = panel(matches);
+        resultlook::drawPanel(p, rows);
+        for (int m = 1; m < matches; m += 2)
+            resultlook::drawStripe(p, QRect(rows.left() + 1, kRowsTop + m * kRowHeight - 4, rows.width() - 2, kRowHeight));
+    }));
+    buildControls();
+}
+
+void KnockoutScreen::buildControls()
+{
+    styled(caption(this, u"Label17", design_.title, QRect(24, 10, 500, 42), Qt::AlignLeft | Qt::AlignVCenter), "title");
+    stages_ = new resultlook::StageList(this);
+    stages_->setObjectName(u"Combo1"_s);
+    stages_->setAccessibleName(u"Choose Stage"_s);
+    stages_->setGeometry(546, 18, 150, 30);
+    stages_->setCursor(handCursor());
+    stages_->addItems(design_.stages);
+    stages_->setCurrentIndex(1);
+    connect(stages_, &QComboBox::activated, this, [this](int index) {
+        // Only the way back to the groups does something; the stage on view is this one.
+        if (index == 0)
+            backToGroupStage();
+    });
+    auto *close = pictureButton(this, u"Image32", resultlook::closePicture(), u"Close"_s, QRect(742, 14, 24, 24));
+    connect(close, &PictureButton::clicked, this, &KnockoutScreen::closeWithKept);
+
+    for (int m = 0; m < design_.matches; ++m) {
+        const int y = kRowsTop + m * kRowHeight;
+        const int first = 2 * m;
+        const int second = first + 1;
+        const QString firstNumber = QString::number(first + 1);
+        const QString secondNumber = QString::number(second + 1);
+        names_.push_back(styled(caption(this, u"Label"_s + firstNumber, u"Label1"_s, QRect(20, y, 150, 34),
+                                        Qt::AlignRight | Qt::AlignVCenter),
+                                "team"));
+        flags_.push_back(caption(this, u"Image"_s + firstNumber, QString(), QRect(176, y + 5, 32, 24), Qt::AlignCenter));
+        names_.push_back(styled(caption(this, u"Label"_s + secondNumber, u"Label1"_s, QRect(336, y, 150, 34),
+                                        Qt::AlignLeft | Qt::AlignVCenter),
+                                "team"));
+        flags_.push_back(caption(this, u"Image"_s + secondNumber, QString(), QRect(296, y + 5, 32, 24), Qt::AlignCenter));
+        for (int side : {first, second}) {
+            auto *box = new ScoreBox(this);
+            box->setObjectName(u"Text"_s + QString::number(side + 1));
+            box->setText(u"Text"_s + QString::number(side + 1));
+            box->setGeometry(side == first ? 216 : 256, y + 3, 32, 28);
+            box->setEnabled(false);
+            connect(box, &QLineEdit::textChanged, this, &KnockoutScreen::scoreChanged);
+            boxes_.push_back(box);
+        }
+        kickOffs_.push_back(styled(caption(this, u"Tim"_s + QString::number(m + 1), u"Day/Hour"_s,
+                                           QRect(492, y, 96, 34), Qt::AlignCenter),
+                                   "small"));
+        auto *stadium = clickableCaption(this, u"st"_s + QString::number(m + 1), u"Stadium"_s, QRect(592, y, 116, 34));
+        stadium->setProperty("role", u"stadium"_s);
+        stadium->setWordWrap(true);
+        connect(stadium, &ClickableLabel::clicked, this, [this, stadium] { OpenStadiumDetail(context_, stadium->text()); });
+        stadiums_.push_back(stadium);
+        auto *report = pictureButton(this, design_.reportButtons.value(m), resultlook::reportPicture(),
+                                     u"Match Report"_s, QRect(712, y + 6, 22, 22));
+        connect(report, &PictureButton::clicked, this, [this, m] {
+            OpenMatchReport(context_, this, team(2 * m), team(2 * m + 1), stadiums_[at(m)]->text(), design_.reportStage);
+        });
+        reports_.push_back(report);
+        auto *launcher = pictureButton(this, u"Image"_s + QString::number(25 + m), resultlook::launchPicture(),
+                                       u"Play this match in the game"_s, QRect(740, y + 6, 22, 22));
+        launcher->hide();
+        connect(launcher, &PictureButton::clicked, this, [this, m] { launch(m); });
+        launches_.push_back(launcher);
+    }
+    for (std::size_t i = 1; i < boxes_.size(); ++i)
+        setTabOrder(boxes_[i - 1], boxes_[i]);
+
+    const int unlockTop = kRowsTop + design_.matches * kRowHeight + 14;
+    unlockButton_ = new QPushButton(u"<>"_s, this);
+    unlockButton_->setObjectName(u"Command1"_s);
+    unlockButton_->setAccessibleName(design_.unlockText);
+    unlockButton_->setGeometry(24, unlockTop, 34, 26);
+    unlockButton_->setCursor(handCursor());
+    unlockLabel_ = styled(caption(this, u"Label56", design_.unlockText, QRect(64, unlockTop, 460, 26),
+                                  Qt::AlignLeft | Qt::AlignVCenter),
+                          "small");
+    connect(unlockButton_, &QPushButton::clicked, this, &KnockoutScreen::unlockResults);
+    connect(&context_.diferencia, &HourDifference::changed, this, &KnockoutScreen::showKickOffs);
+}
+
+QString KnockoutScreen::team(int side) const
+{
+    return names_[at(side)]->text();
+}
+
+void KnockoutScreen::showLoad(std::span<const QString> teams, const std::vector<FixtureSlot> &matches,
+                              std::span<const ScoreText> scores, ScoreBoxes boxes, const QStringList &failures)
+{
+    loaded_ = false;
+    matches_ = matches;
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+        const QString name = i < teams.size() ? teams[i] : QString();
+        names_[i]->setText(name);
+        resultlook::showFlag(flags_[i], context_.folder, name);
+    }
+    for (std::size_t m = 0; m < stadiums_.size(); ++m) {
+        const QString stadium = m < matches_.size() ? matches_[m].stadium : QString();
+        stadiums_[m]->setText(stadium);
+        stadiums_[m]->setToolTip(stadium);
+        stadiums_[m]->setAccessibleName(u"Stadium: "_s + stadium);
+        const QString home = names_[2 * m]->text();
+        const QString away = names_[2 * m + 1]->text();
+        const QString match = home + u" v "_s + away;
+        boxes_[2 * m]->setAccessibleName(u"Score of "_s + home + u", "_s + match);
+        boxes_[2 * m + 1]->setAccessibleName(u"Score of "_s + away + u", "_s + match);
+        reports_[m]->setAccessibleName(u"Match report, "_s + match);
+        launches_[m]->setAccessibleName(u"Play "_s + match + u" in the game"_s);
+    }
+    showKickOffs();
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        boxes_[i]->setText(i < scores.size() ? scores[i] : kNotEntered.toString());
+    loaded_ = true;
+    boxState_ = boxes;
+    applyBoxes(LockChange::None);
+    pendingFailures_ = failures;
+}
+
+void KnockoutScreen::offerLaunch(int m, bool offered)
+{
+    launches_[at(m)]->setVisible(offered);
+}
+
+void KnockoutScreen::showEvent(QShowEvent *event)
+{
+    ShapedWindow::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        reopenKept();
+    }
+    if (!pendingFailures_.isEmpty()) {
+        const QStringList failures = std::exchange(pendingFailures_, {});
+        saveProblems_.report(this, failures);
+    }
+}
+
+void KnockoutScreen::showKickOffs()
+{
+    for (std::size_t m = 0; m < kickOffs_.size(); ++m) {
+        kickOffs_[m]->setText(m < matches_.size() ? resultlook::localKickOff(matches_[m].kickOff, context_.diferencia.value())
+                                                  : QString());
+    }
+}
+
+void KnockoutScreen::applyBoxes(LockChange change)
+{
+    boxState_ = applied(boxState_, change);
+    for (ScoreBox *box : boxes_)
+        box->setEnabled(boxState_.enabled);
+    unlockButton_->setVisible(boxState_.unlockShown);
+    unlockLabel_->setVisible(boxState_.unlockShown);
+}
+
+void KnockoutScreen::scoreChanged()
+{
+    if (!loaded_)
+        return;
+    std::vector<ScoreText> scores;
+    for (const ScoreBox *box : boxes_)
+        scores.push_back(box->text());
+    const StageResult result = changeScores(scores);
+    applyBoxes(result.change);
+    reopenKept();
+    saveProblems_.report(this, result.failures);
+}
+
+void KnockoutScreen::unlockResults()
+{
+    const StageResult result = unlockStage();
+    applyBoxes(result.change);
+    reopenKept();
+    saveProblems_.report(this, result.failures);
+}
+
+void KnockoutScreen::reopenKept()
+{
+    // The kept screens read everything afresh at each opening; the focus comes back here.
+    for (const WindowName &name : design_.kept)
+        context_.navigator.close(name);
+    // The last one first: a screen opened may open those below it itself.
+    for (const WindowName &name : std::views::reverse(design_.kept)) {
+        if (!context_.navigator.isOpen(name))
+            context_.navigator.show(name);
+    }
+    raise();
+    activateWindow();
+}
+
+void KnockoutScreen::backToGroupStage()
+{
+    for (const WindowName &name : design_.kept)
+        context_.navigator.close(name);
+    if (auto *groupStage = context_.navigator.window<GroupStageScreen>(Windows::Form1))
+        groupStage->chooseStage(u"Group A"_s);
+    context_.navigator.show(Windows::Form1);
+    context_.navigator.close(design_.window);
+}
+
+void KnockoutScreen::closeWithKept()
+{
+    for (const WindowName &name : design_.kept)
+        context_.navigator.close(name);
+    close();
+}
+
+void KnockoutScreen::launch(int m)
+{
+    Fixture fixture{team(2 * m), team(2 * m + 1), QString(), KickOffText()};
+    // The stadium and the stored kick-off come from the fixture file as it is now.
+    if (const auto places = FixtureFile::readKnockout(context_.folder, design_.stage)) {
+        if (at(m) < places->size()) {
+            fixture.stadium = (*places)[at(m)].stadium;
+            fixture.kickOff = (*places)[at(m)].kickOff;
+        }
+    }
+    const MatchLaunch launch = matchLaunch(fixture, context_.settings.get(Settings::WCpath));
+    context_.navigator.show(Windows::Form18, {{HandOver::WCEQUIPO1, launch.WCEQUIPO1},
+                                              {HandOver::WCEQUIPO2, launch.WCEQUIPO2},
+                                              {HandOver::WCStadium, launch.WCStadium},
+                                              {HandOver::WCTime, launch.WCTime},
+                                              {HandOver::WCPath, launch.WCPath}});
+}
+
+} // namespace trophalia

@@ -1,0 +1,72 @@
+#include "gui/results/quarterfinalsscreen.h"
+
+#include "core/settings/settingnames.h"
+#include "core/tournament/matchlaunch.h"
+#include "gui/results/semifinalscreen.h"
+#include "gui/shell/navigator.h"
+#include "gui/shell/screencontext.h"
+
+#include <QScreen>
+
+#include <algorithm>
+
+namespace trophalia {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+KnockoutDesign design()
+{
+    return {
+        .window = Windows::Form3,
+        .windowTitle = u"Quarter-Finals"_s,
+        .title = u"CUARTOS DE FINAL"_s,
+        .matches = 4,
+        .stage = KnockoutStage::QuarterFinals,
+        .reportStage = ReportStage::QuarterFinal,
+        .reportButtons = {u"Image13"_s, u"Image9"_s, u"Image10"_s, u"Image11"_s},
+        .unlockText = u"Destrabar los resultados de Cuartos de Final"_s,
+        .stages = {u"Grupos"_s, u"Etapa Final"_s},
+        .kept = {Windows::Form6, Windows::Form4},
+    };
+}
+
+} // namespace
+
+QuarterFinalsScreen::QuarterFinalsScreen(ScreenContext &context, QWidget *parent)
+    : KnockoutScreen(context, design(), parent)
+{
+    // Above the semifinals, which open below the group stage screen's top: its bottom edge rests on
+    // their top, so the semifinals it reopens stay in view (kept on the screen).
+    if (const QWidget *groupStage = context.navigator.window(Windows::Form1)) {
+        int top = groupStage->y() + SemifinalScreen::kBelowGroupStage - height();
+        if (const QScreen *screen = groupStage->screen())
+            top = std::max(top, screen->availableGeometry().top());
+        move(groupStage->x(), top);
+    }
+    load();
+}
+
+void QuarterFinalsScreen::load()
+{
+    const QuarterfinalView view = context().tournament.openQuarterfinals();
+    showLoad(view.teams, view.matches, view.scores, view.boxes, view.failures);
+    const bool launchable = quarterfinalLaunchOffered(context().settings.get(Settings::WCpath));
+    for (int m = 0; m < 4; ++m)
+        offerLaunch(m, launchable);
+}
+
+StageResult QuarterFinalsScreen::changeScores(std::span<const ScoreText> boxes)
+{
+    QuarterfinalScores scores;
+    std::copy_n(boxes.begin(), std::min(boxes.size(), scores.size()), scores.begin());
+    return context().tournament.changeQuarterfinalScores(scores);
+}
+
+StageResult QuarterFinalsScreen::unlockStage()
+{
+    return context().tournament.unlockQuarterfinals();
+}
+
+} // namespace trophalia

@@ -1,0 +1,455 @@
+#include "support/isolatedtest.h"
+
+#include "core/schedule/hourdifference.h"
+#include "core/tournament/tournament.h"
+#include "gui/results/finalscreen.h"
+#include "gui/results/groupstagescreen.h"
+#include "gui/results/quarterfinalsscreen.h"
+#include "gui/results/semifinalscreen.h"
+#include "gui/shell/navigator.h"
+#include "gui/shell/screencontext.h"
+#include "gui/widgets/messages.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace trophalia::test {
+namespace {
+
+// Stand-ins for the windows the rows open, with the variables they are handed.
+class QuarterLauncher : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString WCEQUIPO1 MEMBER WCEQUIPO1)
+    Q_PROPERTY(QString WCEQUIPO2 MEMBER WCEQUIPO2)
+    Q_PROPERTY(QString WCStadium MEMBER WCStadium)
+    Q_PROPERTY(QString WCTime MEMBER WCTime)
+    Q_PROPERTY(QString WCPath MEMBER WCPath)
+
+public:
+    QString WCEQUIPO1, WCEQUIPO2, WCStadium, WCTime, WCPath;
+};
+
+class QuarterStadium : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString stadium MEMBER stadium)
+
+public:
+    QString stadium;
+};
+
+class QuarterReport : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString teamaso1 MEMBER teamaso1)
+    Q_PROPERTY(QString teamaso2 MEMBER teamaso2)
+    Q_PROPERTY(QString stad1 MEMBER stad1)
+    Q_PROPERTY(QString match MEMBER match)
+
+public:
+    QString teamaso1, teamaso2, stad1, match;
+};
+
+const QByteArray kCleared1 = "\"-\",\"-\"\r\n";
+
+// The result screens on a tournament of three groups (tests/data/tournament3), its groups
+// complete: the quarter-finals are Japan v Brazil, Argentina v Mexico, Spain v Korea and Germany v
+// Nigeria. The group stage screen opens first, as the chain has it (its placings name the teams),
+// then the quarter-finals screen through the navigator; nothing in the program opens it.
+class QuarterFinalsScreenTest : public IsolatedTest
+{
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        const QDir source(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament3/data"_s);
+        for (const QString &name : source.entryList(QDir::Files)) {
+            QFile file(source.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            writeFile(u"data/"_s + name, file.readAll());
+        }
+        tournament = std::make_unique<Tournament>(appFolder(), store());
+        context = std::make_unique<ScreenContext>(ScreenContext{appFolder(), store(), navigator, diferencia, *tournament});
+        navigator.registerWindow(Windows::Form1, [this] { return new GroupStageScreen(*context); });
+        navigator.registerWindow(Windows::Form3, [this] { return new QuarterFinalsScreen(*context); });
+        navigator.registerWindow(Windows::Form4, [this] { return new SemifinalScreen(*context); });
+        navigator.registerWindow(Windows::Form6, [this] { return new FinalScreen(*context); });
+        navigator.registerWindow(Windows::Form18, [] { return new QuarterLauncher; });
+        navigator.registerWindow(Windows::Form9, [] { return new QuarterStadium; }, Navigator::WhenOpen::CloseAndReopen);
+        navigator.registerWindow(Windows::Form16, [] { return new QuarterReport; }, Navigator::WhenOpen::CloseAndReopen);
+        setMessageHook([this](const QString &text, bool) {
+            messages << text;
+            return true;
+        });
+    }
+
+    void TearDown() override
+    {
+        setMessageHook({});
+        navigator.closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        IsolatedTest::TearDown();
+    }
+
+    void openQuarterFinals()
+    {
+        navigator.show(Windows::Form1);
+        ASSERT_NE(navigator.show(Windows::Form3), nullptr);
+    }
+
+    template <typename T = QWidget>
+    T *control(WindowName name, const QString &objectName) const
+    {
+        QWidget *open = navigator.window(name);
+        return open ? open->findChild<T *>(objectName) : nullptr;
+    }
+    QLineEdit *box(WindowName name, int n) const { return control<QLineEdit>(name, u"Text"_s + QString::number(n)); }
+    QString label(WindowName name, const QString &objectName) const
+    {
+        const QLabel *found = control<QLabel>(name, objectName);
+        return found ? found->text() : u"<no such label>"_s;
+    }
+    bool shown(WindowName name, const QString &objectName) const
+    {
+        const QWidget *found = control(name, objectName);
+        return found && !found->isHidden();
+    }
+    void type(int n, const QString &keys)
+    {
+        QLineEdit *target = box(Windows::Form3, n);
+        ASSERT_NE(target, nullptr) << "Text" << n;
+        QTest::keyClicks(target, keys);
+    }
+    void click(WindowName name, const QString &objectName)
+    {
+        QWidget *target = control(name, objectName);
+        ASSERT_NE(target, nullptr) << objectName.toStdString();
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    }
+    void choose(WindowName name, const QString &stage)
+    {
+        auto *combo = control<QComboBox>(name, u"Combo1"_s);
+        ASSERT_NE(combo, nullptr);
+        const int index = combo->findText(stage);
+        ASSERT_GE(index, 0) << stage.toStdString();
+        combo->setCurrentIndex(index);
+        Q_EMIT combo->activated(index);
+    }
+    QString key(const QString &section, const QString &name) const { return store().get(section, name, u"<absent>"_s); }
+
+    QStringList boxTexts() const
+    {
+        QStringList texts;
+        for (int n = 1; n <= 8; ++n)
+            texts << box(Windows::Form3, n)->text();
+        return texts;
+    }
+    // Every box of the window takes input (true) or none does (false); anything else fails.
+    void expectBoxesEnabled(WindowName name, int count, bool enabled) const
+    {
+        for (int n = 1; n <= count; ++n)
+            EXPECT_EQ(box(name, n)->isEnabled(), enabled) << name.toString().toStdString() << " Text" << n;
+    }
+
+    // The later stages played and their keys written, for a cascade to clear.
+    void playLaterStages()
+    {
+        writeFile(u"data/semi.res"_s, "\"2\",\"1\"\r\n\"0\",\"3\"\r\n");
+        writeFile(u"data/3rd.res"_s, "\"1\",\"0\"\r\n");
+        writeFile(u"data/fina.res"_s, "\"3\",\"1\"\r\n");
+        SettingsStore s = store();
+        for (const char16_t *name : {u"P1W", u"P1L", u"P2W", u"P2L"})
+            s.save(u"semi"_s, QString::fromUtf16(name), u"Japan"_s);
+        s.save(u"semi"_s, u"Complete"_s, u"Yes"_s);
+    }
+
+    // trophalia-cli's JSON answer on the same folder and settings.
+    QJsonObject cli(const QStringList &arguments) const
+    {
+        QProcess process;
+        process.start(QCoreApplication::applicationDirPath() + u"/trophalia-cli"_s,
+                      QStringList{u"--app-folder"_s, appPath()} + arguments + QStringList{u"--json"_s});
+        EXPECT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    }
+
+    Navigator navigator;
+    HourDifference diferencia;
+    std::unique_ptr<Tournament> tournament;
+    std::unique_ptr<ScreenContext> context;
+    QStringList messages;
+};
+
+TEST_F(QuarterFinalsScreenTest, TypedScoresNameTheSemifinalistsAndTheEighthValueLocksAsTheCliSees)
+{
+    openQuarterFinals();
+    QWidget *screen = navigator.window(Windows::Form3);
+    EXPECT_EQ(screen->windowTitle(), u"Quarter-Finals"_s);
+    EXPECT_EQ(label(Windows::Form3, u"Label17"_s), u"CUARTOS DE FINAL"_s);
+    EXPECT_EQ(label(Windows::Form3, u"Label56"_s), u"Destrabar los resultados de Cuartos de Final"_s);
+    auto *stages = control<QComboBox>(Windows::Form3, u"Combo1"_s);
+    ASSERT_EQ(stages->count(), 2);
+    EXPECT_EQ(stages->itemText(0), u"Grupos"_s);
+    EXPECT_EQ(stages->currentText(), u"Etapa Final"_s);
+    QStringList teams;
+    for (int n = 1; n <= 8; ++n)
+        teams << label(Windows::Form3, u"Label"_s + QString::number(n));
+    EXPECT_EQ(teams, (QStringList{u"Japan"_s, u"Brazil"_s, u"Argentina"_s, u"Mexico"_s, u"Spain"_s, u"Korea"_s,
+                                  u"Germany"_s, u"Nigeria"_s}));
+    EXPECT_EQ(label(Windows::Form3, u"st3"_s), u"Wembley"_s);
+    EXPECT_EQ(label(Windows::Form3, u"Tim4"_s), u"25/06 20:00"_s);
+    diferencia.setValue(5);
+    EXPECT_EQ(label(Windows::Form3, u"Tim4"_s), u"26/06 01:00"_s);
+    diferencia.setValue(0);
+    expectBoxesEnabled(Windows::Form3, 8, true);
+    EXPECT_FALSE(shown(Windows::Form3, u"Command1"_s));
+    EXPECT_FALSE(shown(Windows::Form3, u"Label56"_s));
+    // The semifinals and the final are open beside it, closed while the quarter-finals are not
+    // complete.
+    ASSERT_TRUE(navigator.isOpen(Windows::Form4));
+    ASSERT_TRUE(navigator.isOpen(Windows::Form6));
+    expectBoxesEnabled(Windows::Form4, 4, false);
+    EXPECT_EQ(label(Windows::Form6, u"Label1"_s), u"Winner Semifinal 1"_s);
+
+    type(1, u"2"_s);
+    type(2, u"1"_s);
+    EXPECT_EQ(key(u"1/8"_s, u"P1"_s), u"Japan"_s);
+    EXPECT_EQ(readFile(u"data/4tos.res"_s), "\"2\",\"1\"\r\n" + kCleared1 + kCleared1 + kCleared1);
+    type(3, u"0"_s);
+    type(4, u"1"_s);
+    type(5, u"3"_s);
+    type(6, u"2"_s);
+    type(7, u"1"_s);
+    EXPECT_EQ(key(u"1/8"_s, u"Complete"_s), u"No"_s);
+    expectBoxesEnabled(Windows::Form3, 8, true);
+    expectBoxesEnabled(Windows::Form4, 4, false);
+    type(8, u"0"_s);
+
+    EXPECT_EQ(boxTexts(), (QStringList{u"2"_s, u"1"_s, u"0"_s, u"1"_s, u"3"_s, u"2"_s, u"1"_s, u"0"_s}));
+    EXPECT_EQ((QStringList{key(u"1/8"_s, u"P1"_s), key(u"1/8"_s, u"P2"_s), key(u"1/8"_s, u"P3"_s),
+                           key(u"1/8"_s, u"P4"_s)}),
+              (QStringList{u"Japan"_s, u"Mexico"_s, u"Spain"_s, u"Germany"_s}));
+    EXPECT_EQ(key(u"1/8"_s, u"Complete"_s), u"Yes"_s);
+    expectBoxesEnabled(Windows::Form3, 8, false);
+    EXPECT_TRUE(shown(Windows::Form3, u"Command1"_s));
+    EXPECT_TRUE(shown(Windows::Form3, u"Label56"_s));
+    // Reopened after the change, the semifinals take scores and the final names its candidates.
+    expectBoxesEnabled(Windows::Form4, 4, true);
+    EXPECT_EQ(label(Windows::Form6, u"Label1"_s),
+              label(Windows::Form4, u"Label1"_s) + u" o "_s + label(Windows::Form4, u"Label2"_s));
+    EXPECT_EQ(messages, QStringList());
+
+    // trophalia-cli reads the same folder and settings as the screen left them.
+    const QJsonArray matches = cli({u"fixtures"_s, u"quarter"_s})[u"matches"].toArray();
+    ASSERT_EQ(matches.size(), 4);
+    for (int k = 0; k < 4; ++k) {
+        const QJsonObject match = matches[k].toObject();
+        const QString row = u"quarter-final "_s + QString::number(k + 1);
+        EXPECT_EQ(match[u"home"].toString(), teams[2 * k]) << row.toStdString();
+        EXPECT_EQ(match[u"away"].toString(), teams[2 * k + 1]) << row.toStdString();
+        EXPECT_EQ(match[u"homeScore"].toString(), box(Windows::Form3, 2 * k + 1)->text()) << row.toStdString();
+        EXPECT_EQ(match[u"awayScore"].toString(), box(Windows::Form3, 2 * k + 2)->text()) << row.toStdString();
+        EXPECT_EQ(match[u"stadium"].toString(), label(Windows::Form3, u"st"_s + QString::number(k + 1)));
+        EXPECT_EQ(match[u"localKickOff"].toString(), label(Windows::Form3, u"Tim"_s + QString::number(k + 1)));
+    }
+    const QJsonObject keys = cli({u"status"_s})[u"keys"].toObject();
+    for (const char16_t *name : {u"P1", u"P2", u"P3", u"P4", u"Complete"}) {
+        const QString slot = QString::fromUtf16(name);
+        EXPECT_EQ(keys[u"1/8/"_s + slot].toString(), key(u"1/8"_s, slot)) << slot.toStdString();
+    }
+}
+
+TEST_F(QuarterFinalsScreenTest, UnlockLastsUntilTheNextChangeAndATakenBackValueClearsTheLaterStages)
+{
+    writeFile(u"data/4tos.res"_s, "\"2\",\"1\"\r\n\"0\",\"1\"\r\n\"3\",\"2\"\r\n\"1\",\"0\"\r\n");
+    const QByteArray played = readFile(u"data/4tos.res"_s);
+    openQuarterFinals();
+    // Eight values open locked.
+    expectBoxesEnabled(Windows::Form3, 8, false);
+    ASSERT_TRUE(shown(Windows::Form3, u"Command1"_s));
+    const QStringList winners = {u"Japan"_s, u"Mexico"_s, u"Spain"_s, u"Germany"_s};
+    for (int k = 0; k < 4; ++k)
+        store().save(u"1/8"_s, u"P"_s + QString::number(k + 1), winners[k]);
+
+    // The unlock asks nothing and keeps the results and the winners.
+    click(Windows::Form3, u"Command1"_s);
+    expectBoxesEnabled(Windows::Form3, 8, true);
+    EXPECT_FALSE(shown(Windows::Form3, u"Command1"_s));
+    EXPECT_FALSE(shown(Windows::Form3, u"Label56"_s));
+    EXPECT_EQ(key(u"1/8"_s, u"Complete"_s), u"No"_s);
+    EXPECT_EQ(key(u"1/8"_s, u"P2"_s), u"Mexico"_s);
+    EXPECT_EQ(readFile(u"data/4tos.res"_s), played);
+    expectBoxesEnabled(Windows::Form4, 4, false);
+    EXPECT_EQ(messages, QStringList());
+
+    // The next key press empties its box, which still counts eight values: locked again at once,
+    // while the character enters and renames the winner.
+    type(3, u"3"_s);
+    EXPECT_EQ(box(Windows::Form3, 3)->text(), u"3"_s);
+    expectBoxesEnabled(Windows::Form3, 8, false);
+    EXPECT_EQ(key(u"1/8"_s, u"P2"_s), u"Argentina"_s);
+    EXPECT_EQ(key(u"1/8"_s, u"Complete"_s), u"Yes"_s);
+
+    // "-" typed after another unlock takes a value back: the boxes stay open, that match's winner
+    // and everything after the quarter-finals are cleared.
+    playLaterStages();
+    click(Windows::Form3, u"Command1"_s);
+    type(8, u"-"_s);
+    expectBoxesEnabled(Windows::Form3, 8, true);
+    EXPECT_FALSE(shown(Windows::Form3, u"Command1"_s));
+    EXPECT_EQ(key(u"1/8"_s, u"P4"_s), u"<absent>"_s);
+    EXPECT_EQ(key(u"1/8"_s, u"P3"_s), u"Spain"_s);
+    EXPECT_EQ(key(u"1/8"_s, u"Complete"_s), u"No"_s);
+    EXPECT_EQ(key(u"semi"_s, u"Complete"_s), u"No"_s);
+    for (const char16_t *name : {u"P1W", u"P1L", u"P2W", u"P2L"})
+        EXPECT_EQ(key(u"semi"_s, QString::fromUtf16(name)), u"<absent>"_s);
+    EXPECT_EQ(readFile(u"data/semi.res"_s), kCleared1 + kCleared1);
+    EXPECT_EQ(readFile(u"data/3rd.res"_s), kCleared1);
+    EXPECT_EQ(readFile(u"data/fina.res"_s), kCleared1);
+    EXPECT_EQ(box(Windows::Form6, 1)->text(), u"-"_s);
+}
+
+TEST_F(QuarterFinalsScreenTest, OpeningWipesAndClosesTheStageUnlessTheThreeGroupsAreComplete)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray groupC; // empty: no results file for group C
+    } cases[] = {
+        {"group C one value short (35)",
+         "\"2\",\"0\"\r\n\"1\",\"1\"\r\n\"2\",\"1\"\r\n\"1\",\"0\"\r\n\"0\",\"0\"\r\n\"1\",\"-\"\r\n"},
+        {"no results of group C, as with two groups (24)", QByteArray()},
+    };
+    for (const auto &c : cases) {
+        navigator.closeAll();
+        if (c.groupC.isEmpty())
+            QFile::remove(appPath() + u"/data/groupc.res"_s);
+        else
+            writeFile(u"data/groupc.res"_s, c.groupC);
+        writeFile(u"data/4tos.res"_s, "\"2\",\"1\"\r\n\"0\",\"3\"\r\n\"1\",\"1\"\r\n\"-\",\"4\"\r\n");
+        playLaterStages();
+        for (const char16_t *name : {u"P1", u"P2", u"P3", u"P4"})
+            store().save(u"1/8"_s, QString::fromUtf16(name), u"Japan"_s);
+
+        openQuarterFinals();
+        EXPECT_EQ(boxTexts(), QStringList(8, u"-"_s)) << c.name;
+        expectBoxesEnabled(Windows::Form3, 8, false);
+        EXPECT_FALSE(shown(Windows::Form3, u"Command1"_s)) << c.name;
+        EXPECT_EQ(readFile(u"data/4tos.res"_s), kCleared1 + kCleared1 + kCleared1 + kCleared1) << c.name;
+        EXPECT_EQ(readFile(u"data/semi.res"_s), kCleared1 + kCleared1) << c.name;
+        EXPECT_EQ(readFile(u"data/3rd.res"_s), kCleared1) << c.name;
+        EXPECT_EQ(readFile(u"data/fina.res"_s), kCleared1) << c.name;
+        for (const char16_t *name : {u"P1", u"P2", u"P3", u"P4"})
+            EXPECT_EQ(key(u"1/8"_s, QString::fromUtf16(name)), u"<absent>"_s) << c.name;
+        for (const char16_t *name : {u"P1W", u"P1L", u"P2W", u"P2L"})
+            EXPECT_EQ(key(u"semi"_s, QString::fromUtf16(name)), u"<absent>"_s) << c.name;
+        EXPECT_EQ(key(u"1/8"_s, u"Complete"_s), u"No"_s) << c.name;
+        EXPECT_EQ(key(u"semi"_s, u"Complete"_s), u"No"_s) << c.name;
+    }
+    EXPECT_EQ(messages, QStringList());
+}
+
+TEST_F(QuarterFinalsScreenTest, GruposGoesBackToGroupAAndTheCloseButtonClosesTheKnockoutScreens)
+{
+    openQuarterFinals();
+    navigator.hide(Windows::Form1);
+    navigator.window<GroupStageScreen>(Windows::Form1)->chooseStage(u"Group B"_s);
+    choose(Windows::Form3, u"Grupos"_s);
+    EXPECT_FALSE(navigator.isOpen(Windows::Form3));
+    EXPECT_FALSE(navigator.isOpen(Windows::Form4));
+    EXPECT_FALSE(navigator.isOpen(Windows::Form6));
+    ASSERT_TRUE(navigator.isOpen(Windows::Form1));
+    EXPECT_FALSE(navigator.window(Windows::Form1)->isHidden());
+    EXPECT_EQ(control<QComboBox>(Windows::Form1, u"Combo1"_s)->currentText(), u"Group A"_s);
+    EXPECT_EQ(label(Windows::Form1, u"Label13"_s), u"Group A"_s);
+
+    // "Etapa Final", the stage on view, does nothing.
+    navigator.show(Windows::Form3);
+    choose(Windows::Form3, u"Etapa Final"_s);
+    EXPECT_TRUE(navigator.isOpen(Windows::Form3));
+    EXPECT_TRUE(navigator.isOpen(Windows::Form4));
+
+    click(Windows::Form3, u"Image32"_s);
+    EXPECT_FALSE(navigator.isOpen(Windows::Form3));
+    EXPECT_FALSE(navigator.isOpen(Windows::Form4));
+    EXPECT_FALSE(navigator.isOpen(Windows::Form6));
+    EXPECT_TRUE(navigator.isOpen(Windows::Form1));
+}
+
+TEST_F(QuarterFinalsScreenTest, TheGroupStageScreenClosesAnOpenQuarterFinalsScreen)
+{
+    // At its opening.
+    openQuarterFinals();
+    navigator.close(Windows::Form1);
+    ASSERT_TRUE(navigator.isOpen(Windows::Form3));
+    navigator.show(Windows::Form1);
+    EXPECT_FALSE(navigator.isOpen(Windows::Form3));
+
+    // With its close button.
+    navigator.show(Windows::Form3);
+    ASSERT_TRUE(navigator.isOpen(Windows::Form3));
+    click(Windows::Form1, u"Image32"_s);
+    EXPECT_FALSE(navigator.isOpen(Windows::Form1));
+    EXPECT_FALSE(navigator.isOpen(Windows::Form3));
+}
+
+TEST_F(QuarterFinalsScreenTest, RowsOpenTheirReportTheirStadiumAndTheGame)
+{
+    openQuarterFinals();
+    for (int n = 25; n <= 28; ++n)
+        EXPECT_FALSE(shown(Windows::Form3, u"Image"_s + QString::number(n))) << "no game folder stored: Image" << n;
+
+    // Quarter-final 2's report, Argentina v Mexico: missing, then present.
+    click(Windows::Form3, u"Image9"_s);
+    EXPECT_EQ(messages, QStringList{u"You don\u00b4t have info of this match\nDownload it from www.zindaro.example"_s});
+    EXPECT_FALSE(navigator.isOpen(Windows::Form16));
+    writeFile(u"results/Arg-Mex-qu.html"_s, "<p>Argentina v Mexico</p>");
+    click(Windows::Form3, u"Image9"_s);
+    auto *report = navigator.window<QuarterReport>(Windows::Form16);
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->match, u"Arg-Mex-qu.html"_s);
+    EXPECT_EQ(report->teamaso1, u"Argentina"_s);
+    EXPECT_EQ(report->teamaso2, u"Mexico"_s);
+    EXPECT_EQ(report->stad1, u"Olympiastadion"_s);
+
+    click(Windows::Form3, u"st3"_s);
+    auto *stadium = navigator.window<QuarterStadium>(Windows::Form9);
+    ASSERT_NE(stadium, nullptr);
+    EXPECT_EQ(stadium->stadium, u"Wembley"_s);
+
+    // With a game folder every launch picture shows, and each hands the launcher its match.
+    store().save(u"Options"_s, u"WCpath"_s, u"/home/ana/.wine/drive_c/EURO 2004/installed"_s);
+    navigator.close(Windows::Form3);
+    navigator.show(Windows::Form3);
+    for (int n = 25; n <= 28; ++n)
+        EXPECT_TRUE(shown(Windows::Form3, u"Image"_s + QString::number(n))) << "Image" << n;
+    click(Windows::Form3, u"Image28"_s);
+    auto *launcher = navigator.window<QuarterLauncher>(Windows::Form18);
+    ASSERT_NE(launcher, nullptr);
+    EXPECT_EQ(launcher->WCEQUIPO1, u"Germany"_s);
+    EXPECT_EQ(launcher->WCEQUIPO2, u"Nigeria"_s);
+    EXPECT_EQ(launcher->WCStadium, u"Estadio Azteca"_s);
+    EXPECT_EQ(launcher->WCTime, u"20"_s);
+    EXPECT_EQ(launcher->WCPath, u"/home/ana/.wine/drive_c/EURO 2004"_s);
+}
+
+} // namespace
+} // namespace trophalia::test
+
+#include "quarterfinalsscreen_test.moc"
