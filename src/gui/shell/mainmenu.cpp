@@ -259,11 +259,20 @@ void MainMenu::startup()
     connect(songRotation_, &QTimer::timeout, this, &MainMenu::rotateSong);
     songRotation_->start();
 
-    // The banner panel opens once, just after the menu is shown.
+    // The banner panel opens once, just after the menu is shown: the timer starts with the first
+    // paint, so that the menu is on screen before the panel's pictures load.
     bannerOpener_->setSingleShot(true);
     bannerOpener_->setInterval(5);
     connect(bannerOpener_, &QTimer::timeout, this, [this] { context_.navigator.show(Windows::Form32); });
-    bannerOpener_->start();
+}
+
+void MainMenu::paintEvent(QPaintEvent *event)
+{
+    ShapedWindow::paintEvent(event);
+    if (!painted_) {
+        painted_ = true;
+        bannerOpener_->start();
+    }
 }
 
 void MainMenu::pickAndPlaySong()

@@ -70,6 +70,7 @@ Q_SIGNALS:
     void dayClicked(const QDate &date);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -102,7 +103,8 @@ private:
     QLabel *gameOptionsLabel_ = nullptr;    // Label1
     PictureButton *gameOptionsButton_ = nullptr; // Image15
     QTimer *songRotation_ = nullptr;        // Timer1
-    QTimer *bannerOpener_ = nullptr;        // Timer3
+    QTimer *bannerOpener_ = nullptr;        // Timer3, started by the first paint
+    bool painted_ = false;
     DayListing *dayListing_ = nullptr;      // the day list and its searches
 };
 
