@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QTableView>
@@ -39,6 +40,23 @@ constexpr int kPauseBelowTwips = 5000;
 constexpr int kMinimisedWidthPixels = 160;
 
 const QString kRegionFile = u"FormShapefr.shp"_s;
+
+// The calendar (Mview). Its constructor asks the icon theme for its two month arrows, and the
+// first question put to an icon theme reads the theme's whole index (hicolor's has hundreds of
+// folders), which at start costs more than the rest of the calendar. No theme is asked: the
+// arrows are the style's own, the ones every desktop whose theme has no such icons shows.
+QCalendarWidget *newCalendar(QWidget *parent)
+{
+    const QString theme = QIcon::themeName();
+    const QString fallback = QIcon::fallbackThemeName();
+    const QString none = u"trophalia-no-icon-theme"_s;
+    QIcon::setThemeName(none);
+    QIcon::setFallbackThemeName(none);
+    auto *calendar = new QCalendarWidget(parent);
+    QIcon::setThemeName(theme);
+    QIcon::setFallbackThemeName(fallback);
+    return calendar;
+}
 
 double clockSeededRandom()
 {
@@ -181,7 +199,7 @@ void MainMenu::buildControls()
                                 u"Close"_s);
     connect(close, &PictureButton::clicked, this, &QWidget::close);
 
-    calendar_ = new QCalendarWidget(this);
+    calendar_ = newCalendar(this);
     calendar_->setObjectName(u"Mview"_s);
     calendar_->setGeometry(324, 68, 164, 158);
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
