@@ -81,7 +81,7 @@ MainMenu::MainMenu(ScreenContext &context, Machine machine, QWidget *parent)
         machine_.random = &clockSeededRandom;
     setObjectName(u"Form7"_s);
     setWindowTitle(u"Trophalia"_s);
-    setWindowIcon(QIcon(u":/shell/icon.png"_s));
+    setWindowIcon(QIcon(shellPicture(u"icon")));
     setFixedSize(kMenuWidth, kMenuHeight);
     setOutlinePicture(builtInPicture());
     setBackgroundPicture(builtInPicture());
@@ -98,7 +98,7 @@ MainMenu::~MainMenu()
 
 QPixmap MainMenu::builtInPicture()
 {
-    static const QPixmap picture(u":/shell/background.png"_s);
+    static const QPixmap picture = shellPicture(u"background");
     return picture;
 }
 
@@ -110,7 +110,7 @@ void MainMenu::buildControls()
 
     auto *title = new QLabel(this);
     title->setObjectName(u"Image9"_s);
-    title->setPixmap(QPixmap(u":/shell/title.png"_s));
+    title->setPixmap(shellPicture(u"title"));
     title->setGeometry(18, 10, 300, 52);
     title->setAttribute(Qt::WA_TransparentForMouseEvents);
 

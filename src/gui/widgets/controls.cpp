@@ -1,8 +1,10 @@
 #include "gui/widgets/controls.h"
 
+#include "core/content/rawpicture.h"
 #include "gui/widgets/picturebutton.h"
 
 #include <QMouseEvent>
+#include <QResource>
 
 namespace trophalia {
 
@@ -55,7 +57,19 @@ PictureButton *pictureButton(QWidget *parent, QAnyStringView name, const QPixmap
 
 QPixmap shellPicture(QAnyStringView name)
 {
-    return QPixmap(u":/shell/"_s + name.toString() + u".png"_s);
+    // The picture as the build stored it, ready to show; the PNG where that is missing or unusable.
+    const QString file = name.toString();
+    const QResource raw(u":/shell-raw/"_s + file);
+    if (raw.isValid()) {
+        const bool stored = raw.compressionAlgorithm() == QResource::NoCompression;
+        const QByteArray bytes = stored ? QByteArray::fromRawData(reinterpret_cast<const char *>(raw.data()), raw.size())
+                                        : raw.uncompressedData();
+        // The resource's stored bytes stay for the whole run: the picture may share them.
+        QImage picture = decodeRawPicture(bytes);
+        if (!picture.isNull())
+            return QPixmap::fromImage(stored ? picture : picture.copy());
+    }
+    return QPixmap(u":/shell/"_s + file + u".png"_s);
 }
 
 } // namespace trophalia

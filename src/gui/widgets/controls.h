@@ -40,7 +40,8 @@ ClickableLabel *clickableCaption(QWidget *parent, QAnyStringView name, const QSt
 PictureButton *pictureButton(QWidget *parent, QAnyStringView name, const QPixmap &picture, const QString &toolTip,
                              const QRect &geometry, const QString &accessibleName = {});
 
-// One of the program's built-in pictures (":/shell/<name>.png").
+// One of the program's built-in pictures (":/shell/<name>.png"), from the copy the build keeps
+// ready to show (":/shell-raw/<name>").
 QPixmap shellPicture(QAnyStringView name);
 
 } // namespace trophalia
