@@ -11,6 +11,7 @@
 #include "gui/widgets/twips.h"
 #include "platform/gameinstall.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -23,6 +24,7 @@
 #include <QRandomGenerator>
 #include <QTableView>
 #include <QTextCharFormat>
+#include <QToolButton>
 
 #include <optional>
 
@@ -40,6 +42,31 @@ constexpr int kPauseBelowTwips = 5000;
 constexpr int kMinimisedWidthPixels = 160;
 
 const QString kRegionFile = u"FormShapefr.shp"_s;
+
+// The look of the menu's captions and tool tips, and of its calendar.
+const QString kMenuStyle =
+    u"QLabel { color: #f4f1e6; font-size: 11px; font-weight: bold; }"
+    "QLabel#Label25 { color: #d8e6d0; font-size: 10px; font-weight: normal; }"
+    "QToolTip { color: #1b2a1b; background: #f4f1e6; border: 1px solid #3b5d3b; font-weight: normal; }"_s;
+const QString kCalendarStyle =
+    u"QCalendarWidget { font-size: 9px; }"
+    "QCalendarWidget QWidget#qt_calendar_navigationbar { background: #2c5a34; }"
+    "QCalendarWidget QToolButton { color: #f4f1e6; font-size: 10px; font-weight: bold; background: transparent; }"
+    "QCalendarWidget QAbstractItemView { background: #f4f1e6; color: #1b2a1b;"
+    " selection-background-color: #2c7a3c; selection-color: white; }"_s;
+
+// The same look from fonts and colours, for the first picture of the menu (see dressForFirstFrame).
+void setLook(QWidget *widget, int pixelSize, bool bold, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours)
+{
+    QFont font = widget->font();
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    widget->setFont(font);
+    QPalette palette = widget->palette();
+    for (const auto &[role, colour] : colours)
+        palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
 
 // The calendar (Mview). Its constructor asks the icon theme for its two month arrows, and the
 // first question put to an icon theme reads the theme's whole index (hicolor's has hundreds of
@@ -87,6 +114,7 @@ MainMenu::MainMenu(ScreenContext &context, Machine machine, QWidget *parent)
     setBackgroundPicture(builtInPicture());
     buildControls();
     connectSchedule();
+    dressForFirstFrame();
     startup();
 }
 
@@ -104,10 +132,6 @@ QPixmap MainMenu::builtInPicture()
 
 void MainMenu::buildControls()
 {
-    setStyleSheet(u"QLabel { color: #f4f1e6; font-size: 11px; font-weight: bold; }"
-                  "QLabel#Label25 { color: #d8e6d0; font-size: 10px; font-weight: normal; }"
-                  "QToolTip { color: #1b2a1b; background: #f4f1e6; border: 1px solid #3b5d3b; font-weight: normal; }"_s);
-
     auto *title = new QLabel(this);
     title->setObjectName(u"Image9"_s);
     title->setPixmap(shellPicture(u"title"));
@@ -205,12 +229,6 @@ void MainMenu::buildControls()
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar_->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     calendar_->setGridVisible(false);
-    calendar_->setStyleSheet(
-        u"QCalendarWidget { font-size: 9px; }"
-        "QCalendarWidget QWidget#qt_calendar_navigationbar { background: #2c5a34; }"
-        "QCalendarWidget QToolButton { color: #f4f1e6; font-size: 10px; font-weight: bold; background: transparent; }"
-        "QCalendarWidget QAbstractItemView { background: #f4f1e6; color: #1b2a1b;"
-        " selection-background-color: #2c7a3c; selection-color: white; }"_s);
     connect(calendar_, &QCalendarWidget::clicked, this, &MainMenu::dayClicked);
 
     caption(this, u"Label25", u"Click on calendar to check out matches to be played every day."_s,
@@ -284,12 +302,49 @@ void MainMenu::startup()
     connect(bannerOpener_, &QTimer::timeout, this, [this] { context_.navigator.show(Windows::Form32); });
 }
 
+void MainMenu::dressForFirstFrame()
+{
+    // Style sheets are worked out for every control they may touch (the calendar alone is made of
+    // a dozen), which costs more at start than the rest of the menu. The first picture has the
+    // same look from fonts and colours; the style sheets follow once it is on screen, for what
+    // the user may do next (tool tips, the calendar's hover and pop-ups).
+    const QColor light(0xf4, 0xf1, 0xe6);
+    for (QLabel *label : findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (label->objectName() == u"Label25"_s)
+            setLook(label, 10, false, {{QPalette::WindowText, QColor(0xd8, 0xe6, 0xd0)}});
+        else
+            setLook(label, 11, true, {{QPalette::WindowText, light}});
+    }
+    QFont calendarFont = calendar_->font();
+    calendarFont.setPixelSize(9);
+    calendar_->setFont(calendarFont);
+    // The calendar's navigation bar is drawn in its highlight colours.
+    if (auto *bar = calendar_->findChild<QWidget *>(u"qt_calendar_navigationbar"_s)) {
+        QPalette palette = bar->palette();
+        palette.setColor(QPalette::Highlight, QColor(0x2c, 0x5a, 0x34));
+        bar->setPalette(palette);
+    }
+    for (QToolButton *button : calendar_->findChildren<QToolButton *>())
+        setLook(button, 10, true,
+                {{QPalette::ButtonText, light}, {QPalette::HighlightedText, light}, {QPalette::WindowText, light}});
+    if (auto *view = calendar_->findChild<QAbstractItemView *>())
+        setLook(view, 9, false,
+                {{QPalette::Base, light},
+                 {QPalette::Text, QColor(0x1b, 0x2a, 0x1b)},
+                 {QPalette::Highlight, QColor(0x2c, 0x7a, 0x3c)},
+                 {QPalette::HighlightedText, Qt::white}});
+}
+
 void MainMenu::paintEvent(QPaintEvent *event)
 {
     ShapedWindow::paintEvent(event);
     if (!painted_) {
         painted_ = true;
         bannerOpener_->start();
+        QTimer::singleShot(0, this, [this] {
+            setStyleSheet(kMenuStyle);
+            calendar_->setStyleSheet(kCalendarStyle);
+        });
     }
 }
 

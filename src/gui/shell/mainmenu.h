@@ -77,6 +77,8 @@ protected:
 
 private:
     void buildControls();
+    // The look of the style sheets, from fonts and colours, until the menu is on screen.
+    void dressForFirstFrame();
     void startup();
     void pickAndPlaySong();
     void musicSwitchChanged();
