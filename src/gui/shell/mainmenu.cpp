@@ -278,8 +278,8 @@ void MainMenu::startup()
         gameOptionsLabel_->show();
     }
 
-    // 7, 8. A song, and the title animation.
-    pickAndPlaySong();
+    // 7 and 11 wait for the menu's first picture: startMusic().
+    // 8. The title animation.
     titleAnimation_->loadMovie(folder.existingPath(u"euro.swf"_s));
 
     // 9. The music switch.
@@ -288,9 +288,8 @@ void MainMenu::startup()
     if (music_ == u"Disabled"_s)
         musicSwitch_->setChecked(false);
 
-    // 10 to 12.
+    // 10, 12.
     resizePhase_ = 1;
-    rotateSong();
     songRotation_->setInterval(2000);
     connect(songRotation_, &QTimer::timeout, this, &MainMenu::rotateSong);
     songRotation_->start();
@@ -342,10 +341,24 @@ void MainMenu::paintEvent(QPaintEvent *event)
         painted_ = true;
         bannerOpener_->start();
         QTimer::singleShot(0, this, [this] {
+            startMusic();
             setStyleSheet(kMenuStyle);
             calendar_->setStyleSheet(kCalendarStyle);
         });
     }
+}
+
+void MainMenu::startMusic()
+{
+    // Loading a song takes longer than anything else the menu does at start, and its sound is
+    // not heard before the menu is on screen anyway: it starts just after the first picture.
+    // 7. A song.
+    pickAndPlaySong();
+    // The switch turned off at step 9 stops the song that just started.
+    if (!musicSwitch_->isChecked())
+        musicPlayer_->stop();
+    // 11.
+    rotateSong();
 }
 
 void MainMenu::pickAndPlaySong()

@@ -78,6 +78,8 @@ protected:
         auto menu = std::make_unique<MainMenu>(*context, machine);
         menu->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
+        // The song is loaded once the menu has drawn its first picture.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return menu->musicPlayer()->hasMovie(); }, 2000));
         return menu;
     }
 
