@@ -268,11 +268,8 @@ void MainMenu::startup()
     if (const auto hours = parseHourDifference(settings.get(Settings::TimeDif)))
         context_.diferencia.setValue(*hours);
 
-    // 4, 5. Where the game is installed, and where the program is, refreshed at every start.
-    settings.save(Settings::WCpath, machine_.gameFolder());
-    settings.save(Settings::Appath, folder.root());
-
-    // 6.
+    // 4 to 6 wait for the menu's first picture (refreshFolders()), which shows the game options as
+    // the last run left them.
     if (!settings.get(Settings::WCpath).isEmpty()) {
         gameOptionsButton_->show();
         gameOptionsLabel_->show();
@@ -341,11 +338,26 @@ void MainMenu::paintEvent(QPaintEvent *event)
         painted_ = true;
         bannerOpener_->start();
         QTimer::singleShot(0, this, [this] {
+            refreshFolders();
             startMusic();
             setStyleSheet(kMenuStyle);
             calendar_->setStyleSheet(kCalendarStyle);
         });
     }
+}
+
+void MainMenu::refreshFolders()
+{
+    // Reading where the game is installed reads Wine's whole machine registry, megabytes on a
+    // machine that has Wine: it waits until the menu is on screen.
+    // 4, 5. Where the game is installed, and where the program is, refreshed at every start.
+    SettingsStore &settings = context_.settings;
+    settings.save(Settings::WCpath, machine_.gameFolder());
+    settings.save(Settings::Appath, context_.folder.root());
+    // 6.
+    const bool gameKnown = !settings.get(Settings::WCpath).isEmpty();
+    gameOptionsButton_->setVisible(gameKnown);
+    gameOptionsLabel_->setVisible(gameKnown);
 }
 
 void MainMenu::startMusic()

@@ -80,7 +80,8 @@ private:
     // The look of the style sheets, from fonts and colours, until the menu is on screen.
     void dressForFirstFrame();
     void startup();
-    // Startup steps 7 and 11, once the menu is on screen.
+    // Startup steps 4 to 6, and 7 and 11, once the menu is on screen.
+    void refreshFolders();
     void startMusic();
     void pickAndPlaySong();
     void musicSwitchChanged();
