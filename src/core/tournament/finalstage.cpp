@@ -42,10 +42,8 @@ QStringList FinalStage::changeScores(const Finalists &finalists, const FinalScor
 {
     QStringList failures;
     // No champion while a side is still "-" or empty, as the congratulation line shows none.
-    if (const auto winner = knockoutWinner(boxes[0], boxes[1])) {
-        if (!StageKeys::save(store_, u"fina"_s, u"P1"_s, finalists[*winner]))
-            failures << u"save fina/P1"_s;
-    }
+    if (const auto winner = knockoutWinner(boxes[0], boxes[1]))
+        StageKeys::save(store_, u"fina"_s, u"P1"_s, finalists[*winner], failures);
     writeKnockoutBoxes(folder_, KnockoutStage::Final, boxes, failures);
     return failures;
 }

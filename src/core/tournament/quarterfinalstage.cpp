@@ -71,13 +71,10 @@ StageResult QuarterfinalStage::changeScores(const QuarterfinalTeams &teams, cons
         const auto winner = knockoutWinner(boxes[2 * match], boxes[2 * match + 1]);
         if (!winner)
             continue;
-        if (!StageKeys::save(store_, kEighth, slotKey(match), teams[2 * match + *winner]))
-            result.failures << u"save 1/8/"_s + slotKey(match);
+        StageKeys::save(store_, kEighth, slotKey(match), teams[2 * match + *winner], result.failures);
     }
-    if (allEntered(boxes)) {
-        if (!StageKeys::save(store_, kEighth, kComplete, u"Yes"_s))
-            result.failures << u"save 1/8/Complete"_s;
-    }
+    if (allEntered(boxes))
+        StageKeys::save(store_, kEighth, kComplete, u"Yes"_s, result.failures);
 
     writeKnockoutBoxes(folder_, KnockoutStage::QuarterFinals, boxes, result.failures);
 
@@ -99,22 +96,14 @@ StageResult QuarterfinalStage::refresh(const QuarterfinalScores &boxes)
         return result;
 
     result.change = LockChange::Open;
-    auto save = [&](const QString &section, const QString &key, const QString &value) {
-        if (!StageKeys::save(store_, section, key, value))
-            result.failures << u"save "_s + section + u'/' + key;
-    };
-    auto remove = [&](const QString &section, const QString &key) {
-        if (!StageKeys::remove(store_, section, key))
-            result.failures << u"delete "_s + section + u'/' + key;
-    };
-    save(kEighth, kComplete, u"No"_s);
-    save(kSemi, kComplete, u"No"_s);
+    StageKeys::save(store_, kEighth, kComplete, u"No"_s, result.failures);
+    StageKeys::save(store_, kSemi, kComplete, u"No"_s, result.failures);
     for (std::size_t match = 0; match < 4; ++match) {
         if (!isEntered(boxes[2 * match]) || !isEntered(boxes[2 * match + 1]))
-            remove(kEighth, slotKey(match));
+            StageKeys::remove(store_, kEighth, slotKey(match), result.failures);
     }
     for (const QString &key : {u"P1L"_s, u"P2L"_s, u"P1W"_s, u"P2W"_s})
-        remove(kSemi, key);
+        StageKeys::remove(store_, kSemi, key, result.failures);
     clearKnockoutResults(folder_, {KnockoutStage::Semifinals, KnockoutStage::ThirdPlace, KnockoutStage::Final},
                          result.failures);
     return result;
@@ -124,8 +113,7 @@ StageResult QuarterfinalStage::unlock()
 {
     StageResult result;
     result.change = LockChange::Open;
-    if (!StageKeys::save(store_, kEighth, kComplete, u"No"_s))
-        result.failures << u"save 1/8/Complete"_s;
+    StageKeys::save(store_, kEighth, kComplete, u"No"_s, result.failures);
     return result;
 }
 

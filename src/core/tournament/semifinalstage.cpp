@@ -61,8 +61,7 @@ StageResult SemifinalStage::changeScores(const SemifinalTeams &teams, const Semi
 {
     StageResult result;
     auto save = [&](const QString &key, const QString &value) {
-        if (!StageKeys::save(store_, kSemi, key, value))
-            result.failures << u"save semi/"_s + key;
+        StageKeys::save(store_, kSemi, key, value, result.failures);
     };
 
     for (int match = 0; match < 2; ++match) {
@@ -93,12 +92,8 @@ StageResult SemifinalStage::refresh(const SemifinalScores &boxes)
         result.change = LockChange::Lock;
     } else if (entered < kValues) {
         result.change = LockChange::Open;
-        if (!StageKeys::save(store_, kSemi, kComplete, u"No"_s))
-            result.failures << u"save semi/Complete"_s;
-        auto remove = [&](const QString &key) {
-            if (!StageKeys::remove(store_, kSemi, key))
-                result.failures << u"delete semi/"_s + key;
-        };
+        StageKeys::save(store_, kSemi, kComplete, u"No"_s, result.failures);
+        auto remove = [&](const QString &key) { StageKeys::remove(store_, kSemi, key, result.failures); };
         if (!isEntered(boxes[0]) || !isEntered(boxes[1])) {
             remove(u"P1W"_s);
             remove(u"P1L"_s);
@@ -117,8 +112,7 @@ StageResult SemifinalStage::unlock()
     StageResult result;
     result.change = LockChange::Open;
     clearKnockoutResults(folder_, {KnockoutStage::Final}, result.failures);
-    if (!StageKeys::save(store_, kSemi, kComplete, u"No"_s))
-        result.failures << u"save semi/Complete"_s;
+    StageKeys::save(store_, kSemi, kComplete, u"No"_s, result.failures);
     return result;
 }
 
