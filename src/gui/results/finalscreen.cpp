@@ -145,12 +145,7 @@ void FinalScreen::launch()
         fixture.stadium = places->front().stadium;
         fixture.kickOff = places->front().kickOff;
     }
-    const MatchLaunch launch = matchLaunch(fixture, context_.settings.get(Settings::WCpath));
-    context_.navigator.show(Windows::Form18, {{HandOver::WCEQUIPO1, launch.WCEQUIPO1},
-                                              {HandOver::WCEQUIPO2, launch.WCEQUIPO2},
-                                              {HandOver::WCStadium, launch.WCStadium},
-                                              {HandOver::WCTime, launch.WCTime},
-                                              {HandOver::WCPath, launch.WCPath}});
+    OpenMatchLauncher(context_, fixture);
 }
 
 } // namespace trophalia

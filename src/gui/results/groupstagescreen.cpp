@@ -420,12 +420,7 @@ void GroupStageScreen::launch(int fixture)
     }
     match.home = names_[static_cast<std::size_t>(2 * fixture)]->text();
     match.away = names_[static_cast<std::size_t>(2 * fixture + 1)]->text();
-    const MatchLaunch launch = matchLaunch(match, context_.settings.get(Settings::WCpath));
-    context_.navigator.show(Windows::Form18, {{HandOver::WCEQUIPO1, launch.WCEQUIPO1},
-                                              {HandOver::WCEQUIPO2, launch.WCEQUIPO2},
-                                              {HandOver::WCStadium, launch.WCStadium},
-                                              {HandOver::WCTime, launch.WCTime},
-                                              {HandOver::WCPath, launch.WCPath}});
+    OpenMatchLauncher(context_, match);
 }
 
 } // namespace trophalia

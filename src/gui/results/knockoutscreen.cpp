@@ -1,6 +1,5 @@
 #include "gui/results/knockoutscreen.h"
 
-#include "core/settings/settingnames.h"
 #include "core/tournament/fixturefile.h"
 #include "core/tournament/matchlaunch.h"
 #include "gui/info/openers.h"
@@ -284,12 +283,7 @@ void KnockoutScreen::launch(int m)
             fixture.kickOff = (*places)[at(m)].kickOff;
         }
     }
-    const MatchLaunch launch = matchLaunch(fixture, context_.settings.get(Settings::WCpath));
-    context_.navigator.show(Windows::Form18, {{HandOver::WCEQUIPO1, launch.WCEQUIPO1},
-                                              {HandOver::WCEQUIPO2, launch.WCEQUIPO2},
-                                              {HandOver::WCStadium, launch.WCStadium},
-                                              {HandOver::WCTime, launch.WCTime},
-                                              {HandOver::WCPath, launch.WCPath}});
+    OpenMatchLauncher(context_, fixture);
 }
 
 } // namespace trophalia
