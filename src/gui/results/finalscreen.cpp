@@ -25,12 +25,6 @@ constexpr QSize kSize(780, 262);
 const QRect kPanel(12, 58, 756, 150);
 constexpr int kRowTop = 70;
 
-QLabel *styled(QLabel *label, const char *role)
-{
-    label->setProperty("role", QString::fromLatin1(role));
-    return label;
-}
-
 } // namespace
 
 FinalScreen::FinalScreen(ScreenContext &context, QWidget *parent) : ShapedWindow(parent), context_(context)

@@ -44,12 +44,6 @@ const QString kGroupA = u"Group A"_s;
 const QString kGroupB = u"Group B"_s;
 const QString kFinalStage = u"Final Stage"_s;
 
-QLabel *styled(QLabel *label, const char *role)
-{
-    label->setProperty("role", QString::fromLatin1(role));
-    return label;
-}
-
 QString versus(const QString &home, const QString &away)
 {
     return home + u" v "_s + away;

@@ -29,12 +29,6 @@ constexpr int kRowsTop = 66;
 constexpr int kRowHeight = 44;
 constexpr int kPanelTop = 58;
 
-QLabel *styled(QLabel *label, const char *role)
-{
-    label->setProperty("role", QString::fromLatin1(role));
-    return label;
-}
-
 QRect panel(int matches)
 {
     return QRect(12, kPanelTop, kWidth - 24, matches * kRowHeight + 12);

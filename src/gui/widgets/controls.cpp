@@ -53,6 +53,12 @@ PictureButton *pictureButton(QWidget *parent, QAnyStringView name, const QPixmap
     return button;
 }
 
+QLabel *styled(QLabel *label, const char *role)
+{
+    label->setProperty("role", QString::fromLatin1(role));
+    return label;
+}
+
 QPixmap shellPicture(QAnyStringView name)
 {
     return QPixmap(u":/shell/"_s + name.toString() + u".png"_s);

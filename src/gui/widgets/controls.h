@@ -18,6 +18,9 @@ class PictureButton;
 QLabel *caption(QWidget *parent, QAnyStringView name, const QString &text, const QRect &geometry,
                 Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignTop);
 
+// `label`, given the role by which its window's style sheet dresses it (QLabel[role="title"]).
+QLabel *styled(QLabel *label, const char *role);
+
 // A label that reports clicks: the stadium labels of the result screens, for instance.
 class ClickableLabel : public QLabel
 {
