@@ -59,6 +59,20 @@ QLabel *styled(QLabel *label, const char *role)
     return label;
 }
 
+QComboBox *dropDown(QWidget *parent, QAnyStringView name, const QString &accessibleName, const QRect &geometry,
+                    bool editable)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(name.toString());
+    if (editable) {
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+    }
+    combo->setAccessibleName(accessibleName);
+    combo->setGeometry(geometry);
+    return combo;
+}
+
 QPixmap shellPicture(QAnyStringView name)
 {
     return QPixmap(u":/shell/"_s + name.toString() + u".png"_s);
