@@ -94,6 +94,27 @@ std::optional<Cli::Opened> Cli::openScratch()
     return opened;
 }
 
+std::optional<Cli::Shown> Cli::showMatches(Stage stage, std::size_t needed)
+{
+    auto opened = openScratch();
+    if (!opened) {
+        refuse(u"cannot copy the tournament's files to a temporary folder"_s);
+        return std::nullopt;
+    }
+    Tournament &tournament = *opened->tournament;
+    if (stage == Stage::Semifinals || stage == Stage::Final) {
+        tournament.openFinalStage();
+        tournament.openSemifinals();
+    }
+    auto matches = tournament.matches(stage);
+    if (!matches || matches->size() < needed) {
+        const KnockoutStage knockout = stage == Stage::Semifinals ? KnockoutStage::Semifinals : KnockoutStage::Final;
+        refuse(u"cannot read "_s + DataFile::builtName(knockoutFiles(knockout).fixtureFile));
+        return std::nullopt;
+    }
+    return Shown{std::move(*opened), std::move(*matches)};
+}
+
 int Cli::run(const QStringList &arguments)
 {
     args_ = CliArguments::parse(arguments);
@@ -262,24 +283,12 @@ int Cli::fixtures()
         return refuse(u"cannot read "_s + missing);
     }
 
-    auto opened = openScratch();
-    if (!opened)
-        return refuse(u"cannot copy the tournament's files to a temporary folder"_s);
-    Tournament &tournament = *opened->tournament;
-    if (stage == Stage::Semifinals || stage == Stage::Final) {
-        // "Final Stage" on the group stage screen, then the semifinals screen's load, which also
-        // reloads the final.
-        tournament.openFinalStage();
-        tournament.openSemifinals();
-    }
-    const auto matches = tournament.matches(stage);
-    if (!matches) {
-        const KnockoutStage knockout = stage == Stage::Semifinals ? KnockoutStage::Semifinals : KnockoutStage::Final;
-        return refuse(u"cannot read "_s + DataFile::builtName(knockoutFiles(knockout).fixtureFile));
-    }
+    auto shown = showMatches(stage);
+    if (!shown)
+        return Refused;
     if (stage == Stage::Final)
-        return printMatches(*matches, tournament.openFinal().championLine);
-    return printMatches(*matches);
+        return printMatches(shown->matches, shown->opened.tournament->openFinal().championLine);
+    return printMatches(shown->matches);
 }
 
 int Cli::printMatches(const std::vector<MatchView> &matches, const std::optional<QString> &championLine)

@@ -81,6 +81,16 @@ private:
         std::unique_ptr<Tournament> tournament;
     };
     std::optional<Opened> openScratch();
+    // The matches of `stage` as its screen shows them, on a scratch copy on which the group stage
+    // screen opened and, for the semifinals and the final, "Final Stage" and the semifinals
+    // screen's load (which also reloads the final). Nothing, the refusal printed, when the copy
+    // cannot be made or the stage's fixture file cannot be read or holds fewer than `needed` matches.
+    struct Shown
+    {
+        Opened opened;
+        std::vector<MatchView> matches;
+    };
+    std::optional<Shown> showMatches(Stage stage, std::size_t needed = 0);
 
     QTextStream &out_;
     QTextStream &err_;
