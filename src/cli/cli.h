@@ -74,13 +74,17 @@ private:
     // Why the quarter-finals cannot be played on this content (no third group), or empty.
     QString missingThirdGroup() const;
     // A scratch copy of the tournament on which the group stage screen has opened: what a read
-    // command shows, without writing anything of the user's.
+    // command shows, without writing anything of the user's. Nothing, the refusal printed, when
+    // the copy cannot be made.
     struct Opened
     {
         std::unique_ptr<TournamentScratch> scratch;
         std::unique_ptr<Tournament> tournament;
     };
     std::optional<Opened> openScratch();
+    // Group `letter` as the group stage screen shows it, on a scratch copy. Nothing, the refusal
+    // printed, when its fixture file cannot be read or the copy cannot be made.
+    std::optional<LoadedGroup> showGroup(const QString &letter);
     // The matches of `stage` as its screen shows them, on a scratch copy on which the group stage
     // screen opened and, for the semifinals and the final, "Final Stage" and the semifinals
     // screen's load (which also reloads the final). Nothing, the refusal printed, when the copy
