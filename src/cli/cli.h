@@ -58,7 +58,7 @@ private:
     int timedif();
     int ics();
     int listDay(bool today);
-    // The clock: --now, else the machine's. Nothing when --now is not a time.
+    // The clock: --now, else the machine's. Nothing, the usage printed, when --now is not a time.
     std::optional<QDateTime> scheduleClock();
 
     int usage(const QString &message);
