@@ -1,3 +1,4 @@
+#include "support/clirun.h"
 #include "support/isolatedtest.h"
 
 #include "core/schedule/hourdifference.h"
@@ -16,11 +17,9 @@
 #include <QEvent>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTest>
 
 #include <memory>
@@ -179,15 +178,7 @@ protected:
     }
 
     // trophalia-cli's JSON answer on the same folder and settings.
-    QJsonObject cli(const QStringList &arguments) const
-    {
-        QProcess process;
-        process.start(QCoreApplication::applicationDirPath() + u"/trophalia-cli"_s,
-                      QStringList{u"--app-folder"_s, appPath()} + arguments + QStringList{u"--json"_s});
-        EXPECT_TRUE(process.waitForFinished(60000));
-        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-        return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
-    }
+    QJsonObject cli(const QStringList &arguments) const { return runCliJson(appPath(), arguments); }
 
     Navigator navigator;
     HourDifference diferencia;
