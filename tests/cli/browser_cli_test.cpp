@@ -3,7 +3,6 @@
 #include "support/clirun.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -26,16 +25,8 @@ protected:
     {
         CliProgramTest::SetUp();
         const QString content = QStringLiteral(TROPHALIA_SOURCE_DIR) + u"/content"_s;
-        for (const QString &folder : {u"data"_s, u"results"_s, u"stadiums"_s}) {
-            QDirIterator it(content + u'/' + folder, QDir::Files, QDirIterator::Subdirectories);
-            while (it.hasNext()) {
-                const QString path = it.next();
-                const QString relative = QDir(content).relativeFilePath(path);
-                QFile file(path);
-                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-                writeFile(relative, file.readAll());
-            }
-        }
+        for (const QString &folder : {u"data"_s, u"results"_s, u"stadiums"_s})
+            ASSERT_TRUE(copyFolder(content + u'/' + folder, folder));
     }
 
     void playGroups() const

@@ -29,10 +29,7 @@ protected:
     void SetUp() override
     {
         CliProgramTest::SetUp();
-        const QDir source(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament/data"_s);
-        QDir(appPath()).mkpath(u"data"_s);
-        for (const QString &name : source.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(source.filePath(name), appPath() + u"/data/"_s + name));
+        ASSERT_TRUE(copyFolder(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament/data"_s, u"data"_s));
     }
 
     void score(const QStringList &arguments) const
@@ -397,11 +394,7 @@ protected:
         QDir data(appPath() + u"/data"_s);
         for (const QString &name : data.entryList(QDir::Files))
             ASSERT_TRUE(data.remove(name));
-        const QDir source(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament3/data"_s);
-        for (const QString &name : source.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(source.filePath(name), data.filePath(name)));
-        for (const QString &name : data.entryList(QDir::Files))
-            QFile::setPermissions(data.filePath(name), QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(copyFolder(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament3/data"_s, u"data"_s));
     }
 };
 

@@ -1,7 +1,6 @@
 // trophalia-cli play, run as a user runs it, on a fake Wine prefix with a fake wine on the PATH.
 #include "support/clirun.h"
 
-#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,10 +23,7 @@ protected:
     void SetUp() override
     {
         CliProgramTest::SetUp();
-        const QDir source(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament/data"_s);
-        QDir(appPath()).mkpath(u"data"_s);
-        for (const QString &name : source.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(source.filePath(name), appPath() + u"/data/"_s + name));
+        ASSERT_TRUE(copyFolder(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament/data"_s, u"data"_s));
         // Group A of teams the game knows: fixture 1 is Portugal v Russia, fixture 2 Spain v Greece.
         QFile::remove(appPath() + u"/data/groupa.txt"_s);
         writeFile(u"data/groupa.txt"_s, "\"Grupo A\"\r\n\"Portugal\",\"Greece\",\"Spain\",\"Russia\"\r\n"

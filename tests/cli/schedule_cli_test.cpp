@@ -20,10 +20,7 @@ protected:
     void SetUp() override
     {
         CliProgramTest::SetUp();
-        const QDir source(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament/data"_s);
-        QDir(appPath()).mkpath(u"data"_s);
-        for (const QString &name : source.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(source.filePath(name), appPath() + u"/data/"_s + name));
+        ASSERT_TRUE(copyFolder(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament/data"_s, u"data"_s));
         // The machine's zone, unless a test gives another.
         environment[u"TZ"_s] = u"Etc/UTC"_s;
     }

@@ -13,7 +13,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QJsonArray>
@@ -76,12 +75,7 @@ protected:
     void SetUp() override
     {
         IsolatedTest::SetUp();
-        const QDir source(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament3/data"_s);
-        for (const QString &name : source.entryList(QDir::Files)) {
-            QFile file(source.filePath(name));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            writeFile(u"data/"_s + name, file.readAll());
-        }
+        ASSERT_TRUE(copyFolder(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament3/data"_s, u"data"_s));
         tournament = std::make_unique<Tournament>(appFolder(), store());
         context = std::make_unique<ScreenContext>(ScreenContext{appFolder(), store(), navigator, diferencia, *tournament});
         navigator.registerWindow(Windows::Form1, [this] { return new GroupStageScreen(*context); });

@@ -97,12 +97,7 @@ protected:
 void ResultScreensTest::SetUp()
 {
     IsolatedTest::SetUp();
-    const QDir data(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament/data"_s);
-    for (const QString &name : data.entryList(QDir::Files)) {
-        QFile file(data.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        writeFile(u"data/"_s + name, file.readAll());
-    }
+    ASSERT_TRUE(copyFolder(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament/data"_s, u"data"_s));
     for (const char *name : {"groupa.res", "groupb.res"})
         writeResults(QString::fromLatin1(name), QStringList(12, u"-"_s));
     writeResults(u"semi.res"_s, QStringList(4, u"-"_s));
