@@ -1,15 +1,13 @@
 // The match launcher on a fake Wine prefix, with a fake `wine` on the PATH that records what it is
 // given and then waits as a running game does.
-#include "support/isolatedtest.h"
+#include "support/screentest.h"
 #include "core/web/websites.h"
 
 #include "core/game/gamecommand.h"
 #include "gui/game/matchlauncher.h"
 #include "gui/player/movieplayer.h"
 #include "gui/shell/mainmenu.h"
-#include "gui/shell/navigator.h"
 #include "gui/widgets/controls.h"
-#include "gui/widgets/messages.h"
 #include "gui/widgets/module1.h"
 #include "gui/widgets/picturebutton.h"
 #include "platform/processes.h"
@@ -77,12 +75,12 @@ private:
     bool named_ = false;
 };
 
-class MatchLauncherTest : public IsolatedTest
+class MatchLauncherTest : public ScreenTest
 {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
+        ScreenTest::SetUp();
         oldPath_ = qgetenv("PATH");
         gameFolder = appPath() + u"/prefix/drive_c/Games/Euro"_s;
         writeFile(u"prefix/system.reg"_s, "WINE REGISTRY Version 2\n");
@@ -98,8 +96,6 @@ protected:
             writeFile(u"song/song"_s + QString::number(n) + u".swf"_s, song.finish(true));
         }
 
-        tournament = std::make_unique<Tournament>(appFolder(), store());
-        context = std::make_unique<ScreenContext>(ScreenContext{appFolder(), store(), navigator, diferencia, *tournament});
         navigator.registerWindow(Windows::Form32, [] { return new QWidget; });
         navigator.registerWindow(Windows::Form18, [this] {
             MatchLauncher::Machine machine;
@@ -115,10 +111,6 @@ protected:
             };
             return new MatchLauncher(*context, machine);
         });
-        setMessageHook([this](const QString &text, bool) {
-            messages << text;
-            return true;
-        });
 
         MainMenu::Machine menuMachine;
         menuMachine.gameFolder = [this] { return gameFolder; };
@@ -131,7 +123,6 @@ protected:
 
     void TearDown() override
     {
-        setMessageHook({});
         navigator.closeAll();
         menu.reset();
         // The games the fake wine started are on their own: end them.
@@ -140,7 +131,7 @@ protected:
                 platform::terminateProcess(line.trimmed().toLongLong());
         }
         qputenv("PATH", oldPath_);
-        IsolatedTest::TearDown();
+        ScreenTest::TearDown();
     }
 
     // A `wine` that writes down its arguments, its folder and its prefix, then runs for `seconds`
@@ -186,14 +177,6 @@ protected:
         return launcher;
     }
 
-    template <typename T>
-    static T *control(QWidget *window, const char *name)
-    {
-        T *found = window->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
     static void clickStart(MatchLauncher *launcher)
     {
         QTest::mouseClick(control<PictureButton>(launcher, "Command1"), Qt::LeftButton);
@@ -208,13 +191,8 @@ protected:
     }
 
     QString gameFolder;
-    Navigator navigator;
-    HourDifference diferencia;
-    std::unique_ptr<Tournament> tournament;
-    std::unique_ptr<ScreenContext> context;
     std::unique_ptr<MainMenu> menu;
     QList<qint64> watched;
-    QStringList messages;
     bool f12 = false;
 
 private:

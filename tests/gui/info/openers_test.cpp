@@ -1,9 +1,6 @@
-#include "support/isolatedtest.h"
+#include "support/screentest.h"
 
 #include "gui/info/openers.h"
-#include "gui/shell/navigator.h"
-#include "gui/shell/screencontext.h"
-#include "gui/widgets/messages.h"
 
 #include <QWidget>
 
@@ -25,31 +22,14 @@ public:
 
 namespace {
 
-class OpenersTest : public IsolatedTest
+class OpenersTest : public ScreenTest
 {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
-        tournament = std::make_unique<Tournament>(appFolder(), store());
-        context = std::make_unique<ScreenContext>(ScreenContext{appFolder(), store(), navigator, diferencia, *tournament});
+        ScreenTest::SetUp();
         navigator.registerWindow(Windows::Form16, [] { return new FakeReportScreen; }, Navigator::WhenOpen::CloseAndReopen);
-        setMessageHook([this](const QString &text, bool) {
-            messages << text;
-            return true;
-        });
     }
-    void TearDown() override
-    {
-        setMessageHook({});
-        IsolatedTest::TearDown();
-    }
-
-    Navigator navigator;
-    HourDifference diferencia;
-    std::unique_ptr<Tournament> tournament;
-    std::unique_ptr<ScreenContext> context;
-    QStringList messages;
 };
 
 TEST_F(OpenersTest, AMissingReportIsAMessageAndAPresentOneOpensWithItsVariables)

@@ -1,27 +1,18 @@
 #include "support/clirun.h"
-#include "support/isolatedtest.h"
+#include "support/screentest.h"
 
-#include "core/schedule/hourdifference.h"
-#include "core/tournament/tournament.h"
 #include "gui/results/finalscreen.h"
 #include "gui/results/groupstagescreen.h"
 #include "gui/results/quarterfinalsscreen.h"
 #include "gui/results/semifinalscreen.h"
-#include "gui/shell/navigator.h"
-#include "gui/shell/screencontext.h"
-#include "gui/widgets/messages.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -69,15 +60,13 @@ const QByteArray kCleared1 = "\"-\",\"-\"\r\n";
 // complete: the quarter-finals are Japan v Brazil, Argentina v Mexico, Spain v Korea and Germany v
 // Nigeria. The group stage screen opens first, as the chain has it (its placings name the teams),
 // then the quarter-finals screen through the navigator; nothing in the program opens it.
-class QuarterFinalsScreenTest : public IsolatedTest
+class QuarterFinalsScreenTest : public ScreenTest
 {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
+        ScreenTest::SetUp();
         ASSERT_TRUE(copyFolder(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament3/data"_s, u"data"_s));
-        tournament = std::make_unique<Tournament>(appFolder(), store());
-        context = std::make_unique<ScreenContext>(ScreenContext{appFolder(), store(), navigator, diferencia, *tournament});
         navigator.registerWindow(Windows::Form1, [this] { return new GroupStageScreen(*context); });
         navigator.registerWindow(Windows::Form3, [this] { return new QuarterFinalsScreen(*context); });
         navigator.registerWindow(Windows::Form4, [this] { return new SemifinalScreen(*context); });
@@ -85,18 +74,6 @@ protected:
         navigator.registerWindow(Windows::Form18, [] { return new QuarterLauncher; });
         navigator.registerWindow(Windows::Form9, [] { return new QuarterStadium; }, Navigator::WhenOpen::CloseAndReopen);
         navigator.registerWindow(Windows::Form16, [] { return new QuarterReport; }, Navigator::WhenOpen::CloseAndReopen);
-        setMessageHook([this](const QString &text, bool) {
-            messages << text;
-            return true;
-        });
-    }
-
-    void TearDown() override
-    {
-        setMessageHook({});
-        navigator.closeAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        IsolatedTest::TearDown();
     }
 
     void openQuarterFinals()
@@ -173,12 +150,6 @@ protected:
 
     // trophalia-cli's JSON answer on the same folder and settings.
     QJsonObject cli(const QStringList &arguments) const { return runCliJson(appPath(), arguments); }
-
-    Navigator navigator;
-    HourDifference diferencia;
-    std::unique_ptr<Tournament> tournament;
-    std::unique_ptr<ScreenContext> context;
-    QStringList messages;
 };
 
 TEST_F(QuarterFinalsScreenTest, TypedScoresNameTheSemifinalistsAndTheEighthValueLocksAsTheCliSees)

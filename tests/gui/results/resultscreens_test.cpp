@@ -1,20 +1,13 @@
-#include "support/isolatedtest.h"
+#include "support/screentest.h"
 
-#include "core/schedule/hourdifference.h"
-#include "core/tournament/tournament.h"
 #include "gui/info/helpviewer.h"
 #include "gui/results/finalscreen.h"
 #include "gui/results/groupstagescreen.h"
 #include "gui/results/semifinalscreen.h"
-#include "gui/shell/navigator.h"
-#include "gui/shell/screencontext.h"
-#include "gui/widgets/messages.h"
 
 #include <QBuffer>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -23,8 +16,6 @@
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -56,11 +47,10 @@ public:
 // The result screens on a small tournament (tests/data/tournament): group A is Mexico, Japan,
 // Greece, Argentina; group B is Brazil, Germany, Tunisia, Australia. The real screens are
 // registered, the windows they open are stand-ins, and message boxes are answered by `answer`.
-class ResultScreensTest : public IsolatedTest
+class ResultScreensTest : public ScreenTest
 {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Group results in which Mexico and Japan (A), Brazil and Germany (B) go through; the last
     // value of group B can be left out.
@@ -83,46 +73,23 @@ protected:
     void click(WindowName name, const QString &objectName);
     // Types `keys` into box `n` of the window, as a user does.
     void type(WindowName name, int n, const QString &keys);
-
-    Navigator navigator;
-    HourDifference diferencia;
-    std::unique_ptr<Tournament> tournament;
-    std::unique_ptr<ScreenContext> context;
-    QStringList messages;
-    bool answer = true;
 };
-
-
 
 void ResultScreensTest::SetUp()
 {
-    IsolatedTest::SetUp();
+    ScreenTest::SetUp();
     ASSERT_TRUE(copyFolder(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament/data"_s, u"data"_s));
     for (const char *name : {"groupa.res", "groupb.res"})
         writeResults(QString::fromLatin1(name), QStringList(12, u"-"_s));
     writeResults(u"semi.res"_s, QStringList(4, u"-"_s));
     writeResults(u"fina.res"_s, QStringList(2, u"-"_s));
 
-    tournament = std::make_unique<Tournament>(appFolder(), store());
-    context = std::make_unique<ScreenContext>(ScreenContext{appFolder(), store(), navigator, diferencia, *tournament});
     navigator.registerWindow(Windows::Form1, [this] { return new GroupStageScreen(*context); });
     navigator.registerWindow(Windows::Form4, [this] { return new SemifinalScreen(*context); });
     navigator.registerWindow(Windows::Form6, [this] { return new FinalScreen(*context); });
     navigator.registerWindow(Windows::Form26, [this] { return new HelpViewer(*context); });
     navigator.registerWindow(Windows::Form18, [] { return new FakeLauncher; });
     navigator.registerWindow(Windows::Form9, [] { return new FakeStadium; }, Navigator::WhenOpen::CloseAndReopen);
-    setMessageHook([this](const QString &text, bool) {
-        messages << text;
-        return answer;
-    });
-}
-
-void ResultScreensTest::TearDown()
-{
-    setMessageHook({});
-    navigator.closeAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    IsolatedTest::TearDown();
 }
 
 void ResultScreensTest::writeCompleteGroups(bool leaveLastOut)
@@ -180,8 +147,6 @@ void ResultScreensTest::type(WindowName name, int n, const QString &keys)
     ASSERT_NE(target, nullptr);
     QTest::keyClicks(target, keys);
 }
-
-
 
 namespace {
 

@@ -1,11 +1,7 @@
-#include "support/isolatedtest.h"
+#include "support/screentest.h"
 
-#include "core/schedule/hourdifference.h"
-#include "core/tournament/tournament.h"
 #include "core/web/websites.h"
 #include "gui/shell/mainmenu.h"
-#include "gui/shell/navigator.h"
-#include "gui/shell/screencontext.h"
 #include "gui/web/bannerpanel.h"
 #include "gui/widgets/module1.h"
 #include "gui/widgets/picturebutton.h"
@@ -16,7 +12,6 @@
 #include <QUrl>
 
 #include <deque>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -36,14 +31,12 @@ public Q_SLOTS:
 
 namespace {
 
-class BannerPanelTest : public IsolatedTest
+class BannerPanelTest : public ScreenTest
 {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
-        tournament = std::make_unique<Tournament>(appFolder(), store());
-        context = std::make_unique<ScreenContext>(ScreenContext{appFolder(), store(), navigator, diferencia, *tournament});
+        ScreenTest::SetUp();
         // As the program registers it, with the random numbers the test gives.
         navigator.registerWindow(Windows::Form32, [this] {
             return new BannerPanel(*context, [this] {
@@ -60,8 +53,7 @@ protected:
     void TearDown() override
     {
         QDesktopServices::unsetUrlHandler(u"http"_s);
-        navigator.closeAll();
-        IsolatedTest::TearDown();
+        ScreenTest::TearDown();
     }
 
     BannerPanel *openPanel(double r)
@@ -78,10 +70,6 @@ protected:
         return label ? label->pixmap().toImage() : QImage();
     }
 
-    Navigator navigator;
-    HourDifference diferencia;
-    std::unique_ptr<Tournament> tournament;
-    std::unique_ptr<ScreenContext> context;
     std::deque<double> randoms;
     int draws = 0;
     UrlCatcher catcher;
