@@ -1,6 +1,7 @@
 // The match launcher on a fake Wine prefix, with a fake `wine` on the PATH that records what it is
 // given and then waits as a running game does.
 #include "support/screentest.h"
+#include "support/standins.h"
 #include "core/web/websites.h"
 
 #include "core/game/gamecommand.h"
@@ -14,7 +15,6 @@
 #include "swfwriter/swfwriter.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -32,15 +32,6 @@
 using namespace Qt::StringLiterals;
 
 namespace trophalia::test {
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 namespace {
 
@@ -388,15 +379,11 @@ TEST_F(MatchLauncherTest, ShownAgainItKeepsItsLabelsButStartsTheLatestFixture)
 TEST_F(MatchLauncherTest, Label7OpensTheMakersSite)
 {
     UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(u"http"_s, &catcher, "open");
     MatchLauncher *launcher = openLauncher();
     QTest::mouseClick(control<QLabel>(launcher, "Label7"), Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler(u"http"_s);
     ASSERT_EQ(catcher.opened.size(), 1);
     EXPECT_EQ(catcher.opened[0], QUrl(u"http://"_s + WebSites::builtInAddress(WebSite::Zindaro)));
 }
 
 } // namespace
 } // namespace trophalia::test
-
-#include "matchlauncher_test.moc"

@@ -1,4 +1,5 @@
 #include "support/screentest.h"
+#include "support/standins.h"
 
 #include "gui/info/openers.h"
 
@@ -7,19 +8,6 @@
 using namespace Qt::StringLiterals;
 
 namespace trophalia::test {
-
-class FakeReportScreen : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(QString teamaso1 MEMBER teamaso1)
-    Q_PROPERTY(QString teamaso2 MEMBER teamaso2)
-    Q_PROPERTY(QString stad1 MEMBER stad1)
-    Q_PROPERTY(QString match MEMBER match)
-
-public:
-    QString teamaso1, teamaso2, stad1, match;
-};
-
 namespace {
 
 class OpenersTest : public ScreenTest
@@ -52,5 +40,3 @@ TEST_F(OpenersTest, AMissingReportIsAMessageAndAPresentOneOpensWithItsVariables)
 
 } // namespace
 } // namespace trophalia::test
-
-#include "openers_test.moc"

@@ -1,5 +1,6 @@
 #include "support/clirun.h"
 #include "support/screentest.h"
+#include "support/standins.h"
 
 #include "gui/results/finalscreen.h"
 #include "gui/results/groupstagescreen.h"
@@ -19,41 +20,6 @@ using namespace Qt::StringLiterals;
 namespace trophalia::test {
 namespace {
 
-// Stand-ins for the windows the rows open, with the variables they are handed.
-class QuarterLauncher : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(QString WCEQUIPO1 MEMBER WCEQUIPO1)
-    Q_PROPERTY(QString WCEQUIPO2 MEMBER WCEQUIPO2)
-    Q_PROPERTY(QString WCStadium MEMBER WCStadium)
-    Q_PROPERTY(QString WCTime MEMBER WCTime)
-    Q_PROPERTY(QString WCPath MEMBER WCPath)
-
-public:
-    QString WCEQUIPO1, WCEQUIPO2, WCStadium, WCTime, WCPath;
-};
-
-class QuarterStadium : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(QString stadium MEMBER stadium)
-
-public:
-    QString stadium;
-};
-
-class QuarterReport : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(QString teamaso1 MEMBER teamaso1)
-    Q_PROPERTY(QString teamaso2 MEMBER teamaso2)
-    Q_PROPERTY(QString stad1 MEMBER stad1)
-    Q_PROPERTY(QString match MEMBER match)
-
-public:
-    QString teamaso1, teamaso2, stad1, match;
-};
-
 const QByteArray kCleared1 = "\"-\",\"-\"\r\n";
 
 // The result screens on a tournament of three groups (tests/data/tournament3), its groups
@@ -71,9 +37,9 @@ protected:
         navigator.registerWindow(Windows::Form3, [this] { return new QuarterFinalsScreen(*context); });
         navigator.registerWindow(Windows::Form4, [this] { return new SemifinalScreen(*context); });
         navigator.registerWindow(Windows::Form6, [this] { return new FinalScreen(*context); });
-        navigator.registerWindow(Windows::Form18, [] { return new QuarterLauncher; });
-        navigator.registerWindow(Windows::Form9, [] { return new QuarterStadium; }, Navigator::WhenOpen::CloseAndReopen);
-        navigator.registerWindow(Windows::Form16, [] { return new QuarterReport; }, Navigator::WhenOpen::CloseAndReopen);
+        navigator.registerWindow(Windows::Form18, [] { return new FakeLauncher; });
+        navigator.registerWindow(Windows::Form9, [] { return new FakeStadium; }, Navigator::WhenOpen::CloseAndReopen);
+        navigator.registerWindow(Windows::Form16, [] { return new FakeReportScreen; }, Navigator::WhenOpen::CloseAndReopen);
     }
 
     void openQuarterFinals()
@@ -377,7 +343,7 @@ TEST_F(QuarterFinalsScreenTest, RowsOpenTheirReportTheirStadiumAndTheGame)
     EXPECT_FALSE(navigator.isOpen(Windows::Form16));
     writeFile(u"results/Arg-Mex-qu.html"_s, "<p>Argentina v Mexico</p>");
     click(Windows::Form3, u"Image9"_s);
-    auto *report = navigator.window<QuarterReport>(Windows::Form16);
+    auto *report = navigator.window<FakeReportScreen>(Windows::Form16);
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->match, u"Arg-Mex-qu.html"_s);
     EXPECT_EQ(report->teamaso1, u"Argentina"_s);
@@ -385,7 +351,7 @@ TEST_F(QuarterFinalsScreenTest, RowsOpenTheirReportTheirStadiumAndTheGame)
     EXPECT_EQ(report->stad1, u"Olympiastadion"_s);
 
     click(Windows::Form3, u"st3"_s);
-    auto *stadium = navigator.window<QuarterStadium>(Windows::Form9);
+    auto *stadium = navigator.window<FakeStadium>(Windows::Form9);
     ASSERT_NE(stadium, nullptr);
     EXPECT_EQ(stadium->stadium, u"Wembley"_s);
 
@@ -396,7 +362,7 @@ TEST_F(QuarterFinalsScreenTest, RowsOpenTheirReportTheirStadiumAndTheGame)
     for (int n = 25; n <= 28; ++n)
         EXPECT_TRUE(shown(Windows::Form3, u"Image"_s + QString::number(n))) << "Image" << n;
     click(Windows::Form3, u"Image28"_s);
-    auto *launcher = navigator.window<QuarterLauncher>(Windows::Form18);
+    auto *launcher = navigator.window<FakeLauncher>(Windows::Form18);
     ASSERT_NE(launcher, nullptr);
     EXPECT_EQ(launcher->WCEQUIPO1, u"Germany"_s);
     EXPECT_EQ(launcher->WCEQUIPO2, u"Nigeria"_s);
@@ -407,5 +373,3 @@ TEST_F(QuarterFinalsScreenTest, RowsOpenTheirReportTheirStadiumAndTheGame)
 
 } // namespace
 } // namespace trophalia::test
-
-#include "quarterfinalsscreen_test.moc"

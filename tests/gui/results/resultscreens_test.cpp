@@ -1,4 +1,5 @@
 #include "support/screentest.h"
+#include "support/standins.h"
 
 #include "gui/info/helpviewer.h"
 #include "gui/results/finalscreen.h"
@@ -20,29 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace trophalia::test {
-
-// Stand-ins for the windows the result screens open, with the variables they are handed.
-class FakeLauncher : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(QString WCEQUIPO1 MEMBER WCEQUIPO1)
-    Q_PROPERTY(QString WCEQUIPO2 MEMBER WCEQUIPO2)
-    Q_PROPERTY(QString WCStadium MEMBER WCStadium)
-    Q_PROPERTY(QString WCTime MEMBER WCTime)
-    Q_PROPERTY(QString WCPath MEMBER WCPath)
-
-public:
-    QString WCEQUIPO1, WCEQUIPO2, WCStadium, WCTime, WCPath;
-};
-
-class FakeStadium : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(QString stadium MEMBER stadium)
-
-public:
-    QString stadium;
-};
 
 // The result screens on a small tournament (tests/data/tournament): group A is Mexico, Japan,
 // Greece, Argentina; group B is Brazil, Germany, Tunisia, Australia. The real screens are
@@ -591,5 +569,3 @@ TEST_F(ResultScreensTest, TheHelpButtonShowsTheScheduleHelpUnlessTheViewerIsOpen
 } // namespace
 
 } // namespace trophalia::test
-
-#include "resultscreens_test.moc"

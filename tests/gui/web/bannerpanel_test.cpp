@@ -1,4 +1,5 @@
 #include "support/screentest.h"
+#include "support/standins.h"
 
 #include "core/web/websites.h"
 #include "gui/shell/mainmenu.h"
@@ -6,7 +7,6 @@
 #include "gui/widgets/module1.h"
 #include "gui/widgets/picturebutton.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QTest>
 #include <QUrl>
@@ -16,18 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace trophalia::test {
-
-// Receives what the desktop would open in its web browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 namespace {
 
@@ -47,13 +35,6 @@ protected:
                 return r;
             });
         });
-        QDesktopServices::setUrlHandler(u"http"_s, &catcher, "open");
-    }
-
-    void TearDown() override
-    {
-        QDesktopServices::unsetUrlHandler(u"http"_s);
-        ScreenTest::TearDown();
     }
 
     BannerPanel *openPanel(double r)
@@ -191,5 +172,3 @@ TEST_F(BannerPanelTest, TheMenuOpensItOnceUnderItselfAndEachRefreshDrawsAgain)
 
 } // namespace
 } // namespace trophalia::test
-
-#include "bannerpanel_test.moc"
