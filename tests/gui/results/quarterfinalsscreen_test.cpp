@@ -1,6 +1,5 @@
+#include "resultwindowstest.h"
 #include "support/clirun.h"
-#include "support/screentest.h"
-#include "support/standins.h"
 
 #include "gui/results/finalscreen.h"
 #include "gui/results/groupstagescreen.h"
@@ -26,12 +25,12 @@ const QByteArray kCleared1 = "\"-\",\"-\"\r\n";
 // complete: the quarter-finals are Japan v Brazil, Argentina v Mexico, Spain v Korea and Germany v
 // Nigeria. The group stage screen opens first, as the chain has it (its placings name the teams),
 // then the quarter-finals screen through the navigator; nothing in the program opens it.
-class QuarterFinalsScreenTest : public ScreenTest
+class QuarterFinalsScreenTest : public ResultWindowsTest
 {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        ResultWindowsTest::SetUp();
         ASSERT_TRUE(copyFolder(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament3/data"_s, u"data"_s));
         navigator.registerWindow(Windows::Form1, [this] { return new GroupStageScreen(*context); });
         navigator.registerWindow(Windows::Form3, [this] { return new QuarterFinalsScreen(*context); });
@@ -48,45 +47,13 @@ protected:
         ASSERT_NE(navigator.show(Windows::Form3), nullptr);
     }
 
-    template <typename T = QWidget>
-    T *control(WindowName name, const QString &objectName) const
-    {
-        QWidget *open = navigator.window(name);
-        return open ? open->findChild<T *>(objectName) : nullptr;
-    }
-    QLineEdit *box(WindowName name, int n) const { return control<QLineEdit>(name, u"Text"_s + QString::number(n)); }
-    QString label(WindowName name, const QString &objectName) const
-    {
-        const QLabel *found = control<QLabel>(name, objectName);
-        return found ? found->text() : u"<no such label>"_s;
-    }
     bool shown(WindowName name, const QString &objectName) const
     {
         const QWidget *found = control(name, objectName);
         return found && !found->isHidden();
     }
-    void type(int n, const QString &keys)
-    {
-        QLineEdit *target = box(Windows::Form3, n);
-        ASSERT_NE(target, nullptr) << "Text" << n;
-        QTest::keyClicks(target, keys);
-    }
-    void click(WindowName name, const QString &objectName)
-    {
-        QWidget *target = control(name, objectName);
-        ASSERT_NE(target, nullptr) << objectName.toStdString();
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
-    }
-    void choose(WindowName name, const QString &stage)
-    {
-        auto *combo = control<QComboBox>(name, u"Combo1"_s);
-        ASSERT_NE(combo, nullptr);
-        const int index = combo->findText(stage);
-        ASSERT_GE(index, 0) << stage.toStdString();
-        combo->setCurrentIndex(index);
-        Q_EMIT combo->activated(index);
-    }
-    QString key(const QString &section, const QString &name) const { return store().get(section, name, u"<absent>"_s); }
+    // Types into box `n` of the quarter-finals screen.
+    void type(int n, const QString &keys) { ResultWindowsTest::type(Windows::Form3, n, keys); }
 
     QStringList boxTexts() const
     {

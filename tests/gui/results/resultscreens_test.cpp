@@ -1,5 +1,4 @@
-#include "support/screentest.h"
-#include "support/standins.h"
+#include "resultwindowstest.h"
 
 #include "gui/info/helpviewer.h"
 #include "gui/results/finalscreen.h"
@@ -25,7 +24,7 @@ namespace trophalia::test {
 // The result screens on a small tournament (tests/data/tournament): group A is Mexico, Japan,
 // Greece, Argentina; group B is Brazil, Germany, Tunisia, Australia. The real screens are
 // registered, the windows they open are stand-ins, and message boxes are answered by `answer`.
-class ResultScreensTest : public ScreenTest
+class ResultScreensTest : public ResultWindowsTest
 {
 protected:
     void SetUp() override;
@@ -35,27 +34,14 @@ protected:
     void writeCompleteGroups(bool leaveLastOut = false);
     // A results file of the given values, two a line.
     void writeResults(const QString &fileName, const QStringList &values);
-    QString key(const QString &section, const QString &name) const;
 
     QWidget *open(WindowName name) { return navigator.show(name); }
     QWidget *window(WindowName name) const { return navigator.window(name); }
-    template <typename T>
-    T *control(WindowName name, const QString &objectName) const
-    {
-        QWidget *open = navigator.window(name);
-        return open ? open->findChild<T *>(objectName) : nullptr;
-    }
-    QLineEdit *box(WindowName name, int n) const { return control<QLineEdit>(name, u"Text"_s + QString::number(n)); }
-    QString label(WindowName name, const QString &objectName) const;
-    void choose(WindowName name, const QString &stage);
-    void click(WindowName name, const QString &objectName);
-    // Types `keys` into box `n` of the window, as a user does.
-    void type(WindowName name, int n, const QString &keys);
 };
 
 void ResultScreensTest::SetUp()
 {
-    ScreenTest::SetUp();
+    ResultWindowsTest::SetUp();
     ASSERT_TRUE(copyFolder(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament/data"_s, u"data"_s));
     for (const char *name : {"groupa.res", "groupb.res"})
         writeResults(QString::fromLatin1(name), QStringList(12, u"-"_s));
@@ -89,41 +75,6 @@ void ResultScreensTest::writeResults(const QString &fileName, const QStringList 
     for (qsizetype i = 0; i + 1 < values.size(); i += 2)
         bytes += '"' + values[i].toLatin1() + "\",\"" + values[i + 1].toLatin1() + "\"\r\n";
     writeFile(u"data/"_s + fileName, bytes);
-}
-
-QString ResultScreensTest::key(const QString &section, const QString &name) const
-{
-    return store().get(section, name, u"<absent>"_s);
-}
-
-QString ResultScreensTest::label(WindowName name, const QString &objectName) const
-{
-    const QLabel *found = control<QLabel>(name, objectName);
-    return found ? found->text() : u"<no such label>"_s;
-}
-
-void ResultScreensTest::choose(WindowName name, const QString &stage)
-{
-    auto *combo = control<QComboBox>(name, u"Combo1"_s);
-    ASSERT_NE(combo, nullptr);
-    const int index = combo->findText(stage);
-    ASSERT_GE(index, 0) << stage.toStdString();
-    combo->setCurrentIndex(index);
-    Q_EMIT combo->activated(index);
-}
-
-void ResultScreensTest::click(WindowName name, const QString &objectName)
-{
-    auto *target = control<QWidget>(name, objectName);
-    ASSERT_NE(target, nullptr) << objectName.toStdString();
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
-}
-
-void ResultScreensTest::type(WindowName name, int n, const QString &keys)
-{
-    QLineEdit *target = box(name, n);
-    ASSERT_NE(target, nullptr);
-    QTest::keyClicks(target, keys);
 }
 
 namespace {
