@@ -53,6 +53,26 @@ PictureButton *pictureButton(QWidget *parent, QAnyStringView name, const QPixmap
     return button;
 }
 
+QLabel *styled(QLabel *label, const char *role)
+{
+    label->setProperty("role", QString::fromLatin1(role));
+    return label;
+}
+
+QComboBox *dropDown(QWidget *parent, QAnyStringView name, const QString &accessibleName, const QRect &geometry,
+                    bool editable)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(name.toString());
+    if (editable) {
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+    }
+    combo->setAccessibleName(accessibleName);
+    combo->setGeometry(geometry);
+    return combo;
+}
+
 QPixmap shellPicture(QAnyStringView name)
 {
     return QPixmap(u":/shell/"_s + name.toString() + u".png"_s);
