@@ -4,11 +4,11 @@
 //   BM_PlayVectorMovie: 500 x 300 at 25 frames a second, 200 shapes (solid, gradient and outlined,
 //   straight and curved) moving every frame.
 //   BM_PlayVideoMovie: a 320 x 240 Sorenson H.263 track at 25 frames a second, written by ffmpeg.
+#include "benchshapes.h"
 #include "core/movie/moviedata.h"
 #include "core/movie/moviestage.h"
 #include "core/movie/video/videodecoder.h"
 #include "swfwriter/displaytags.h"
-#include "swfwriter/shapetags.h"
 #include "swfwriter/swfwriter.h"
 
 #include <QFile>
@@ -33,39 +33,11 @@ QByteArray movingShapes()
 {
     SwfWriter writer(8, QSize(500, 300), kFramesPerSecond);
     writer.setBackgroundColor(QColor(20, 60, 20));
-    for (int id = 1; id <= 200; ++id) {
-        ShapeBuilder shape;
-        const QColor colour = QColor::fromHsv((id * 37) % 360, 200, 230, 200);
-        int fill = 0;
-        switch (id % 3) {
-        case 0:
-            fill = shape.addFill(FillStyle::solid(colour));
-            break;
-        case 1:
-            fill = shape.addFill(FillStyle::linear({0, 0}, {40, 0}, {{0, colour}, {255, Qt::white}}));
-            break;
-        default:
-            fill = shape.addFill(FillStyle::radial({20, 20}, 20, {{0, Qt::white}, {255, colour}}));
-            break;
-        }
-        const int line = shape.addLine(LineStyle{1.5, Qt::black});
-        shape.setStyles(0, fill, line);
-        if (id % 2 == 0) {
-            shape.moveTo({40, 20});
-            for (int k = 1; k <= 8; ++k) {
-                const double a0 = (k - 0.5) * M_PI / 4;
-                const double a1 = k * M_PI / 4;
-                shape.curveTo({20 + 21.6 * std::cos(a0), 20 + 21.6 * std::sin(a0)},
-                              {20 + 20 * std::cos(a1), 20 + 20 * std::sin(a1)});
-            }
-        } else {
-            shape.polygon({{0, 0}, {40, 5}, {35, 40}, {5, 30}});
-        }
-        defineShape(writer, static_cast<std::uint16_t>(id), shape);
-    }
+    for (int id = 1; id <= trophalia::bench::kBenchShapes; ++id)
+        trophalia::bench::defineBenchShape(writer, id);
     // Each shape drifts on its own path across the stage, every frame.
     for (int frame = 0; frame < kFramesPerSecond * kSeconds; ++frame) {
-        for (int id = 1; id <= 200; ++id) {
+        for (int id = 1; id <= trophalia::bench::kBenchShapes; ++id) {
             Placement p;
             p.depth = static_cast<std::uint16_t>(id);
             if (frame == 0)

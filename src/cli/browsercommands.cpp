@@ -6,8 +6,6 @@
 #include "cli/columns.h"
 #include "core/info/matchreportview.h"
 #include "core/info/stadiumpage.h"
-#include "core/tournament/datafile.h"
-#include "core/tournament/fixturefile.h"
 
 #include <QJsonArray>
 
@@ -79,25 +77,15 @@ int Cli::report()
 
     if (const QString missing = missingGroupFile(); !missing.isEmpty())
         return refuse(u"cannot read "_s + missing);
-    auto opened = openScratch();
-    if (!opened)
-        return refuse(u"cannot copy the tournament's files to a temporary folder"_s);
-    Tournament &tournament = *opened->tournament;
-    if (stage == Stage::Semifinals || stage == Stage::Final) {
-        // The teams as the semifinals and final screens show them once opened.
-        tournament.openFinalStage();
-        tournament.openSemifinals();
-    }
-    const auto matches = tournament.matches(stage);
-    if (!matches) {
-        const KnockoutStage knockout = stage == Stage::Semifinals ? KnockoutStage::Semifinals : KnockoutStage::Final;
-        return refuse(u"cannot read "_s + DataFile::builtName(knockoutFiles(knockout).fixtureFile));
-    }
-    if (number < 1 || number > static_cast<int>(matches->size())) {
+    auto shown = showMatches(stage);
+    if (!shown)
+        return Refused;
+    const std::vector<MatchView> &matches = shown->matches;
+    if (number < 1 || number > static_cast<int>(matches.size())) {
         return usage(u"no fixture "_s + QString::number(number) + u" in "_s + word + u" (1 to "_s
-                     + QString::number(matches->size()) + u")"_s);
+                     + QString::number(matches.size()) + u")"_s);
     }
-    const MatchView &match = (*matches)[static_cast<std::size_t>(number - 1)];
+    const MatchView &match = matches[static_cast<std::size_t>(number - 1)];
     const ReportStage reportStage = stage == Stage::Semifinals ? ReportStage::SemiFinal
         : stage == Stage::Final                                ? ReportStage::Final
                                                                : ReportStage::Group;

@@ -87,11 +87,44 @@ std::optional<Cli::Opened> Cli::openScratch()
 {
     Opened opened;
     opened.scratch = TournamentScratch::copy(*folder_, store_);
-    if (!opened.scratch)
+    if (!opened.scratch) {
+        refuse(u"cannot copy the tournament's files to a temporary folder"_s);
         return std::nullopt;
+    }
     opened.tournament = std::make_unique<Tournament>(opened.scratch->folder(), opened.scratch->store());
     opened.tournament->openGroupStage();
     return opened;
+}
+
+std::optional<Cli::Shown> Cli::showMatches(Stage stage, std::size_t needed)
+{
+    auto opened = openScratch();
+    if (!opened)
+        return std::nullopt;
+    Tournament &tournament = *opened->tournament;
+    if (stage == Stage::Semifinals || stage == Stage::Final) {
+        tournament.openFinalStage();
+        tournament.openSemifinals();
+    }
+    auto matches = tournament.matches(stage);
+    if (!matches || matches->size() < needed) {
+        const KnockoutStage knockout = stage == Stage::Semifinals ? KnockoutStage::Semifinals : KnockoutStage::Final;
+        refuse(u"cannot read "_s + DataFile::builtName(knockoutFiles(knockout).fixtureFile));
+        return std::nullopt;
+    }
+    return Shown{std::move(*opened), std::move(*matches)};
+}
+
+std::optional<LoadedGroup> Cli::showGroup(const QString &letter)
+{
+    if (!FixtureFile::readGroup(*folder_, letter)) {
+        refuse(u"cannot read "_s + DataFile::builtName(FixtureFile::groupFileName(letter)));
+        return std::nullopt;
+    }
+    const auto opened = openScratch();
+    if (!opened)
+        return std::nullopt;
+    return opened->tournament->loadGroup(letter);
 }
 
 int Cli::run(const QStringList &arguments)
@@ -178,12 +211,10 @@ int Cli::table()
     if (!checkWords(1, 1) || !isGroupLetter(args_.words[1]) || !checkOptions(true, false, false))
         return usage(u"usage: table a|b [--json]"_s);
     const QString letter = args_.words[1];
-    if (!FixtureFile::readGroup(*folder_, letter))
-        return refuse(u"cannot read "_s + DataFile::builtName(FixtureFile::groupFileName(letter)));
-    auto opened = openScratch();
-    if (!opened)
-        return refuse(u"cannot copy the tournament's files to a temporary folder"_s);
-    const LoadedGroup group = opened->tournament->loadGroup(letter);
+    const auto shown = showGroup(letter);
+    if (!shown)
+        return Refused;
+    const LoadedGroup &group = *shown;
 
     const auto rows = group.table.inRankOrder();
     if (args_.json) {
@@ -220,7 +251,7 @@ int Cli::placings()
         return refuse(u"cannot read "_s + missing);
     auto opened = openScratch();
     if (!opened)
-        return refuse(u"cannot copy the tournament's files to a temporary folder"_s);
+        return Refused;
     const GroupPlacings &p = opened->tournament->placings();
     const QList<std::pair<QString, QJsonValue>> entries = {
         {u"A1"_s, p.A1},       {u"A2"_s, p.A2},       {u"A3"_s, p.A3},       {u"A3PUN"_s, p.A3PUN},
@@ -262,24 +293,12 @@ int Cli::fixtures()
         return refuse(u"cannot read "_s + missing);
     }
 
-    auto opened = openScratch();
-    if (!opened)
-        return refuse(u"cannot copy the tournament's files to a temporary folder"_s);
-    Tournament &tournament = *opened->tournament;
-    if (stage == Stage::Semifinals || stage == Stage::Final) {
-        // "Final Stage" on the group stage screen, then the semifinals screen's load, which also
-        // reloads the final.
-        tournament.openFinalStage();
-        tournament.openSemifinals();
-    }
-    const auto matches = tournament.matches(stage);
-    if (!matches) {
-        const KnockoutStage knockout = stage == Stage::Semifinals ? KnockoutStage::Semifinals : KnockoutStage::Final;
-        return refuse(u"cannot read "_s + DataFile::builtName(knockoutFiles(knockout).fixtureFile));
-    }
+    auto shown = showMatches(stage);
+    if (!shown)
+        return Refused;
     if (stage == Stage::Final)
-        return printMatches(*matches, tournament.openFinal().championLine);
-    return printMatches(*matches);
+        return printMatches(shown->matches, shown->opened.tournament->openFinal().championLine);
+    return printMatches(shown->matches);
 }
 
 int Cli::printMatches(const std::vector<MatchView> &matches, const std::optional<QString> &championLine)
@@ -337,7 +356,7 @@ int Cli::quarterFixtures()
         return refuse(missing);
     auto opened = openScratch();
     if (!opened)
-        return refuse(u"cannot copy the tournament's files to a temporary folder"_s);
+        return Refused;
     // The quarter-finals screen's load, on the scratch copy (its opening may wipe the stage).
     opened->tournament->openQuarterfinals();
     const auto matches = opened->tournament->quarterfinalMatches();

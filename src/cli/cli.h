@@ -58,7 +58,7 @@ private:
     int timedif();
     int ics();
     int listDay(bool today);
-    // The clock: --now, else the machine's. Nothing when --now is not a time.
+    // The clock: --now, else the machine's. Nothing, the usage printed, when --now is not a time.
     std::optional<QDateTime> scheduleClock();
 
     int usage(const QString &message);
@@ -74,13 +74,27 @@ private:
     // Why the quarter-finals cannot be played on this content (no third group), or empty.
     QString missingThirdGroup() const;
     // A scratch copy of the tournament on which the group stage screen has opened: what a read
-    // command shows, without writing anything of the user's.
+    // command shows, without writing anything of the user's. Nothing, the refusal printed, when
+    // the copy cannot be made.
     struct Opened
     {
         std::unique_ptr<TournamentScratch> scratch;
         std::unique_ptr<Tournament> tournament;
     };
     std::optional<Opened> openScratch();
+    // Group `letter` as the group stage screen shows it, on a scratch copy. Nothing, the refusal
+    // printed, when its fixture file cannot be read or the copy cannot be made.
+    std::optional<LoadedGroup> showGroup(const QString &letter);
+    // The matches of `stage` as its screen shows them, on a scratch copy on which the group stage
+    // screen opened and, for the semifinals and the final, "Final Stage" and the semifinals
+    // screen's load (which also reloads the final). Nothing, the refusal printed, when the copy
+    // cannot be made or the stage's fixture file cannot be read or holds fewer than `needed` matches.
+    struct Shown
+    {
+        Opened opened;
+        std::vector<MatchView> matches;
+    };
+    std::optional<Shown> showMatches(Stage stage, std::size_t needed = 0);
 
     QTextStream &out_;
     QTextStream &err_;

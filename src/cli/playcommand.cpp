@@ -2,8 +2,6 @@
 #include "cli/cli.h"
 
 #include "core/game/gamecommand.h"
-#include "core/tournament/datafile.h"
-#include "core/tournament/fixturefile.h"
 #include "core/tournament/matchlaunch.h"
 #include "platform/gameinstall.h"
 #include "platform/processes.h"
@@ -60,20 +58,10 @@ int Cli::play()
     // The fixture as its screen shows it after the screens opened.
     if (const QString missing = missingGroupFile(); !missing.isEmpty())
         return refuse(u"cannot read "_s + missing);
-    auto opened = openScratch();
-    if (!opened)
-        return refuse(u"cannot copy the tournament's files to a temporary folder"_s);
-    Tournament &tournament = *opened->tournament;
-    if (stage == Stage::Semifinals || stage == Stage::Final) {
-        tournament.openFinalStage();
-        tournament.openSemifinals();
-    }
-    const auto matches = tournament.matches(stage);
-    if (!matches || static_cast<qsizetype>(matches->size()) < number) {
-        const KnockoutStage knockout = stage == Stage::Semifinals ? KnockoutStage::Semifinals : KnockoutStage::Final;
-        return refuse(u"cannot read "_s + DataFile::builtName(knockoutFiles(knockout).fixtureFile));
-    }
-    const MatchView &match = (*matches)[static_cast<std::size_t>(number - 1)];
+    const auto shown = showMatches(stage, static_cast<std::size_t>(number));
+    if (!shown)
+        return Refused;
+    const MatchView &match = shown->matches[static_cast<std::size_t>(number - 1)];
     const bool known = stage == Stage::Final ? finalistsKnown(match.home, match.away)
                                              : semifinalTeamsKnown(match.home, match.away);
     if (!known) {

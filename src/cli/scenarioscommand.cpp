@@ -1,8 +1,6 @@
 // trophalia-cli scenarios: what each team of a group needs, from the results so far.
 #include "cli/cli.h"
 
-#include "core/tournament/datafile.h"
-#include "core/tournament/fixturefile.h"
 #include "core/tournament/scenarios.h"
 
 #include <QJsonArray>
@@ -16,12 +14,10 @@ int Cli::scenarios()
     if (!checkWords(1, 1) || (args_.words[1] != u"a" && args_.words[1] != u"b") || !checkOptions(true, false, false))
         return usage(u"usage: scenarios a|b [--json]"_s);
     const QString letter = args_.words[1];
-    if (!FixtureFile::readGroup(*folder_, letter))
-        return refuse(u"cannot read "_s + DataFile::builtName(FixtureFile::groupFileName(letter)));
-    auto opened = openScratch();
-    if (!opened)
-        return refuse(u"cannot copy the tournament's files to a temporary folder"_s);
-    const LoadedGroup group = opened->tournament->loadGroup(letter);
+    const auto shown = showGroup(letter);
+    if (!shown)
+        return Refused;
+    const LoadedGroup &group = *shown;
     const GroupScenarios scenarios = GroupScenarios::compute(group.fixtures, group.scores, args_.json);
 
     if (args_.json) {

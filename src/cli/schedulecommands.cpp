@@ -51,7 +51,11 @@ std::optional<QDateTime> Cli::scheduleClock()
     if (!args_.now)
         return QDateTime::currentDateTime();
     const QDateTime clock = QDateTime::fromString(*args_.now, u"yyyy-MM-dd HH:mm"_s);
-    return clock.isValid() ? std::optional(clock) : std::nullopt;
+    if (!clock.isValid()) {
+        usage(u"--now takes a time as \"YYYY-MM-DD hh:mm\""_s);
+        return std::nullopt;
+    }
+    return clock;
 }
 
 int Cli::day()
@@ -72,7 +76,7 @@ int Cli::listDay(bool today)
 {
     const auto clock = scheduleClock();
     if (!clock)
-        return usage(u"--now takes a time as \"YYYY-MM-DD hh:mm\""_s);
+        return Usage;
     QDate day = clock->date();
     if (!today) {
         const auto asked = parseDay(args_.words[1]);
@@ -126,7 +130,7 @@ int Cli::zones()
         return usage(u"usage: zones [--now \"YYYY-MM-DD hh:mm\"] [--json]"_s);
     const auto clock = scheduleClock();
     if (!clock)
-        return usage(u"--now takes a time as \"YYYY-MM-DD hh:mm\""_s);
+        return Usage;
     const ZoneSystem system = ZoneSystem::current();
     const std::vector<ZoneRecord> list = system.zones(*clock);
     if (list.empty())
@@ -155,7 +159,7 @@ int Cli::timedif()
         return usage(u"usage: timedif [--zone NAME] [--now \"YYYY-MM-DD hh:mm\"] [--json]"_s);
     const auto clock = scheduleClock();
     if (!clock)
-        return usage(u"--now takes a time as \"YYYY-MM-DD hh:mm\""_s);
+        return Usage;
     const ZoneSystem system = ZoneSystem::current();
     const std::vector<ZoneRecord> list = system.zones(*clock);
     if (list.empty())
@@ -195,7 +199,7 @@ int Cli::ics()
         return usage(u"usage: ics [-o FILE] [--year YYYY]"_s);
     const auto clock = scheduleClock();
     if (!clock)
-        return usage(u"--now takes a time as \"YYYY-MM-DD hh:mm\""_s);
+        return Usage;
     int year = clock->date().year();
     if (args_.year) {
         static const QRegularExpression fourDigits(u"^\\d{4}$"_s);

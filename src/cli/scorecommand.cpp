@@ -89,7 +89,7 @@ std::array<ScoreText, N> toArray(const std::vector<ScoreText> &boxes)
 
 struct ScoreRequest
 {
-    QString stage; // "a", "b", "semi", "final"
+    QString stage; // "a", "b", "semi", "final", "quarter"
     int number = 1;
     ScoreText home;
     ScoreText away;
@@ -103,6 +103,43 @@ struct ScoreOutcome
     QStringList failures;
     QStringList report;
 };
+
+// A step of the stage's flow as a typist's change or unlock: its failures kept, its lock change
+// passed on.
+template <typename Result>
+LockChange recorded(const Result &result, QStringList &failures)
+{
+    failures << result.failures;
+    return result.change;
+}
+
+// The home box of the request's match.
+std::size_t homeBoxOf(const ScoreRequest &request)
+{
+    return static_cast<std::size_t>(2 * (request.number - 1));
+}
+
+// The request's home and away scores typed into their boxes.
+Typed typeRequest(Typist &typist, const ScoreRequest &request)
+{
+    const std::size_t homeBox = homeBoxOf(request);
+    return type(typist, {{homeBox, request.home}, {homeBox + 1, request.away}}, request.mayUnlock);
+}
+
+// "Semifinal 1: Argentina 2 - 1 Japan", from the boxes as typing left them.
+QString resultLine(const QString &heading, const QString &home, const QString &away, const Typist &typist,
+                   std::size_t homeBox)
+{
+    return heading + u": "_s + home + u" "_s + shown(typist.boxes[homeBox]) + u" - "_s
+        + shown(typist.boxes[homeBox + 1]) + u" "_s + away;
+}
+
+// "Semifinals: locked (4 of 4 values)".
+QString stageLine(const QString &title, const Typist &typist, qint64 count, qint64 values)
+{
+    return title + u": "_s + (typist.state.enabled ? u"open"_s : u"locked"_s) + u" ("_s + QString::number(count)
+        + u" of "_s + QString::number(values) + u" values)"_s;
+}
 
 QString groupLockRefusal(const Tournament &tournament, const Typed &typed)
 {
@@ -127,22 +164,15 @@ ScoreOutcome scoreGroup(Tournament &tournament, const ScoreRequest &request)
     outcome.failures << opening.evaluation.failures;
     const LoadedGroup group = request.stage == u"a" ? opening.shown : tournament.loadGroup(request.stage);
 
-    GroupStageEvaluation last = opening.evaluation;
     Typist typist;
     typist.boxes = toVector(group.scores);
     typist.state = opening.boxes;
     typist.change = [&](const std::vector<ScoreText> &boxes, QStringList &failures) {
-        last = tournament.changeGroupScores(request.stage, group.fixtures.teams, toArray<12>(boxes));
-        failures << last.failures;
-        return last.change;
+        return recorded(tournament.changeGroupScores(request.stage, group.fixtures.teams, toArray<12>(boxes)),
+                        failures);
     };
-    typist.unlock = [&](QStringList &failures) {
-        const StageResult unlocked = tournament.unlockGroupStage();
-        failures << unlocked.failures;
-        return unlocked.change;
-    };
-    const std::size_t homeBox = static_cast<std::size_t>(2 * (request.number - 1));
-    const Typed typed = type(typist, {{homeBox, request.home}, {homeBox + 1, request.away}}, request.mayUnlock);
+    typist.unlock = [&](QStringList &failures) { return recorded(tournament.unlockGroupStage(), failures); };
+    const Typed typed = typeRequest(typist, request);
     outcome.failures << typed.failures;
     if (typed.refusedAt) {
         outcome.refusal = groupLockRefusal(tournament, typed);
@@ -150,11 +180,10 @@ ScoreOutcome scoreGroup(Tournament &tournament, const ScoreRequest &request)
     }
 
     const Fixture fixture = group.fixtures.fixture(request.number);
-    const qint64 count = tournament.stageState().completionCount();
-    outcome.report << group.fixtures.title() + u", fixture "_s + QString::number(request.number) + u": "_s + fixture.home
-            + u" "_s + shown(typist.boxes[homeBox]) + u" - "_s + shown(typist.boxes[homeBox + 1]) + u" "_s + fixture.away;
-    outcome.report << u"Group stage: "_s + (typist.state.enabled ? u"open"_s : u"locked"_s) + u" ("_s
-            + QString::number(count) + u" of "_s + QString::number(StageState::kGroupValues) + u" values)"_s;
+    outcome.report << resultLine(group.fixtures.title() + u", fixture "_s + QString::number(request.number),
+                                 fixture.home, fixture.away, typist, homeBoxOf(request));
+    outcome.report << stageLine(u"Group stage"_s, typist, tournament.stageState().completionCount(),
+                                StageState::kGroupValues);
     return outcome;
 }
 
@@ -168,6 +197,50 @@ SemifinalView openSemifinals(Tournament &tournament, QStringList &failures)
     return view;
 }
 
+// What tells one knockout stage's screen from another to the score command: its steps in the
+// tournament's flow and the names its messages give.
+template <std::size_t N>
+struct KnockoutScreen
+{
+    StageResult (Tournament::*change)(const std::array<ScoreText, N> &);
+    StageResult (Tournament::*unlock)();
+    qint64 (Tournament::*count)() const;
+    qint64 values;     // how many values complete the stage
+    QString match;     // "Semifinal", before the match's number
+    QString stage;     // "semifinals", in refusals
+    QString title;     // "Semifinals", in the status line
+    QString allValues; // "all four values", in refusals
+};
+
+// The request's two boxes typed into an opened knockout screen whose boxes are not closed.
+template <std::size_t N>
+void typeKnockout(Tournament &tournament, const ScoreRequest &request, const KnockoutScreen<N> &screen,
+                  const std::array<ScoreText, N> &scores, const ScoreBoxes &boxes,
+                  const std::array<QString, N> &teams, ScoreOutcome &outcome)
+{
+    Typist typist;
+    typist.boxes = toVector(scores);
+    typist.state = boxes;
+    typist.change = [&](const std::vector<ScoreText> &typed, QStringList &failures) {
+        return recorded((tournament.*screen.change)(toArray<N>(typed)), failures);
+    };
+    typist.unlock = [&](QStringList &failures) { return recorded((tournament.*screen.unlock)(), failures); };
+    const Typed typed = typeRequest(typist, request);
+    outcome.failures << typed.failures;
+    if (typed.refusedAt) {
+        outcome.refusal = typed.typedBefore
+            ? u"typing the home score locks the "_s + screen.stage + u" ("_s + screen.allValues
+                + u" entered) before the away score can be typed; give --unlock to type it"_s
+            : u"the "_s + screen.stage + u" are locked ("_s + screen.allValues
+                + u" entered); give --unlock to change a result"_s;
+        return;
+    }
+    const std::size_t homeBox = homeBoxOf(request);
+    outcome.report << resultLine(screen.match + u" "_s + QString::number(request.number), teams[homeBox],
+                                 teams[homeBox + 1], typist, homeBox);
+    outcome.report << stageLine(screen.title, typist, (tournament.*screen.count)(), screen.values);
+}
+
 ScoreOutcome scoreSemifinal(Tournament &tournament, const ScoreRequest &request)
 {
     ScoreOutcome outcome;
@@ -176,35 +249,11 @@ ScoreOutcome scoreSemifinal(Tournament &tournament, const ScoreRequest &request)
         outcome.refusal = u"the semifinals are closed: the group stage is not complete"_s;
         return outcome;
     }
-    Typist typist;
-    typist.boxes = toVector(view.scores);
-    typist.state = view.boxes;
-    typist.change = [&](const std::vector<ScoreText> &boxes, QStringList &failures) {
-        const StageResult changed = tournament.changeSemifinalScores(toArray<4>(boxes));
-        failures << changed.failures;
-        return changed.change;
-    };
-    typist.unlock = [&](QStringList &failures) {
-        const StageResult unlocked = tournament.unlockSemifinals();
-        failures << unlocked.failures;
-        return unlocked.change;
-    };
-    const std::size_t homeBox = static_cast<std::size_t>(2 * (request.number - 1));
-    const Typed typed = type(typist, {{homeBox, request.home}, {homeBox + 1, request.away}}, request.mayUnlock);
-    outcome.failures << typed.failures;
-    if (typed.refusedAt) {
-        outcome.refusal = typed.typedBefore
-            ? u"typing the home score locks the semifinals (all four values entered) before the away score can be "
-              "typed; give --unlock to type it"_s
-            : u"the semifinals are locked (all four values entered); give --unlock to change a result"_s;
-        return outcome;
-    }
-    const qint64 count = tournament.semifinalCount();
-    outcome.report << u"Semifinal "_s + QString::number(request.number) + u": "_s + view.teams[homeBox] + u" "_s
-            + shown(typist.boxes[homeBox]) + u" - "_s + shown(typist.boxes[homeBox + 1]) + u" "_s
-            + view.teams[homeBox + 1];
-    outcome.report << u"Semifinals: "_s + (typist.state.enabled ? u"open"_s : u"locked"_s) + u" ("_s
-            + QString::number(count) + u" of "_s + QString::number(SemifinalStage::kValues) + u" values)"_s;
+    const KnockoutScreen<4> screen{&Tournament::changeSemifinalScores, &Tournament::unlockSemifinals,
+                                   &Tournament::semifinalCount,        SemifinalStage::kValues,
+                                   u"Semifinal"_s,                     u"semifinals"_s,
+                                   u"Semifinals"_s,                    u"all four values"_s};
+    typeKnockout(tournament, request, screen, view.scores, view.boxes, view.teams, outcome);
     return outcome;
 }
 
@@ -229,8 +278,7 @@ ScoreOutcome scoreFinal(Tournament &tournament, const ScoreRequest &request)
     };
     const Typed typed = type(typist, {{0, request.home}, {1, request.away}}, false);
     outcome.failures << typed.failures;
-    outcome.report << u"Final: "_s + view.finalists[0] + u" "_s + shown(typist.boxes[0]) + u" - "_s
-            + shown(typist.boxes[1]) + u" "_s + view.finalists[1];
+    outcome.report << resultLine(u"Final"_s, view.finalists[0], view.finalists[1], typist, 0);
     if (!line.isEmpty())
         outcome.report << line;
     return outcome;
@@ -251,35 +299,11 @@ ScoreOutcome scoreQuarterfinal(Tournament &tournament, const ScoreRequest &reque
             + u" values)"_s;
         return outcome;
     }
-    Typist typist;
-    typist.boxes = toVector(view.scores);
-    typist.state = view.boxes;
-    typist.change = [&](const std::vector<ScoreText> &boxes, QStringList &failures) {
-        const StageResult changed = tournament.changeQuarterfinalScores(toArray<8>(boxes));
-        failures << changed.failures;
-        return changed.change;
-    };
-    typist.unlock = [&](QStringList &failures) {
-        const StageResult unlocked = tournament.unlockQuarterfinals();
-        failures << unlocked.failures;
-        return unlocked.change;
-    };
-    const std::size_t homeBox = static_cast<std::size_t>(2 * (request.number - 1));
-    const Typed typed = type(typist, {{homeBox, request.home}, {homeBox + 1, request.away}}, request.mayUnlock);
-    outcome.failures << typed.failures;
-    if (typed.refusedAt) {
-        outcome.refusal = typed.typedBefore
-            ? u"typing the home score locks the quarter-finals (all eight values entered) before the away score "
-              "can be typed; give --unlock to type it"_s
-            : u"the quarter-finals are locked (all eight values entered); give --unlock to change a result"_s;
-        return outcome;
-    }
-    const qint64 count = tournament.quarterfinalCount();
-    outcome.report << u"Quarter-final "_s + QString::number(request.number) + u": "_s + view.teams[homeBox] + u" "_s
-            + shown(typist.boxes[homeBox]) + u" - "_s + shown(typist.boxes[homeBox + 1]) + u" "_s
-            + view.teams[homeBox + 1];
-    outcome.report << u"Quarter-finals: "_s + (typist.state.enabled ? u"open"_s : u"locked"_s) + u" ("_s
-            + QString::number(count) + u" of "_s + QString::number(QuarterfinalStage::kValues) + u" values)"_s;
+    const KnockoutScreen<8> screen{&Tournament::changeQuarterfinalScores, &Tournament::unlockQuarterfinals,
+                                   &Tournament::quarterfinalCount,        QuarterfinalStage::kValues,
+                                   u"Quarter-final"_s,                    u"quarter-finals"_s,
+                                   u"Quarter-finals"_s,                   u"all eight values"_s};
+    typeKnockout(tournament, request, screen, view.scores, view.boxes, view.teams, outcome);
     return outcome;
 }
 

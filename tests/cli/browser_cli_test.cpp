@@ -1,28 +1,16 @@
 // trophalia-cli report, stadiums and stadium, run as a user runs them on a copy of the shipped
 // content.
-#include "support/isolatedtest.h"
+#include "support/clirun.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 using namespace Qt::StringLiterals;
 
 namespace trophalia::test {
 namespace {
-
-struct CliRun
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
 
 // Group A (Germany, Tunisia, Argentina, Australia) won by Argentina, group B (Brazil, Japan,
 // Mexico, Greece) by Brazil with Japan second: the first semifinal is Argentina - Japan, whose
@@ -30,41 +18,15 @@ struct CliRun
 const QByteArray kGroupA = "\"2\",\"0\"\r\n\"3\",\"0\"\r\n\"1\",\"1\"\r\n\"0\",\"1\"\r\n\"0\",\"0\"\r\n\"0\",\"2\"\r\n";
 const QByteArray kGroupB = "\"2\",\"0\"\r\n\"0\",\"1\"\r\n\"1\",\"0\"\r\n\"2\",\"0\"\r\n\"0\",\"1\"\r\n\"0\",\"0\"\r\n";
 
-class BrowserCliTest : public IsolatedTest
+class BrowserCliTest : public CliProgramTest
 {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
+        CliProgramTest::SetUp();
         const QString content = QStringLiteral(TROPHALIA_SOURCE_DIR) + u"/content"_s;
-        for (const QString &folder : {u"data"_s, u"results"_s, u"stadiums"_s}) {
-            QDirIterator it(content + u'/' + folder, QDir::Files, QDirIterator::Subdirectories);
-            while (it.hasNext()) {
-                const QString path = it.next();
-                const QString relative = QDir(content).relativeFilePath(path);
-                QFile file(path);
-                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-                writeFile(relative, file.readAll());
-            }
-        }
-    }
-
-    CliRun cli(const QStringList &arguments) const
-    {
-        QProcess process;
-        process.start(QCoreApplication::applicationDirPath() + u"/trophalia-cli"_s,
-                      QStringList{u"--app-folder"_s, appPath()} + arguments);
-        if (!process.waitForFinished(60000))
-            return {};
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-    }
-
-    QJsonObject json(const QStringList &arguments) const
-    {
-        const CliRun run = cli(arguments + QStringList{u"--json"_s});
-        EXPECT_EQ(run.code, 0) << run.err.toStdString();
-        return QJsonDocument::fromJson(run.out.toUtf8()).object();
+        for (const QString &folder : {u"data"_s, u"results"_s, u"stadiums"_s})
+            ASSERT_TRUE(copyFolder(content + u'/' + folder, folder));
     }
 
     void playGroups() const

@@ -1,26 +1,16 @@
 // trophalia-cli driven as a user drives it: the built program on a temporary content folder.
-#include "support/isolatedtest.h"
+#include "support/clirun.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 using namespace Qt::StringLiterals;
 
 namespace trophalia::test {
 namespace {
-
-struct CliRun
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
 
 // Group A: Mexico, Japan, Greece, Argentina. Group B: Brazil, Germany, Tunisia, Australia.
 // These results rank A: Argentina, Japan, Mexico, Greece and B: Germany, Brazil, Australia, Tunisia.
@@ -33,38 +23,13 @@ const QList<QStringList> kGroupResults = {
 
 const QByteArray kCleared1 = "\"-\",\"-\"\r\n";
 
-class CliTest : public IsolatedTest
+class CliTest : public CliProgramTest
 {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
-        const QDir source(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament/data"_s);
-        QDir(appPath()).mkpath(u"data"_s);
-        for (const QString &name : source.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(source.filePath(name), appPath() + u"/data/"_s + name));
-    }
-
-    CliRun cli(const QStringList &arguments, const QMap<QString, QString> &environment = {}) const
-    {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (auto it = environment.begin(); it != environment.end(); ++it)
-            env.insert(it.key(), it.value());
-        process.setProcessEnvironment(env);
-        process.start(QCoreApplication::applicationDirPath() + u"/trophalia-cli"_s,
-                      QStringList{u"--app-folder"_s, appPath()} + arguments);
-        if (!process.waitForFinished(60000))
-            return {};
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-    }
-
-    QJsonObject json(const QStringList &arguments) const
-    {
-        const CliRun run = cli(arguments + QStringList{u"--json"_s});
-        EXPECT_EQ(run.code, 0) << run.err.toStdString();
-        return QJsonDocument::fromJson(run.out.toUtf8()).object();
+        CliProgramTest::SetUp();
+        ASSERT_TRUE(copyFolder(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament/data"_s, u"data"_s));
     }
 
     void score(const QStringList &arguments) const
@@ -429,11 +394,7 @@ protected:
         QDir data(appPath() + u"/data"_s);
         for (const QString &name : data.entryList(QDir::Files))
             ASSERT_TRUE(data.remove(name));
-        const QDir source(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament3/data"_s);
-        for (const QString &name : source.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(source.filePath(name), data.filePath(name)));
-        for (const QString &name : data.entryList(QDir::Files))
-            QFile::setPermissions(data.filePath(name), QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(copyFolder(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament3/data"_s, u"data"_s));
     }
 };
 

@@ -1,25 +1,15 @@
 // trophalia-cli play, run as a user runs it, on a fake Wine prefix with a fake wine on the PATH.
-#include "support/isolatedtest.h"
+#include "support/clirun.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 using namespace Qt::StringLiterals;
 
 namespace trophalia::test {
 namespace {
-
-struct CliRun
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
 
 const QStringList kSituation = {
     u"SITUATION/AWAY_SCORE=2"_s, u"SITUATION/HOME_SCORE=0"_s,  u"SITUATION/TIME_LEFT=10"_s,
@@ -27,16 +17,13 @@ const QStringList kSituation = {
     u"SITUATION/HOME_RED=0"_s,   u"SITUATION/AWAY_YELLOW=0"_s, u"SITUATION/HOME_YELLOW=0"_s,
 };
 
-class PlayCliTest : public IsolatedTest
+class PlayCliTest : public CliProgramTest
 {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
-        const QDir source(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament/data"_s);
-        QDir(appPath()).mkpath(u"data"_s);
-        for (const QString &name : source.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(source.filePath(name), appPath() + u"/data/"_s + name));
+        CliProgramTest::SetUp();
+        ASSERT_TRUE(copyFolder(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament/data"_s, u"data"_s));
         // Group A of teams the game knows: fixture 1 is Portugal v Russia, fixture 2 Spain v Greece.
         QFile::remove(appPath() + u"/data/groupa.txt"_s);
         writeFile(u"data/groupa.txt"_s, "\"Grupo A\"\r\n\"Portugal\",\"Greece\",\"Spain\",\"Russia\"\r\n"
@@ -58,21 +45,6 @@ protected:
         settings(u"set"_s, u"Options"_s, u"WCpath"_s, gameFolder);
     }
 
-    CliRun cli(const QStringList &arguments) const
-    {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (auto it = environment.begin(); it != environment.end(); ++it)
-            env.insert(it.key(), it.value());
-        process.setProcessEnvironment(env);
-        process.start(QCoreApplication::applicationDirPath() + u"/trophalia-cli"_s,
-                      QStringList{u"--app-folder"_s, appPath()} + arguments);
-        if (!process.waitForFinished(60000))
-            return {};
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-    }
-
     void settings(const QString &action, const QString &section, const QString &key, const QString &value = {}) const
     {
         const CliRun run = cli({u"settings"_s, action, section, key, value});
@@ -80,7 +52,6 @@ protected:
     }
 
     QString gameFolder;
-    QMap<QString, QString> environment;
 };
 
 TEST_F(PlayCliTest, DryRunShowsWhatWineWouldBeGiven)

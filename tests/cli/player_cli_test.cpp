@@ -1,26 +1,16 @@
 // trophalia-cli players, player and scorers, run as a user runs them on a temporary content folder.
-#include "support/isolatedtest.h"
+#include "support/clirun.h"
 
 #include "core/text/cp1252.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 using namespace Qt::StringLiterals;
 
 namespace trophalia::test {
 namespace {
-
-struct CliRun
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
 
 // Team, number, name, position, goals; the other fields are the same for everyone.
 const char *const kRoster[][5] = {
@@ -32,12 +22,12 @@ const char *const kRoster[][5] = {
     {"ARG", "7", "Koji Aoyama", "MD", "0"},
 };
 
-class PlayerCliTest : public IsolatedTest
+class PlayerCliTest : public CliProgramTest
 {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
+        CliProgramTest::SetUp();
         QString text;
         for (const auto &p : kRoster) {
             text += u"\"%1\",%2,\"%3\",\"%4\",\"01/01/1980\",180,75,10,\"Club\",%5,3,1,0,2\r\n"_s.arg(
@@ -47,24 +37,6 @@ protected:
         writeFile(u"data/rosters.txt"_s, encodeCp1252(text));
         writeFile(u"players/ARG-10.jpg"_s, "jpeg");
         writeFile(u"players/NOBODY.jpg"_s, "jpeg");
-    }
-
-    CliRun cli(const QStringList &arguments) const
-    {
-        QProcess process;
-        process.start(QCoreApplication::applicationDirPath() + u"/trophalia-cli"_s,
-                      QStringList{u"--app-folder"_s, appPath()} + arguments);
-        if (!process.waitForFinished(60000))
-            return {};
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-    }
-
-    QJsonObject json(const QStringList &arguments) const
-    {
-        const CliRun run = cli(arguments + QStringList{u"--json"_s});
-        EXPECT_EQ(run.code, 0) << run.err.toStdString();
-        return QJsonDocument::fromJson(run.out.toUtf8()).object();
     }
 
     QStringList names(const QStringList &arguments) const

@@ -1,60 +1,28 @@
 // trophalia-cli's schedule commands run as a user runs them: the built program on a temporary
 // content folder.
-#include "support/isolatedtest.h"
+#include "support/clirun.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 using namespace Qt::StringLiterals;
 
 namespace trophalia::test {
 namespace {
 
-struct CliRun
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
-
 // Group A: Mexico, Japan, Greece, Argentina. Group B: Brazil, Germany, Tunisia, Australia.
 // Semifinals on 26/06 and 27/06, the final on 30/06 at 22:00.
-class ScheduleCliTest : public IsolatedTest
+class ScheduleCliTest : public CliProgramTest
 {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
-        const QDir source(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament/data"_s);
-        QDir(appPath()).mkpath(u"data"_s);
-        for (const QString &name : source.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(source.filePath(name), appPath() + u"/data/"_s + name));
-    }
-
-    CliRun cli(const QStringList &arguments, const QString &timeZone = u"Etc/UTC"_s) const
-    {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"TZ"_s, timeZone);
-        process.setProcessEnvironment(env);
-        process.start(QCoreApplication::applicationDirPath() + u"/trophalia-cli"_s,
-                      QStringList{u"--app-folder"_s, appPath()} + arguments);
-        if (!process.waitForFinished(60000))
-            return {};
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-    }
-
-    QJsonObject json(const QStringList &arguments, const QString &timeZone = u"Etc/UTC"_s) const
-    {
-        const CliRun run = cli(arguments + QStringList{u"--json"_s}, timeZone);
-        EXPECT_EQ(run.code, 0) << arguments.join(u' ').toStdString() << ": " << run.err.toStdString();
-        return QJsonDocument::fromJson(run.out.toUtf8()).object();
+        CliProgramTest::SetUp();
+        ASSERT_TRUE(copyFolder(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament/data"_s, u"data"_s));
+        // The machine's zone, unless a test gives another.
+        environment[u"TZ"_s] = u"Etc/UTC"_s;
     }
 };
 
@@ -150,7 +118,7 @@ TEST_F(ScheduleCliTest, ZonesAndTimedifFollowTheConvertersRules)
         EXPECT_TRUE(result[u"tournamentZone"].toString().startsWith(u"(GMT+01:00) Berlin"_s));
     }
     // Without --zone: the machine's zone.
-    const QJsonObject machine = json({u"timedif"_s, u"--now"_s, u"2026-07-01 18:00"_s}, u"America/New_York"_s);
+    const QJsonObject machine = json({u"timedif"_s, u"--now"_s, u"2026-07-01 18:00"_s}, {{u"TZ"_s, u"America/New_York"_s}});
     EXPECT_TRUE(machine[u"userZone"].toString().startsWith(u"(GMT-05:00) New York"_s));
     EXPECT_EQ(machine[u"diferencia"].toInt(), -6);
 

@@ -1,6 +1,7 @@
 #include "support/isolatedtest.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -38,6 +39,29 @@ QByteArray IsolatedTest::readFile(const QString &relative) const
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+bool IsolatedTest::copyFolder(const QString &source, const QString &relative) const
+{
+    const QDir from(source);
+    if (!from.exists()) {
+        ADD_FAILURE() << "no folder " << source.toStdString();
+        return false;
+    }
+    bool copied = true;
+    QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile in(path);
+        const QString target = appDir_.path() + u'/' + relative + u'/' + from.relativeFilePath(path);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile out(target);
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) || out.write(in.readAll()) != in.size()) {
+            ADD_FAILURE() << "cannot copy " << path.toStdString() << " to " << target.toStdString();
+            copied = false;
+        }
+    }
+    return copied;
 }
 
 } // namespace trophalia::test

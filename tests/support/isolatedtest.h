@@ -26,6 +26,10 @@ protected:
     // Writes `bytes` to `relative` (slashes) below the AppFolder, creating folders.
     QString writeFile(const QString &relative, const QByteArray &bytes) const;
     QByteArray readFile(const QString &relative) const;
+    // Copies every file below the folder `source`, subfolders included, to `relative` below the
+    // AppFolder. False, the reason reported, when `source` is not a folder or a file cannot be
+    // copied.
+    bool copyFolder(const QString &source, const QString &relative) const;
 
 private:
     QTemporaryDir appDir_;

@@ -1,9 +1,9 @@
 // Draws the main menu's built-in pictures: background, title, button pictures, pointer, icon.
 //   trophalia-artgen OUTPUT_FOLDER
 // The pictures are committed under src/gui/resources/shell/; run this again after changing it.
-#include <QDir>
+#include "artkit/artkit.h"
+
 #include <QFont>
-#include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -11,24 +11,15 @@
 #include <QRadialGradient>
 #include <QtMath>
 
-#include <cstdio>
 #include <functional>
 
 using namespace Qt::StringLiterals;
+using namespace trophalia::artkit;
 
 namespace {
 
-const QColor kGold(232, 190, 84);
-const QColor kCream(244, 241, 230);
 const QColor kDeepGreen(18, 52, 30);
 const QColor kPitch(38, 104, 54);
-
-QImage blank(int w, int h)
-{
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
 
 // The menu's outline: a rounded body with a raised title tab on the left.
 QPainterPath menuOutline()
@@ -87,15 +78,7 @@ void drawBackground(const QString &out)
     p.setPen(QPen(QColor(255, 238, 190, 90), 1));
     p.drawPath(QTransform::fromTranslate(0, 1).map(outline));
     p.end();
-
-    // Exact black belongs to the outside only: lift any pixel inside that came out black.
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if ((line[x] & 0xFFFFFF) == 0 && outline.contains(QPointF(x + 0.5, y + 0.5)))
-                line[x] = qRgb(1, 1, 1);
-        }
-    }
+    liftBlackInside(image, outline);
     image.save(out);
 }
 
@@ -148,26 +131,6 @@ void drawBadge(const QString &out, int size, const std::function<void(QPainter &
     pictogram(p, s);
     p.end();
     image.save(out);
-}
-
-void ball(QPainter &p, QPointF c, double r)
-{
-    p.save();
-    p.setBrush(kCream);
-    p.setPen(QPen(QColor(20, 40, 24), r / 8));
-    p.drawEllipse(c, r, r);
-    QPolygonF pent;
-    for (int i = 0; i < 5; ++i) {
-        const double a = -M_PI / 2 + i * 2 * M_PI / 5;
-        pent << c + QPointF(std::cos(a), std::sin(a)) * r * 0.38;
-    }
-    p.setBrush(QColor(20, 40, 24));
-    p.drawPolygon(pent);
-    for (const QPointF &corner : pent) {
-        const QPointF dir = (corner - c) / (r * 0.38);
-        p.drawLine(corner, c + dir * r);
-    }
-    p.restore();
 }
 
 void writeIcons(const QString &dir)
@@ -331,18 +294,10 @@ void drawHand(const QString &out)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: trophalia-artgen OUTPUT_FOLDER\n");
-        return 2;
-    }
-    const QString dir = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(dir);
-    drawBackground(dir + u"/background.png"_s);
-    drawTitle(dir + u"/title.png"_s);
-    writeIcons(dir);
-    drawHand(dir + u"/hand.png"_s);
-    return 0;
+    return runGenerator(argc, argv, "trophalia-artgen", [](const QString &dir) {
+        drawBackground(dir + u"/background.png"_s);
+        drawTitle(dir + u"/title.png"_s);
+        writeIcons(dir);
+        drawHand(dir + u"/hand.png"_s);
+    });
 }

@@ -2,9 +2,9 @@
 // and the back, forward and stop buttons of the web links browser.
 //   trophalia-webart OUTPUT_FOLDER
 // The pictures are committed under src/gui/resources/web/; run this again after changing it.
-#include <QDir>
+#include "artkit/artkit.h"
+
 #include <QFont>
-#include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -12,10 +12,10 @@
 #include <QRadialGradient>
 #include <QtMath>
 
-#include <cstdio>
 #include <functional>
 
 using namespace Qt::StringLiterals;
+using namespace trophalia::artkit;
 
 namespace {
 
@@ -25,16 +25,6 @@ constexpr int kPanelWidth = 380;
 constexpr int kPanelHeight = 64;
 constexpr int kButtonSize = 26;
 
-const QColor kGold(232, 190, 84);
-const QColor kCream(244, 241, 230);
-
-QImage blank(int w, int h)
-{
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 QFont font(int pixels, bool bold, double spacing = 0)
 {
     QFont f(u"DejaVu Sans"_s);
@@ -43,26 +33,6 @@ QFont font(int pixels, bool bold, double spacing = 0)
     if (spacing != 0)
         f.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
     return f;
-}
-
-void ball(QPainter &p, QPointF c, double r)
-{
-    p.save();
-    p.setBrush(kCream);
-    p.setPen(QPen(QColor(20, 40, 24), r / 8));
-    p.drawEllipse(c, r, r);
-    QPolygonF pent;
-    for (int i = 0; i < 5; ++i) {
-        const double a = -M_PI / 2 + i * 2 * M_PI / 5;
-        pent << c + QPointF(std::cos(a), std::sin(a)) * r * 0.38;
-    }
-    p.setBrush(QColor(20, 40, 24));
-    p.drawPolygon(pent);
-    for (const QPointF &corner : pent) {
-        const QPointF dir = (corner - c) / (r * 0.38);
-        p.drawLine(corner, c + dir * r);
-    }
-    p.restore();
 }
 
 struct Banner
@@ -209,14 +179,7 @@ void drawPanel(const QString &dir)
     p.setPen(QPen(kGold, 2));
     p.drawPath(plate);
     p.end();
-    // Exact black belongs to the outside only.
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if ((line[x] & 0xFFFFFF) == 0 && plate.contains(QPointF(x + 0.5, y + 0.5)))
-                line[x] = qRgb(1, 1, 1);
-        }
-    }
+    liftBlackInside(image, plate);
     image.save(dir + u"/bannerpanel.png"_s);
 }
 
@@ -261,17 +224,9 @@ void writeButtons(const QString &dir)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: trophalia-webart OUTPUT_FOLDER\n");
-        return 2;
-    }
-    const QString dir = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(dir);
-    writeBanners(dir);
-    drawPanel(dir);
-    writeButtons(dir);
-    return 0;
+    return runGenerator(argc, argv, "trophalia-webart", [](const QString &dir) {
+        writeBanners(dir);
+        drawPanel(dir);
+        writeButtons(dir);
+    });
 }

@@ -1,9 +1,7 @@
 #include "core/tournament/finalstage.h"
 
-#include "core/tournament/datafile.h"
 #include "core/tournament/fixturefile.h"
-#include "core/tournament/knockoutstage.h"
-#include "core/tournament/resultsfile.h"
+#include "core/tournament/knockoutsteps.h"
 #include "core/tournament/stagekeys.h"
 
 namespace trophalia {
@@ -34,8 +32,7 @@ FinalView FinalStage::load(const SemifinalTeams &semifinalTeams) const
         view.fixtureFound = true;
         view.slot = read->front();
     }
-    const std::vector<ScoreLine> lines = ResultsFile::read(folder_, knockoutFiles(KnockoutStage::Final).resultsFile, 1);
-    view.scores = {lines[0].home, lines[0].away};
+    readKnockoutBoxes(folder_, KnockoutStage::Final, view.scores);
     view.boxesEnabled = store_.get(u"semi"_s, u"Complete"_s, u"no"_s) == u"Yes";
     view.championLine = championLine(view.finalists, view.scores, QString());
     return view;
@@ -44,17 +41,10 @@ FinalView FinalStage::load(const SemifinalTeams &semifinalTeams) const
 QStringList FinalStage::changeScores(const Finalists &finalists, const FinalScores &boxes)
 {
     QStringList failures;
-    const qint64 first = scoreValue(boxes[0]);
-    const qint64 second = scoreValue(boxes[1]);
     // No champion while a side is still "-" or empty, as the congratulation line shows none.
-    if (holdsValue(boxes[0]) && holdsValue(boxes[1]) && first != second) {
-        const QString &champion = first > second ? finalists[0] : finalists[1];
-        if (!StageKeys::save(store_, u"fina"_s, u"P1"_s, champion))
-            failures << u"save fina/P1"_s;
-    }
-    const QString fileName = knockoutFiles(KnockoutStage::Final).resultsFile;
-    if (!ResultsFile::write(folder_, fileName, {{boxes[0], boxes[1]}}))
-        failures << u"write "_s + DataFile::builtName(fileName);
+    if (const auto winner = knockoutWinner(boxes[0], boxes[1]))
+        StageKeys::save(store_, u"fina"_s, u"P1"_s, finalists[*winner], failures);
+    writeKnockoutBoxes(folder_, KnockoutStage::Final, boxes, failures);
     return failures;
 }
 

@@ -1,12 +1,7 @@
 #include "core/tournament/quarterfinalstage.h"
 
-#include "core/tournament/datafile.h"
-#include "core/tournament/fixturefile.h"
-#include "core/tournament/knockoutstage.h"
+#include "core/tournament/knockoutsteps.h"
 #include "core/tournament/resultsfile.h"
-#include "core/tournament/scoretext.h"
-
-#include <algorithm>
 
 namespace trophalia {
 
@@ -42,21 +37,11 @@ qint64 QuarterfinalStage::enteredCount() const
 
 QuarterfinalView QuarterfinalStage::load(const GroupPlacings &placings, qint64 cuenta)
 {
-    const KnockoutFiles files = knockoutFiles(KnockoutStage::QuarterFinals);
     QuarterfinalView view;
     view.teams = teams(placings);
     view.cuenta = cuenta;
-    if (auto read = FixtureFile::readKnockout(folder_, KnockoutStage::QuarterFinals)) {
-        view.fixturesFound = true;
-        view.matches = std::move(*read);
-    } else {
-        view.matches.resize(static_cast<std::size_t>(files.matches));
-    }
-    const std::vector<ScoreLine> lines = ResultsFile::read(folder_, files.resultsFile, files.matches);
-    for (std::size_t k = 0; k < lines.size() && 2 * k + 1 < view.scores.size(); ++k) {
-        view.scores[2 * k] = lines[k].home;
-        view.scores[2 * k + 1] = lines[k].away;
-    }
+    view.fixturesFound = readKnockoutSlots(folder_, KnockoutStage::QuarterFinals, view.matches);
+    readKnockoutBoxes(folder_, KnockoutStage::QuarterFinals, view.scores);
     view.boxes = {false, false};
 
     const bool groupsComplete = cuenta == kThreeGroupValues;
@@ -71,16 +56,9 @@ QuarterfinalView QuarterfinalStage::load(const GroupPlacings &placings, qint64 c
     view.failures << refreshed.failures;
 
     if (!groupsComplete) {
-        // Each box set to "-" is a change of its own; a box that already shows "-" does not change.
-        for (ScoreText &box : view.scores) {
-            if (box == kNotEntered)
-                continue;
-            box = kNotEntered.toString();
-            const StageResult changed = changeScores(view.teams, view.scores);
-            view.boxes = applied(view.boxes, changed.change);
-            view.failures << changed.failures;
-        }
-        view.boxes.enabled = false;
+        closeKnockoutBoxes(view, [this](const QuarterfinalTeams &shown, const QuarterfinalScores &boxes) {
+            return changeScores(shown, boxes);
+        });
     }
     return view;
 }
@@ -89,31 +67,16 @@ StageResult QuarterfinalStage::changeScores(const QuarterfinalTeams &teams, cons
 {
     StageResult result;
     for (std::size_t match = 0; match < 4; ++match) {
-        // Decided only on two values, as the semifinals are: the empty value a key press passes
-        // through is no 0 that names a winner. The refresh below clears the winner of a match with
-        // a "-".
-        if (!holdsValue(boxes[2 * match]) || !holdsValue(boxes[2 * match + 1]))
+        // The refresh below clears the winner of a match with a "-"; a draw writes nothing.
+        const auto winner = knockoutWinner(boxes[2 * match], boxes[2 * match + 1]);
+        if (!winner)
             continue;
-        const qint64 first = scoreValue(boxes[2 * match]);
-        const qint64 second = scoreValue(boxes[2 * match + 1]);
-        // A drawn match writes nothing: its winner keeps its earlier value.
-        if (first == second)
-            continue;
-        const QString &winner = first > second ? teams[2 * match] : teams[2 * match + 1];
-        if (!StageKeys::save(store_, kEighth, slotKey(match), winner))
-            result.failures << u"save 1/8/"_s + slotKey(match);
+        StageKeys::save(store_, kEighth, slotKey(match), teams[2 * match + *winner], result.failures);
     }
-    if (std::all_of(boxes.begin(), boxes.end(), [](const ScoreText &box) { return isEntered(box); })) {
-        if (!StageKeys::save(store_, kEighth, kComplete, u"Yes"_s))
-            result.failures << u"save 1/8/Complete"_s;
-    }
+    if (allEntered(boxes))
+        StageKeys::save(store_, kEighth, kComplete, u"Yes"_s, result.failures);
 
-    const KnockoutFiles files = knockoutFiles(KnockoutStage::QuarterFinals);
-    std::vector<ScoreLine> lines;
-    for (std::size_t match = 0; match < 4; ++match)
-        lines.push_back({boxes[2 * match], boxes[2 * match + 1]});
-    if (!ResultsFile::write(folder_, files.resultsFile, lines))
-        result.failures << u"write "_s + DataFile::builtName(files.resultsFile);
+    writeKnockoutBoxes(folder_, KnockoutStage::QuarterFinals, boxes, result.failures);
 
     StageResult refreshed = refresh(boxes);
     result.change = refreshed.change;
@@ -133,27 +96,16 @@ StageResult QuarterfinalStage::refresh(const QuarterfinalScores &boxes)
         return result;
 
     result.change = LockChange::Open;
-    auto save = [&](const QString &section, const QString &key, const QString &value) {
-        if (!StageKeys::save(store_, section, key, value))
-            result.failures << u"save "_s + section + u'/' + key;
-    };
-    auto remove = [&](const QString &section, const QString &key) {
-        if (!StageKeys::remove(store_, section, key))
-            result.failures << u"delete "_s + section + u'/' + key;
-    };
-    save(kEighth, kComplete, u"No"_s);
-    save(kSemi, kComplete, u"No"_s);
+    StageKeys::save(store_, kEighth, kComplete, u"No"_s, result.failures);
+    StageKeys::save(store_, kSemi, kComplete, u"No"_s, result.failures);
     for (std::size_t match = 0; match < 4; ++match) {
         if (!isEntered(boxes[2 * match]) || !isEntered(boxes[2 * match + 1]))
-            remove(kEighth, slotKey(match));
+            StageKeys::remove(store_, kEighth, slotKey(match), result.failures);
     }
     for (const QString &key : {u"P1L"_s, u"P2L"_s, u"P1W"_s, u"P2W"_s})
-        remove(kSemi, key);
-    for (KnockoutStage stage : {KnockoutStage::Semifinals, KnockoutStage::ThirdPlace, KnockoutStage::Final}) {
-        const KnockoutFiles files = knockoutFiles(stage);
-        if (!ResultsFile::clear(folder_, files.resultsFile, files.matches))
-            result.failures << u"write "_s + DataFile::builtName(files.resultsFile);
-    }
+        StageKeys::remove(store_, kSemi, key, result.failures);
+    clearKnockoutResults(folder_, {KnockoutStage::Semifinals, KnockoutStage::ThirdPlace, KnockoutStage::Final},
+                         result.failures);
     return result;
 }
 
@@ -161,8 +113,7 @@ StageResult QuarterfinalStage::unlock()
 {
     StageResult result;
     result.change = LockChange::Open;
-    if (!StageKeys::save(store_, kEighth, kComplete, u"No"_s))
-        result.failures << u"save 1/8/Complete"_s;
+    StageKeys::save(store_, kEighth, kComplete, u"No"_s, result.failures);
     return result;
 }
 

@@ -1,11 +1,7 @@
 #include "core/tournament/semifinalstage.h"
 
-#include "core/tournament/datafile.h"
-#include "core/tournament/fixturefile.h"
-#include "core/tournament/knockoutstage.h"
+#include "core/tournament/knockoutsteps.h"
 #include "core/tournament/resultsfile.h"
-
-#include <algorithm>
 
 namespace trophalia {
 
@@ -40,17 +36,10 @@ bool SemifinalStage::groupStageComplete() const
 
 SemifinalView SemifinalStage::load(const GroupPlacings &placings)
 {
-    const KnockoutFiles files = knockoutFiles(KnockoutStage::Semifinals);
     SemifinalView view;
     view.teams = teams(placings);
-    if (auto read = FixtureFile::readKnockout(folder_, KnockoutStage::Semifinals)) {
-        view.fixturesFound = true;
-        view.matches = std::move(*read);
-    } else {
-        view.matches.resize(static_cast<std::size_t>(files.matches));
-    }
-    const std::vector<ScoreLine> lines = ResultsFile::read(folder_, files.resultsFile, files.matches);
-    view.scores = {lines[0].home, lines[0].away, lines[1].home, lines[1].away};
+    view.fixturesFound = readKnockoutSlots(folder_, KnockoutStage::Semifinals, view.matches);
+    readKnockoutBoxes(folder_, KnockoutStage::Semifinals, view.scores);
     view.boxes = {false, false};
 
     if (groupStageComplete())
@@ -61,16 +50,9 @@ SemifinalView SemifinalStage::load(const GroupPlacings &placings)
     view.failures << refreshed.failures;
 
     if (store_.get(u"1/8"_s, kComplete, u"No"_s) == u"No") {
-        // Each box set to "-" is a change of its own; a box that already shows "-" does not change.
-        for (ScoreText &box : view.scores) {
-            if (box == kNotEntered)
-                continue;
-            box = kNotEntered.toString();
-            const StageResult changed = changeScores(view.teams, view.scores);
-            view.boxes = applied(view.boxes, changed.change);
-            view.failures << changed.failures;
-        }
-        view.boxes.enabled = false;
+        closeKnockoutBoxes(view, [this](const SemifinalTeams &shown, const SemifinalScores &boxes) {
+            return changeScores(shown, boxes);
+        });
     }
     return view;
 }
@@ -79,33 +61,22 @@ StageResult SemifinalStage::changeScores(const SemifinalTeams &teams, const Semi
 {
     StageResult result;
     auto save = [&](const QString &key, const QString &value) {
-        if (!StageKeys::save(store_, kSemi, key, value))
-            result.failures << u"save semi/"_s + key;
+        StageKeys::save(store_, kSemi, key, value, result.failures);
     };
 
     for (int match = 0; match < 2; ++match) {
         const std::size_t first = static_cast<std::size_t>(2 * match);
         const QString number = QString::number(match + 1);
-        // Decided only on two values; the refresh below clears the keys of a semifinal with a "-".
-        if (!holdsValue(boxes[first]) || !holdsValue(boxes[first + 1]))
-            continue;
-        const qint64 a = scoreValue(boxes[first]);
-        const qint64 b = scoreValue(boxes[first + 1]);
-        // A drawn semifinal has no tie-break: its keys keep their earlier values.
-        if (a > b) {
-            save(u"P"_s + number + u'W', teams[first]);
-            save(u"P"_s + number + u'L', teams[first + 1]);
-        } else if (b > a) {
-            save(u"P"_s + number + u'W', teams[first + 1]);
-            save(u"P"_s + number + u'L', teams[first]);
+        // The refresh below clears the keys of a semifinal with a "-"; a draw keeps them.
+        if (const auto winner = knockoutWinner(boxes[first], boxes[first + 1])) {
+            save(u"P"_s + number + u'W', teams[first + *winner]);
+            save(u"P"_s + number + u'L', teams[first + 1 - *winner]);
         }
     }
-    if (std::all_of(boxes.begin(), boxes.end(), [](const ScoreText &box) { return isEntered(box); }))
+    if (allEntered(boxes))
         save(kComplete, u"Yes"_s);
 
-    const KnockoutFiles files = knockoutFiles(KnockoutStage::Semifinals);
-    if (!ResultsFile::write(folder_, files.resultsFile, {{boxes[0], boxes[1]}, {boxes[2], boxes[3]}}))
-        result.failures << u"write "_s + DataFile::builtName(files.resultsFile);
+    writeKnockoutBoxes(folder_, KnockoutStage::Semifinals, boxes, result.failures);
 
     StageResult refreshed = refresh(boxes);
     result.change = refreshed.change;
@@ -121,12 +92,8 @@ StageResult SemifinalStage::refresh(const SemifinalScores &boxes)
         result.change = LockChange::Lock;
     } else if (entered < kValues) {
         result.change = LockChange::Open;
-        if (!StageKeys::save(store_, kSemi, kComplete, u"No"_s))
-            result.failures << u"save semi/Complete"_s;
-        auto remove = [&](const QString &key) {
-            if (!StageKeys::remove(store_, kSemi, key))
-                result.failures << u"delete semi/"_s + key;
-        };
+        StageKeys::save(store_, kSemi, kComplete, u"No"_s, result.failures);
+        auto remove = [&](const QString &key) { StageKeys::remove(store_, kSemi, key, result.failures); };
         if (!isEntered(boxes[0]) || !isEntered(boxes[1])) {
             remove(u"P1W"_s);
             remove(u"P1L"_s);
@@ -135,11 +102,7 @@ StageResult SemifinalStage::refresh(const SemifinalScores &boxes)
             remove(u"P2L"_s);
             remove(u"P2W"_s);
         }
-        for (KnockoutStage stage : {KnockoutStage::ThirdPlace, KnockoutStage::Final}) {
-            const KnockoutFiles files = knockoutFiles(stage);
-            if (!ResultsFile::clear(folder_, files.resultsFile, files.matches))
-                result.failures << u"write "_s + DataFile::builtName(files.resultsFile);
-        }
+        clearKnockoutResults(folder_, {KnockoutStage::ThirdPlace, KnockoutStage::Final}, result.failures);
     }
     return result;
 }
@@ -148,11 +111,8 @@ StageResult SemifinalStage::unlock()
 {
     StageResult result;
     result.change = LockChange::Open;
-    const KnockoutFiles files = knockoutFiles(KnockoutStage::Final);
-    if (!ResultsFile::clear(folder_, files.resultsFile, files.matches))
-        result.failures << u"write "_s + DataFile::builtName(files.resultsFile);
-    if (!StageKeys::save(store_, kSemi, kComplete, u"No"_s))
-        result.failures << u"save semi/Complete"_s;
+    clearKnockoutResults(folder_, {KnockoutStage::Final}, result.failures);
+    StageKeys::save(store_, kSemi, kComplete, u"No"_s, result.failures);
     return result;
 }
 

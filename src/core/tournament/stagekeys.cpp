@@ -43,4 +43,17 @@ bool StageKeys::remove(SettingsStore &store, const QString &section, const QStri
     return store.remove(section, key);
 }
 
+void StageKeys::save(SettingsStore &store, const QString &section, const QString &key, const QString &value,
+                     QStringList &failures)
+{
+    if (!save(store, section, key, value))
+        failures << u"save "_s + section + u'/' + key;
+}
+
+void StageKeys::remove(SettingsStore &store, const QString &section, const QString &key, QStringList &failures)
+{
+    if (!remove(store, section, key))
+        failures << u"delete "_s + section + u'/' + key;
+}
+
 } // namespace trophalia

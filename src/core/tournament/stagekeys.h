@@ -3,6 +3,7 @@
 #include "core/settings/settingsstore.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -33,6 +34,11 @@ public:
     // False when the store could not be written.
     static bool save(SettingsStore &store, const QString &section, const QString &key, const QString &value);
     static bool remove(SettingsStore &store, const QString &section, const QString &key);
+    // The same, a failure added to `failures` as the step that could not be done ("save
+    // semi/P1W", "delete 1/8/P2").
+    static void save(SettingsStore &store, const QString &section, const QString &key, const QString &value,
+                     QStringList &failures);
+    static void remove(SettingsStore &store, const QString &section, const QString &key, QStringList &failures);
 };
 
 } // namespace trophalia

@@ -60,14 +60,12 @@ qint64 StageState::completionCountWith(QStringView letter, const GroupScores &sc
 
 void StageState::save(StageResult &result, const QString &section, const QString &key, const QString &value)
 {
-    if (!StageKeys::save(store_, section, key, value))
-        result.failures << u"save "_s + section + u'/' + key;
+    StageKeys::save(store_, section, key, value, result.failures);
 }
 
 void StageState::remove(StageResult &result, const QString &section, const QString &key)
 {
-    if (!StageKeys::remove(store_, section, key))
-        result.failures << u"delete "_s + section + u'/' + key;
+    StageKeys::remove(store_, section, key, result.failures);
 }
 
 void StageState::clear(StageResult &result, const QString &fileName, int lines)

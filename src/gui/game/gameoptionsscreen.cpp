@@ -22,15 +22,10 @@ const QString kRegionFile = u"FormShapefr.shp"_s;
 QComboBox *optionList(QWidget *parent, const char *name, const QString &accessibleName, const QStringList &items,
                       const QRect &geometry)
 {
-    auto *combo = new QComboBox(parent);
-    combo->setObjectName(QLatin1StringView(name));
-    combo->setEditable(true);
     // A typed text is shown, never added to the list, and never saved.
-    combo->setInsertPolicy(QComboBox::NoInsert);
+    QComboBox *combo = dropDown(parent, QLatin1StringView(name), accessibleName, geometry, true);
     combo->addItems(items);
     combo->setCurrentIndex(-1);
-    combo->setAccessibleName(accessibleName);
-    combo->setGeometry(geometry);
     return combo;
 }
 

@@ -79,17 +79,6 @@ int kitPosition(const QComboBox *combo)
     return combo->findText(combo->currentText(), Qt::MatchExactly);
 }
 
-QComboBox *kitList(QWidget *parent, const char *name, const QString &accessibleName, const QRect &geometry)
-{
-    auto *combo = new QComboBox(parent);
-    combo->setObjectName(QLatin1StringView(name));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setAccessibleName(accessibleName);
-    combo->setGeometry(geometry);
-    return combo;
-}
-
 QRadioButton *sideButton(QWidget *parent, const char *name, const QString &accessibleName, const QRect &geometry)
 {
     auto *button = new QRadioButton(parent);
@@ -166,8 +155,8 @@ void MatchLauncher::buildControls()
     homeSide_ = sideButton(this, "Option1", u"Control the home team"_s, QRect(30, 150, 20, 24));
     awaySide_ = sideButton(this, "Option2", u"Control the away team"_s, QRect(302, 150, 20, 24));
     homeSide_->setChecked(true);
-    homeKit_ = kitList(this, "Combo1", u"Home team's kit"_s, QRect(54, 150, 124, 24));
-    awayKit_ = kitList(this, "Combo2", u"Away team's kit"_s, QRect(326, 150, 124, 24));
+    homeKit_ = dropDown(this, u"Combo1", u"Home team's kit"_s, QRect(54, 150, 124, 24), true);
+    awayKit_ = dropDown(this, u"Combo2", u"Away team's kit"_s, QRect(326, 150, 124, 24), true);
 
     stadium_ = caption(this, u"Label5", u"Stadium"_s, QRect(60, 186, 360, 22), Qt::AlignCenter);
 

@@ -33,11 +33,8 @@ BallScreen::BallScreen(ScreenContext &context, QWidget *parent) : ShapedWindow(p
     movie_->setMask(QRegion(movie_->rect(), QRegion::Ellipse));
 
     caption(this, u"Label2", u"Choose Subject"_s, QRect(330, 32, 100, 24), Qt::AlignLeft | Qt::AlignVCenter);
-    subjects_ = new QComboBox(this);
-    subjects_->setObjectName(u"Combo2"_s);
-    subjects_->setAccessibleName(u"Choose Subject"_s);
+    subjects_ = dropDown(this, u"Combo2", u"Choose Subject"_s, QRect(432, 32, 156, 24));
     subjects_->setPlaceholderText(u"Official Match Ball"_s);
-    subjects_->setGeometry(432, 32, 156, 24);
     subjects_->setCursor(handCursor());
 
     title_ = caption(this, u"Label17", QString(), QRect(330, 64, 280, 32), Qt::AlignLeft | Qt::AlignVCenter);

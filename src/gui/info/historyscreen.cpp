@@ -25,10 +25,7 @@ HistoryScreen::HistoryScreen(ScreenContext &context, QWidget *parent) : ShapedWi
     centreOnScreen(this);
 
     caption(this, u"Label2", u"Choose Subject"_s, QRect(22, 16, 100, 22), Qt::AlignLeft | Qt::AlignVCenter);
-    subjects_ = new QComboBox(this);
-    subjects_->setObjectName(u"Combo2"_s);
-    subjects_->setAccessibleName(u"Choose Subject"_s);
-    subjects_->setGeometry(124, 15, 196, 24);
+    subjects_ = dropDown(this, u"Combo2", u"Choose Subject"_s, QRect(124, 15, 196, 24));
     subjects_->setCursor(handCursor());
 
     title_ = caption(this, u"Label1", QString(), QRect(22, 42, 300, 24), Qt::AlignLeft | Qt::AlignVCenter);

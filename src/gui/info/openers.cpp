@@ -2,6 +2,8 @@
 #include "core/web/websites.h"
 
 #include "core/info/matchreportview.h"
+#include "core/settings/settingnames.h"
+#include "core/tournament/matchlaunch.h"
 #include "gui/shell/navigator.h"
 #include "gui/shell/screencontext.h"
 #include "gui/widgets/messages.h"
@@ -30,6 +32,16 @@ void OpenStadiumDetail(ScreenContext &context, const QString &city)
 {
     // Form9 is registered to close and reopen.
     context.navigator.show(Windows::Form9, {{HandOver::stadium, city}});
+}
+
+void OpenMatchLauncher(ScreenContext &context, const Fixture &fixture)
+{
+    const MatchLaunch launch = matchLaunch(fixture, context.settings.get(Settings::WCpath));
+    context.navigator.show(Windows::Form18, {{HandOver::WCEQUIPO1, launch.WCEQUIPO1},
+                                             {HandOver::WCEQUIPO2, launch.WCEQUIPO2},
+                                             {HandOver::WCStadium, launch.WCStadium},
+                                             {HandOver::WCTime, launch.WCTime},
+                                             {HandOver::WCPath, launch.WCPath}});
 }
 
 } // namespace trophalia

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/info/matchreport.h"
+#include "core/tournament/fixture.h"
 
 #include <QString>
 
@@ -19,5 +20,9 @@ bool OpenMatchReport(ScreenContext &context, QWidget *parent, const QString &hom
 
 // Opens the stadium detail (Form9) of the stadium city `city`; one already open is closed first.
 void OpenStadiumDetail(ScreenContext &context, const QString &city);
+
+// Opens the match launcher (Form18) on `fixture`, handing it the teams, the stadium, the kick-off
+// hour and the game folder the settings hold, as the result screens' launch buttons do.
+void OpenMatchLauncher(ScreenContext &context, const Fixture &fixture);
 
 } // namespace trophalia

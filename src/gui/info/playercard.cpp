@@ -82,13 +82,8 @@ void PlayerCardScreen::buildControls()
     }
 
     caption(this, u"Label14", u"Select Player"_s, QRect(24, 258, 96, 20), Qt::AlignLeft | Qt::AlignVCenter);
-    selector_ = new QComboBox(this);
-    selector_->setObjectName(u"Combo1"_s);
-    selector_->setEditable(true);
-    selector_->setInsertPolicy(QComboBox::NoInsert);
+    selector_ = dropDown(this, u"Combo1", u"Select Player"_s, QRect(122, 256, 220, 24), true);
     selector_->setEditText(u"Combo1"_s);
-    selector_->setAccessibleName(u"Select Player"_s);
-    selector_->setGeometry(122, 256, 220, 24);
     connect(selector_, &QComboBox::activated, this, [this](int index) { choosePlayer(selector_->itemText(index)); });
 
     auto *close = pictureButton(this, u"Image16", shellPicture(u"close"), QString(), QRect(466, 14, 18, 18), u"Close"_s);

@@ -103,12 +103,7 @@ void PlayerDatabaseScreen::buildControls()
                     " { font-size: 14px; font-weight: bold; }"_s);
 
     caption(this, u"Label28", u"DATABASE"_s, QRect(16, 12, 220, 24), Qt::AlignLeft | Qt::AlignVCenter);
-    teamFilter_ = new QComboBox(this);
-    teamFilter_->setObjectName(u"Combo1"_s);
-    teamFilter_->setEditable(true);
-    teamFilter_->setInsertPolicy(QComboBox::NoInsert);
-    teamFilter_->setAccessibleName(u"Team"_s);
-    teamFilter_->setGeometry(16, 44, 220, 24);
+    teamFilter_ = dropDown(this, u"Combo1", u"Team"_s, QRect(16, 44, 220, 24), true);
     connect(teamFilter_, &QComboBox::activated, this, [this](int index) { filterByTeam(teamFilter_->itemText(index)); });
 
     list_ = new ChoiceList(true, this);

@@ -23,13 +23,8 @@ RefereesScreen::RefereesScreen(ScreenContext &context, QWidget *parent) : Shaped
     centreOnScreen(this);
 
     caption(this, u"Label14", u"Select Referee"_s, QRect(22, 16, 100, 22), Qt::AlignLeft | Qt::AlignVCenter);
-    names_ = new QComboBox(this);
-    names_->setObjectName(u"Combo1"_s);
-    names_->setAccessibleName(u"Select Referee"_s);
-    names_->setEditable(true);
-    names_->setInsertPolicy(QComboBox::NoInsert);
+    names_ = dropDown(this, u"Combo1", u"Select Referee"_s, QRect(124, 15, 196, 24), true);
     names_->setEditText(u"Combo1"_s);
-    names_->setGeometry(124, 15, 196, 24);
     names_->setCursor(handCursor());
 
     name_ = caption(this, u"Label1", u"Label1"_s, QRect(22, 42, 300, 24), Qt::AlignLeft | Qt::AlignVCenter);

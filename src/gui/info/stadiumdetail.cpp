@@ -18,16 +18,6 @@ namespace trophalia {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QLabel *styled(QLabel *label, const char *role)
-{
-    label->setProperty("role", QString::fromLatin1(role));
-    return label;
-}
-
-} // namespace
-
 StadiumDetail::StadiumDetail(ScreenContext &context, QWidget *parent) : ShapedWindow(parent), context_(context)
 {
     setObjectName(u"Form9"_s);

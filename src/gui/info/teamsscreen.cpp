@@ -66,13 +66,8 @@ void TeamsScreen::buildControls()
 
     title_ = caption(this, u"Label1", u"Team"_s, QRect(26, 14, 390, 44), Qt::AlignLeft | Qt::AlignVCenter);
     caption(this, u"Label2", u"Select a Team"_s, QRect(438, 32, 156, 16), Qt::AlignLeft | Qt::AlignVCenter);
-    teamSelector_ = new QComboBox(this);
-    teamSelector_->setObjectName(u"Combo2"_s);
-    teamSelector_->setEditable(true);
-    teamSelector_->setInsertPolicy(QComboBox::NoInsert);
+    teamSelector_ = dropDown(this, u"Combo2", u"Select a Team"_s, QRect(438, 50, 156, 24), true);
     teamSelector_->setEditText(u"Europe"_s);
-    teamSelector_->setAccessibleName(u"Select a Team"_s);
-    teamSelector_->setGeometry(438, 50, 156, 24);
     connect(teamSelector_, &QComboBox::activated, this,
             [this](int index) { selectTeam(teamSelector_->itemText(index)); });
 

@@ -25,12 +25,6 @@ constexpr QSize kSize(780, 262);
 const QRect kPanel(12, 58, 756, 150);
 constexpr int kRowTop = 70;
 
-QLabel *styled(QLabel *label, const char *role)
-{
-    label->setProperty("role", QString::fromLatin1(role));
-    return label;
-}
-
 } // namespace
 
 FinalScreen::FinalScreen(ScreenContext &context, QWidget *parent) : ShapedWindow(parent), context_(context)
@@ -145,12 +139,7 @@ void FinalScreen::launch()
         fixture.stadium = places->front().stadium;
         fixture.kickOff = places->front().kickOff;
     }
-    const MatchLaunch launch = matchLaunch(fixture, context_.settings.get(Settings::WCpath));
-    context_.navigator.show(Windows::Form18, {{HandOver::WCEQUIPO1, launch.WCEQUIPO1},
-                                              {HandOver::WCEQUIPO2, launch.WCEQUIPO2},
-                                              {HandOver::WCStadium, launch.WCStadium},
-                                              {HandOver::WCTime, launch.WCTime},
-                                              {HandOver::WCPath, launch.WCPath}});
+    OpenMatchLauncher(context_, fixture);
 }
 
 } // namespace trophalia

@@ -44,12 +44,6 @@ const QString kGroupA = u"Group A"_s;
 const QString kGroupB = u"Group B"_s;
 const QString kFinalStage = u"Final Stage"_s;
 
-QLabel *styled(QLabel *label, const char *role)
-{
-    label->setProperty("role", QString::fromLatin1(role));
-    return label;
-}
-
 QString versus(const QString &home, const QString &away)
 {
     return home + u" v "_s + away;
@@ -420,12 +414,7 @@ void GroupStageScreen::launch(int fixture)
     }
     match.home = names_[static_cast<std::size_t>(2 * fixture)]->text();
     match.away = names_[static_cast<std::size_t>(2 * fixture + 1)]->text();
-    const MatchLaunch launch = matchLaunch(match, context_.settings.get(Settings::WCpath));
-    context_.navigator.show(Windows::Form18, {{HandOver::WCEQUIPO1, launch.WCEQUIPO1},
-                                              {HandOver::WCEQUIPO2, launch.WCEQUIPO2},
-                                              {HandOver::WCStadium, launch.WCStadium},
-                                              {HandOver::WCTime, launch.WCTime},
-                                              {HandOver::WCPath, launch.WCPath}});
+    OpenMatchLauncher(context_, match);
 }
 
 } // namespace trophalia

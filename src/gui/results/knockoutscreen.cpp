@@ -1,6 +1,5 @@
 #include "gui/results/knockoutscreen.h"
 
-#include "core/settings/settingnames.h"
 #include "core/tournament/fixturefile.h"
 #include "core/tournament/matchlaunch.h"
 #include "gui/info/openers.h"
@@ -29,12 +28,6 @@ constexpr int kWidth = 780;
 constexpr int kRowsTop = 66;
 constexpr int kRowHeight = 44;
 constexpr int kPanelTop = 58;
-
-QLabel *styled(QLabel *label, const char *role)
-{
-    label->setProperty("role", QString::fromLatin1(role));
-    return label;
-}
 
 QRect panel(int matches)
 {
@@ -284,12 +277,7 @@ void KnockoutScreen::launch(int m)
             fixture.kickOff = (*places)[at(m)].kickOff;
         }
     }
-    const MatchLaunch launch = matchLaunch(fixture, context_.settings.get(Settings::WCpath));
-    context_.navigator.show(Windows::Form18, {{HandOver::WCEQUIPO1, launch.WCEQUIPO1},
-                                              {HandOver::WCEQUIPO2, launch.WCEQUIPO2},
-                                              {HandOver::WCStadium, launch.WCStadium},
-                                              {HandOver::WCTime, launch.WCTime},
-                                              {HandOver::WCPath, launch.WCPath}});
+    OpenMatchLauncher(context_, fixture);
 }
 
 } // namespace trophalia

@@ -55,18 +55,12 @@ void WebBrowserScreen::buildControls()
     shape1_->setGeometry(kLeft, 4, 400, 48);
 
     caption(this, u"Label1", u"Trophalia Websites"_s, QRect(16, 7, 190, 16), Qt::AlignLeft | Qt::AlignVCenter);
-    combo2_ = new QComboBox(this);
-    combo2_->setObjectName(u"Combo2"_s);
+    combo2_ = dropDown(this, u"Combo2", u"Trophalia Websites"_s, QRect(16, 24, 190, 24));
     combo2_->setPlaceholderText(u"Choose Site"_s);
-    combo2_->setAccessibleName(u"Trophalia Websites"_s);
-    combo2_->setGeometry(16, 24, 190, 24);
 
     caption(this, u"Label5", u"Zindaro Websites"_s, QRect(216, 7, 190, 16), Qt::AlignLeft | Qt::AlignVCenter);
-    combo1_ = new QComboBox(this);
-    combo1_->setObjectName(u"Combo1"_s);
+    combo1_ = dropDown(this, u"Combo1", u"Zindaro Websites"_s, QRect(216, 24, 190, 24));
     combo1_->setPlaceholderText(u"Choose Site"_s);
-    combo1_->setAccessibleName(u"Zindaro Websites"_s);
-    combo1_->setGeometry(216, 24, 190, 24);
 
     auto *back = pictureButton(this, u"Image68", webPicture(u"back"_s), u"Go back"_s, QRect(418, 20, 28, 28));
     auto *forward = pictureButton(this, u"Image69", webPicture(u"forward"_s), u"Go forward"_s, QRect(450, 20, 28, 28));

@@ -55,6 +55,26 @@ PictureButton *pictureButton(QWidget *parent, QAnyStringView name, const QPixmap
     return button;
 }
 
+QLabel *styled(QLabel *label, const char *role)
+{
+    label->setProperty("role", QString::fromLatin1(role));
+    return label;
+}
+
+QComboBox *dropDown(QWidget *parent, QAnyStringView name, const QString &accessibleName, const QRect &geometry,
+                    bool editable)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(name.toString());
+    if (editable) {
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+    }
+    combo->setAccessibleName(accessibleName);
+    combo->setGeometry(geometry);
+    return combo;
+}
+
 QPixmap shellPicture(QAnyStringView name)
 {
     // The picture as the build stored it, ready to show; the PNG where that is missing or unusable.

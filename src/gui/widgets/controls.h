@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QRect>
@@ -18,6 +19,9 @@ class PictureButton;
 QLabel *caption(QWidget *parent, QAnyStringView name, const QString &text, const QRect &geometry,
                 Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignTop);
 
+// `label`, given the role by which its window's style sheet dresses it (QLabel[role="title"]).
+QLabel *styled(QLabel *label, const char *role);
+
 // A label that reports clicks: the stadium labels of the result screens, for instance.
 class ClickableLabel : public QLabel
 {
@@ -35,6 +39,10 @@ protected:
 
 ClickableLabel *clickableCaption(QWidget *parent, QAnyStringView name, const QString &text, const QRect &geometry,
                                  Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignVCenter);
+
+// A drop-down list. An editable one takes typed text but never adds it to the list.
+QComboBox *dropDown(QWidget *parent, QAnyStringView name, const QString &accessibleName, const QRect &geometry,
+                    bool editable = false);
 
 // A picture that acts as a button. `accessibleName` defaults to the tool tip.
 PictureButton *pictureButton(QWidget *parent, QAnyStringView name, const QPixmap &picture, const QString &toolTip,

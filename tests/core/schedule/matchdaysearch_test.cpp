@@ -2,7 +2,6 @@
 
 #include "core/schedule/matchdaysearch.h"
 
-#include <QDir>
 #include <QFile>
 
 using namespace Qt::StringLiterals;
@@ -25,16 +24,7 @@ class MatchDaySearchTest : public IsolatedTest
 protected:
     void copyTournament()
     {
-        const QDir source(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament/data"_s);
-        for (const QString &name : source.entryList(QDir::Files))
-            writeFile(u"data/"_s + name, readSource(source.filePath(name)));
-    }
-
-    static QByteArray readSource(const QString &path)
-    {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        return file.readAll();
+        ASSERT_TRUE(copyFolder(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament/data"_s, u"data"_s));
     }
 
     // Every group result entered: A ranks Argentina, Japan, Mexico, Greece; B Germany, Brazil,

@@ -2,7 +2,6 @@
 
 #include "core/schedule/schedulecalendar.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <libical/ical.h>
@@ -80,12 +79,7 @@ class ScheduleCalendarTest : public IsolatedTest
 protected:
     void copyTournament()
     {
-        const QDir source(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament/data"_s);
-        for (const QString &name : source.entryList(QDir::Files)) {
-            QFile file(source.filePath(name));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            writeFile(u"data/"_s + name, file.readAll());
-        }
+        ASSERT_TRUE(copyFolder(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament/data"_s, u"data"_s));
     }
 };
 

@@ -4,8 +4,6 @@
 #include "core/tournament/scoretyping.h"
 #include "core/tournament/tournament.h"
 
-#include <QDir>
-#include <QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -24,12 +22,7 @@ protected:
     void SetUp() override
     {
         IsolatedTest::SetUp();
-        const QDir source(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament3/data"_s);
-        QDir(appPath()).mkpath(u"data"_s);
-        for (const QString &name : source.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(source.filePath(name), appPath() + u"/data/"_s + name));
-        for (const QString &name : QDir(appPath() + u"/data"_s).entryList(QDir::Files))
-            QFile::setPermissions(appPath() + u"/data/"_s + name, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(copyFolder(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament3/data"_s, u"data"_s));
     }
 
     QuarterfinalStage stage() const { return QuarterfinalStage(appFolder(), store()); }

@@ -1,8 +1,7 @@
-#include "support/isolatedtest.h"
+#include "support/screentest.h"
 
 #include "core/game/gamecommand.h"
 #include "gui/game/gameoptionsscreen.h"
-#include "gui/shell/navigator.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,16 +16,9 @@ using namespace Qt::StringLiterals;
 namespace trophalia::test {
 namespace {
 
-class GameOptionsScreenTest : public IsolatedTest
+class GameOptionsScreenTest : public ScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        IsolatedTest::SetUp();
-        tournament = std::make_unique<Tournament>(appFolder(), store());
-        context = std::make_unique<ScreenContext>(ScreenContext{appFolder(), store(), navigator, diferencia, *tournament});
-    }
-
     std::unique_ptr<GameOptionsScreen> open()
     {
         auto screen = std::make_unique<GameOptionsScreen>(*context);
@@ -39,19 +31,6 @@ protected:
     {
         return store().get(QString(setting.section), QString(setting.key), u"(absent)"_s);
     }
-
-    template <typename T>
-    static T *control(QWidget *window, const char *name)
-    {
-        T *found = window->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
-    Navigator navigator;
-    HourDifference diferencia;
-    std::unique_ptr<Tournament> tournament;
-    std::unique_ptr<ScreenContext> context;
 };
 
 TEST_F(GameOptionsScreenTest, FirstOpeningShowsTheDefaultsAndSavesThePositionsAgain)

@@ -1,22 +1,20 @@
 // The match launcher on a fake Wine prefix, with a fake `wine` on the PATH that records what it is
 // given and then waits as a running game does.
-#include "support/isolatedtest.h"
+#include "support/screentest.h"
+#include "support/standins.h"
 #include "core/web/websites.h"
 
 #include "core/game/gamecommand.h"
 #include "gui/game/matchlauncher.h"
 #include "gui/player/movieplayer.h"
 #include "gui/shell/mainmenu.h"
-#include "gui/shell/navigator.h"
 #include "gui/widgets/controls.h"
-#include "gui/widgets/messages.h"
 #include "gui/widgets/module1.h"
 #include "gui/widgets/picturebutton.h"
 #include "platform/processes.h"
 #include "swfwriter/swfwriter.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -34,15 +32,6 @@
 using namespace Qt::StringLiterals;
 
 namespace trophalia::test {
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 namespace {
 
@@ -77,12 +66,12 @@ private:
     bool named_ = false;
 };
 
-class MatchLauncherTest : public IsolatedTest
+class MatchLauncherTest : public ScreenTest
 {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
+        ScreenTest::SetUp();
         oldPath_ = qgetenv("PATH");
         gameFolder = appPath() + u"/prefix/drive_c/Games/Euro"_s;
         writeFile(u"prefix/system.reg"_s, "WINE REGISTRY Version 2\n");
@@ -98,8 +87,6 @@ protected:
             writeFile(u"song/song"_s + QString::number(n) + u".swf"_s, song.finish(true));
         }
 
-        tournament = std::make_unique<Tournament>(appFolder(), store());
-        context = std::make_unique<ScreenContext>(ScreenContext{appFolder(), store(), navigator, diferencia, *tournament});
         navigator.registerWindow(Windows::Form32, [] { return new QWidget; });
         navigator.registerWindow(Windows::Form18, [this] {
             MatchLauncher::Machine machine;
@@ -115,10 +102,6 @@ protected:
             };
             return new MatchLauncher(*context, machine);
         });
-        setMessageHook([this](const QString &text, bool) {
-            messages << text;
-            return true;
-        });
 
         MainMenu::Machine menuMachine;
         menuMachine.gameFolder = [this] { return gameFolder; };
@@ -131,7 +114,6 @@ protected:
 
     void TearDown() override
     {
-        setMessageHook({});
         navigator.closeAll();
         menu.reset();
         // The games the fake wine started are on their own: end them.
@@ -140,7 +122,7 @@ protected:
                 platform::terminateProcess(line.trimmed().toLongLong());
         }
         qputenv("PATH", oldPath_);
-        IsolatedTest::TearDown();
+        ScreenTest::TearDown();
     }
 
     // A `wine` that writes down its arguments, its folder and its prefix, then runs for `seconds`
@@ -186,14 +168,6 @@ protected:
         return launcher;
     }
 
-    template <typename T>
-    static T *control(QWidget *window, const char *name)
-    {
-        T *found = window->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
     static void clickStart(MatchLauncher *launcher)
     {
         QTest::mouseClick(control<PictureButton>(launcher, "Command1"), Qt::LeftButton);
@@ -208,13 +182,8 @@ protected:
     }
 
     QString gameFolder;
-    Navigator navigator;
-    HourDifference diferencia;
-    std::unique_ptr<Tournament> tournament;
-    std::unique_ptr<ScreenContext> context;
     std::unique_ptr<MainMenu> menu;
     QList<qint64> watched;
-    QStringList messages;
     bool f12 = false;
 
 private:
@@ -410,15 +379,11 @@ TEST_F(MatchLauncherTest, ShownAgainItKeepsItsLabelsButStartsTheLatestFixture)
 TEST_F(MatchLauncherTest, Label7OpensTheMakersSite)
 {
     UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(u"http"_s, &catcher, "open");
     MatchLauncher *launcher = openLauncher();
     QTest::mouseClick(control<QLabel>(launcher, "Label7"), Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler(u"http"_s);
     ASSERT_EQ(catcher.opened.size(), 1);
     EXPECT_EQ(catcher.opened[0], QUrl(u"http://"_s + WebSites::builtInAddress(WebSite::Zindaro)));
 }
 
 } // namespace
 } // namespace trophalia::test
-
-#include "matchlauncher_test.moc"

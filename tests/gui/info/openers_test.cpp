@@ -1,55 +1,23 @@
-#include "support/isolatedtest.h"
+#include "support/screentest.h"
+#include "support/standins.h"
 
 #include "gui/info/openers.h"
-#include "gui/shell/navigator.h"
-#include "gui/shell/screencontext.h"
-#include "gui/widgets/messages.h"
 
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
 
 namespace trophalia::test {
-
-class FakeReportScreen : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(QString teamaso1 MEMBER teamaso1)
-    Q_PROPERTY(QString teamaso2 MEMBER teamaso2)
-    Q_PROPERTY(QString stad1 MEMBER stad1)
-    Q_PROPERTY(QString match MEMBER match)
-
-public:
-    QString teamaso1, teamaso2, stad1, match;
-};
-
 namespace {
 
-class OpenersTest : public IsolatedTest
+class OpenersTest : public ScreenTest
 {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
-        tournament = std::make_unique<Tournament>(appFolder(), store());
-        context = std::make_unique<ScreenContext>(ScreenContext{appFolder(), store(), navigator, diferencia, *tournament});
+        ScreenTest::SetUp();
         navigator.registerWindow(Windows::Form16, [] { return new FakeReportScreen; }, Navigator::WhenOpen::CloseAndReopen);
-        setMessageHook([this](const QString &text, bool) {
-            messages << text;
-            return true;
-        });
     }
-    void TearDown() override
-    {
-        setMessageHook({});
-        IsolatedTest::TearDown();
-    }
-
-    Navigator navigator;
-    HourDifference diferencia;
-    std::unique_ptr<Tournament> tournament;
-    std::unique_ptr<ScreenContext> context;
-    QStringList messages;
 };
 
 TEST_F(OpenersTest, AMissingReportIsAMessageAndAPresentOneOpensWithItsVariables)
@@ -72,5 +40,3 @@ TEST_F(OpenersTest, AMissingReportIsAMessageAndAPresentOneOpensWithItsVariables)
 
 } // namespace
 } // namespace trophalia::test
-
-#include "openers_test.moc"

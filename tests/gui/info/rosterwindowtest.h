@@ -3,12 +3,9 @@
 // What the tests of the teams, player card, player database and top scorers windows share: a
 // screen context over the test's own AppFolder, a stand-in for the main menu's music, and writers
 // for the rosters file, photos and movies.
-#include "support/isolatedtest.h"
+#include "support/screentest.h"
 
-#include "core/schedule/hourdifference.h"
 #include "gui/player/movieplayer.h"
-#include "gui/shell/navigator.h"
-#include "gui/shell/screencontext.h"
 #include "core/text/cp1252.h"
 #include "swfwriter/swfwriter.h"
 
@@ -60,45 +57,19 @@ struct Player
     const char *born = "01/01/1980";
 };
 
-class RosterWindowTest : public IsolatedTest
+class RosterWindowTest : public ScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        IsolatedTest::SetUp();
-        tournament = std::make_unique<Tournament>(appFolder(), store());
-        context = std::make_unique<ScreenContext>(ScreenContext{appFolder(), store(), navigator, diferencia, *tournament});
-    }
-
-    void TearDown() override
-    {
-        navigator.closeAll();
-        IsolatedTest::TearDown();
-    }
-
     void writeRoster(const std::vector<Player> &players) const;
     // A photo of one colour (players\<name>.jpg and the like).
     void writePicture(const QString &relative, QColor color, QSize size = QSize(30, 38)) const;
     // A silent movie of `frames` frames at 20 frames a second.
     void writeMovie(const QString &relative, int frames = 200) const;
 
-    template <typename T>
-    static T *control(QWidget &window, const char *name)
-    {
-        T *found = window.findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
     static QString text(QWidget &window, const char *name);
     // The texts of a list view's rows, in order.
     static QStringList rows(QWidget &window, const char *name);
-
-    Navigator navigator;
-    HourDifference diferencia;
-    std::unique_ptr<Tournament> tournament;
-    std::unique_ptr<ScreenContext> context;
 };
-
 
 inline void RosterWindowTest::writeRoster(const std::vector<Player> &players) const
 {

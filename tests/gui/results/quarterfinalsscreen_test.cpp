@@ -1,69 +1,23 @@
-#include "support/isolatedtest.h"
+#include "resultwindowstest.h"
+#include "support/clirun.h"
 
-#include "core/schedule/hourdifference.h"
-#include "core/tournament/tournament.h"
 #include "gui/results/finalscreen.h"
 #include "gui/results/groupstagescreen.h"
 #include "gui/results/quarterfinalsscreen.h"
 #include "gui/results/semifinalscreen.h"
-#include "gui/shell/navigator.h"
-#include "gui/shell/screencontext.h"
-#include "gui/widgets/messages.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTest>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace trophalia::test {
 namespace {
-
-// Stand-ins for the windows the rows open, with the variables they are handed.
-class QuarterLauncher : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(QString WCEQUIPO1 MEMBER WCEQUIPO1)
-    Q_PROPERTY(QString WCEQUIPO2 MEMBER WCEQUIPO2)
-    Q_PROPERTY(QString WCStadium MEMBER WCStadium)
-    Q_PROPERTY(QString WCTime MEMBER WCTime)
-    Q_PROPERTY(QString WCPath MEMBER WCPath)
-
-public:
-    QString WCEQUIPO1, WCEQUIPO2, WCStadium, WCTime, WCPath;
-};
-
-class QuarterStadium : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(QString stadium MEMBER stadium)
-
-public:
-    QString stadium;
-};
-
-class QuarterReport : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(QString teamaso1 MEMBER teamaso1)
-    Q_PROPERTY(QString teamaso2 MEMBER teamaso2)
-    Q_PROPERTY(QString stad1 MEMBER stad1)
-    Q_PROPERTY(QString match MEMBER match)
-
-public:
-    QString teamaso1, teamaso2, stad1, match;
-};
 
 const QByteArray kCleared1 = "\"-\",\"-\"\r\n";
 
@@ -71,39 +25,20 @@ const QByteArray kCleared1 = "\"-\",\"-\"\r\n";
 // complete: the quarter-finals are Japan v Brazil, Argentina v Mexico, Spain v Korea and Germany v
 // Nigeria. The group stage screen opens first, as the chain has it (its placings name the teams),
 // then the quarter-finals screen through the navigator; nothing in the program opens it.
-class QuarterFinalsScreenTest : public IsolatedTest
+class QuarterFinalsScreenTest : public ResultWindowsTest
 {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
-        const QDir source(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament3/data"_s);
-        for (const QString &name : source.entryList(QDir::Files)) {
-            QFile file(source.filePath(name));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            writeFile(u"data/"_s + name, file.readAll());
-        }
-        tournament = std::make_unique<Tournament>(appFolder(), store());
-        context = std::make_unique<ScreenContext>(ScreenContext{appFolder(), store(), navigator, diferencia, *tournament});
+        ResultWindowsTest::SetUp();
+        ASSERT_TRUE(copyFolder(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament3/data"_s, u"data"_s));
         navigator.registerWindow(Windows::Form1, [this] { return new GroupStageScreen(*context); });
         navigator.registerWindow(Windows::Form3, [this] { return new QuarterFinalsScreen(*context); });
         navigator.registerWindow(Windows::Form4, [this] { return new SemifinalScreen(*context); });
         navigator.registerWindow(Windows::Form6, [this] { return new FinalScreen(*context); });
-        navigator.registerWindow(Windows::Form18, [] { return new QuarterLauncher; });
-        navigator.registerWindow(Windows::Form9, [] { return new QuarterStadium; }, Navigator::WhenOpen::CloseAndReopen);
-        navigator.registerWindow(Windows::Form16, [] { return new QuarterReport; }, Navigator::WhenOpen::CloseAndReopen);
-        setMessageHook([this](const QString &text, bool) {
-            messages << text;
-            return true;
-        });
-    }
-
-    void TearDown() override
-    {
-        setMessageHook({});
-        navigator.closeAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        IsolatedTest::TearDown();
+        navigator.registerWindow(Windows::Form18, [] { return new FakeLauncher; });
+        navigator.registerWindow(Windows::Form9, [] { return new FakeStadium; }, Navigator::WhenOpen::CloseAndReopen);
+        navigator.registerWindow(Windows::Form16, [] { return new FakeReportScreen; }, Navigator::WhenOpen::CloseAndReopen);
     }
 
     void openQuarterFinals()
@@ -112,45 +47,13 @@ protected:
         ASSERT_NE(navigator.show(Windows::Form3), nullptr);
     }
 
-    template <typename T = QWidget>
-    T *control(WindowName name, const QString &objectName) const
-    {
-        QWidget *open = navigator.window(name);
-        return open ? open->findChild<T *>(objectName) : nullptr;
-    }
-    QLineEdit *box(WindowName name, int n) const { return control<QLineEdit>(name, u"Text"_s + QString::number(n)); }
-    QString label(WindowName name, const QString &objectName) const
-    {
-        const QLabel *found = control<QLabel>(name, objectName);
-        return found ? found->text() : u"<no such label>"_s;
-    }
     bool shown(WindowName name, const QString &objectName) const
     {
         const QWidget *found = control(name, objectName);
         return found && !found->isHidden();
     }
-    void type(int n, const QString &keys)
-    {
-        QLineEdit *target = box(Windows::Form3, n);
-        ASSERT_NE(target, nullptr) << "Text" << n;
-        QTest::keyClicks(target, keys);
-    }
-    void click(WindowName name, const QString &objectName)
-    {
-        QWidget *target = control(name, objectName);
-        ASSERT_NE(target, nullptr) << objectName.toStdString();
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
-    }
-    void choose(WindowName name, const QString &stage)
-    {
-        auto *combo = control<QComboBox>(name, u"Combo1"_s);
-        ASSERT_NE(combo, nullptr);
-        const int index = combo->findText(stage);
-        ASSERT_GE(index, 0) << stage.toStdString();
-        combo->setCurrentIndex(index);
-        Q_EMIT combo->activated(index);
-    }
-    QString key(const QString &section, const QString &name) const { return store().get(section, name, u"<absent>"_s); }
+    // Types into box `n` of the quarter-finals screen.
+    void type(int n, const QString &keys) { ResultWindowsTest::type(Windows::Form3, n, keys); }
 
     QStringList boxTexts() const
     {
@@ -179,21 +82,7 @@ protected:
     }
 
     // trophalia-cli's JSON answer on the same folder and settings.
-    QJsonObject cli(const QStringList &arguments) const
-    {
-        QProcess process;
-        process.start(QCoreApplication::applicationDirPath() + u"/trophalia-cli"_s,
-                      QStringList{u"--app-folder"_s, appPath()} + arguments + QStringList{u"--json"_s});
-        EXPECT_TRUE(process.waitForFinished(60000));
-        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-        return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
-    }
-
-    Navigator navigator;
-    HourDifference diferencia;
-    std::unique_ptr<Tournament> tournament;
-    std::unique_ptr<ScreenContext> context;
-    QStringList messages;
+    QJsonObject cli(const QStringList &arguments) const { return runCliJson(appPath(), arguments); }
 };
 
 TEST_F(QuarterFinalsScreenTest, TypedScoresNameTheSemifinalistsAndTheEighthValueLocksAsTheCliSees)
@@ -421,7 +310,7 @@ TEST_F(QuarterFinalsScreenTest, RowsOpenTheirReportTheirStadiumAndTheGame)
     EXPECT_FALSE(navigator.isOpen(Windows::Form16));
     writeFile(u"results/Arg-Mex-qu.html"_s, "<p>Argentina v Mexico</p>");
     click(Windows::Form3, u"Image9"_s);
-    auto *report = navigator.window<QuarterReport>(Windows::Form16);
+    auto *report = navigator.window<FakeReportScreen>(Windows::Form16);
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->match, u"Arg-Mex-qu.html"_s);
     EXPECT_EQ(report->teamaso1, u"Argentina"_s);
@@ -429,7 +318,7 @@ TEST_F(QuarterFinalsScreenTest, RowsOpenTheirReportTheirStadiumAndTheGame)
     EXPECT_EQ(report->stad1, u"Olympiastadion"_s);
 
     click(Windows::Form3, u"st3"_s);
-    auto *stadium = navigator.window<QuarterStadium>(Windows::Form9);
+    auto *stadium = navigator.window<FakeStadium>(Windows::Form9);
     ASSERT_NE(stadium, nullptr);
     EXPECT_EQ(stadium->stadium, u"Wembley"_s);
 
@@ -440,7 +329,7 @@ TEST_F(QuarterFinalsScreenTest, RowsOpenTheirReportTheirStadiumAndTheGame)
     for (int n = 25; n <= 28; ++n)
         EXPECT_TRUE(shown(Windows::Form3, u"Image"_s + QString::number(n))) << "Image" << n;
     click(Windows::Form3, u"Image28"_s);
-    auto *launcher = navigator.window<QuarterLauncher>(Windows::Form18);
+    auto *launcher = navigator.window<FakeLauncher>(Windows::Form18);
     ASSERT_NE(launcher, nullptr);
     EXPECT_EQ(launcher->WCEQUIPO1, u"Germany"_s);
     EXPECT_EQ(launcher->WCEQUIPO2, u"Nigeria"_s);
@@ -451,5 +340,3 @@ TEST_F(QuarterFinalsScreenTest, RowsOpenTheirReportTheirStadiumAndTheGame)
 
 } // namespace
 } // namespace trophalia::test
-
-#include "quarterfinalsscreen_test.moc"

@@ -1,20 +1,13 @@
-#include "support/isolatedtest.h"
+#include "resultwindowstest.h"
 
-#include "core/schedule/hourdifference.h"
-#include "core/tournament/tournament.h"
 #include "gui/info/helpviewer.h"
 #include "gui/results/finalscreen.h"
 #include "gui/results/groupstagescreen.h"
 #include "gui/results/semifinalscreen.h"
-#include "gui/shell/navigator.h"
-#include "gui/shell/screencontext.h"
-#include "gui/widgets/messages.h"
 
 #include <QBuffer>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -24,110 +17,43 @@
 #include <QTest>
 #include <QWidget>
 
-#include <memory>
-
 using namespace Qt::StringLiterals;
 
 namespace trophalia::test {
 
-// Stand-ins for the windows the result screens open, with the variables they are handed.
-class FakeLauncher : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(QString WCEQUIPO1 MEMBER WCEQUIPO1)
-    Q_PROPERTY(QString WCEQUIPO2 MEMBER WCEQUIPO2)
-    Q_PROPERTY(QString WCStadium MEMBER WCStadium)
-    Q_PROPERTY(QString WCTime MEMBER WCTime)
-    Q_PROPERTY(QString WCPath MEMBER WCPath)
-
-public:
-    QString WCEQUIPO1, WCEQUIPO2, WCStadium, WCTime, WCPath;
-};
-
-class FakeStadium : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(QString stadium MEMBER stadium)
-
-public:
-    QString stadium;
-};
-
 // The result screens on a small tournament (tests/data/tournament): group A is Mexico, Japan,
 // Greece, Argentina; group B is Brazil, Germany, Tunisia, Australia. The real screens are
 // registered, the windows they open are stand-ins, and message boxes are answered by `answer`.
-class ResultScreensTest : public IsolatedTest
+class ResultScreensTest : public ResultWindowsTest
 {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Group results in which Mexico and Japan (A), Brazil and Germany (B) go through; the last
     // value of group B can be left out.
     void writeCompleteGroups(bool leaveLastOut = false);
     // A results file of the given values, two a line.
     void writeResults(const QString &fileName, const QStringList &values);
-    QString key(const QString &section, const QString &name) const;
 
     QWidget *open(WindowName name) { return navigator.show(name); }
     QWidget *window(WindowName name) const { return navigator.window(name); }
-    template <typename T>
-    T *control(WindowName name, const QString &objectName) const
-    {
-        QWidget *open = navigator.window(name);
-        return open ? open->findChild<T *>(objectName) : nullptr;
-    }
-    QLineEdit *box(WindowName name, int n) const { return control<QLineEdit>(name, u"Text"_s + QString::number(n)); }
-    QString label(WindowName name, const QString &objectName) const;
-    void choose(WindowName name, const QString &stage);
-    void click(WindowName name, const QString &objectName);
-    // Types `keys` into box `n` of the window, as a user does.
-    void type(WindowName name, int n, const QString &keys);
-
-    Navigator navigator;
-    HourDifference diferencia;
-    std::unique_ptr<Tournament> tournament;
-    std::unique_ptr<ScreenContext> context;
-    QStringList messages;
-    bool answer = true;
 };
-
-
 
 void ResultScreensTest::SetUp()
 {
-    IsolatedTest::SetUp();
-    const QDir data(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament/data"_s);
-    for (const QString &name : data.entryList(QDir::Files)) {
-        QFile file(data.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        writeFile(u"data/"_s + name, file.readAll());
-    }
+    ResultWindowsTest::SetUp();
+    ASSERT_TRUE(copyFolder(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament/data"_s, u"data"_s));
     for (const char *name : {"groupa.res", "groupb.res"})
         writeResults(QString::fromLatin1(name), QStringList(12, u"-"_s));
     writeResults(u"semi.res"_s, QStringList(4, u"-"_s));
     writeResults(u"fina.res"_s, QStringList(2, u"-"_s));
 
-    tournament = std::make_unique<Tournament>(appFolder(), store());
-    context = std::make_unique<ScreenContext>(ScreenContext{appFolder(), store(), navigator, diferencia, *tournament});
     navigator.registerWindow(Windows::Form1, [this] { return new GroupStageScreen(*context); });
     navigator.registerWindow(Windows::Form4, [this] { return new SemifinalScreen(*context); });
     navigator.registerWindow(Windows::Form6, [this] { return new FinalScreen(*context); });
     navigator.registerWindow(Windows::Form26, [this] { return new HelpViewer(*context); });
     navigator.registerWindow(Windows::Form18, [] { return new FakeLauncher; });
     navigator.registerWindow(Windows::Form9, [] { return new FakeStadium; }, Navigator::WhenOpen::CloseAndReopen);
-    setMessageHook([this](const QString &text, bool) {
-        messages << text;
-        return answer;
-    });
-}
-
-void ResultScreensTest::TearDown()
-{
-    setMessageHook({});
-    navigator.closeAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    IsolatedTest::TearDown();
 }
 
 void ResultScreensTest::writeCompleteGroups(bool leaveLastOut)
@@ -150,43 +76,6 @@ void ResultScreensTest::writeResults(const QString &fileName, const QStringList 
         bytes += '"' + values[i].toLatin1() + "\",\"" + values[i + 1].toLatin1() + "\"\r\n";
     writeFile(u"data/"_s + fileName, bytes);
 }
-
-QString ResultScreensTest::key(const QString &section, const QString &name) const
-{
-    return store().get(section, name, u"<absent>"_s);
-}
-
-QString ResultScreensTest::label(WindowName name, const QString &objectName) const
-{
-    const QLabel *found = control<QLabel>(name, objectName);
-    return found ? found->text() : u"<no such label>"_s;
-}
-
-void ResultScreensTest::choose(WindowName name, const QString &stage)
-{
-    auto *combo = control<QComboBox>(name, u"Combo1"_s);
-    ASSERT_NE(combo, nullptr);
-    const int index = combo->findText(stage);
-    ASSERT_GE(index, 0) << stage.toStdString();
-    combo->setCurrentIndex(index);
-    Q_EMIT combo->activated(index);
-}
-
-void ResultScreensTest::click(WindowName name, const QString &objectName)
-{
-    auto *target = control<QWidget>(name, objectName);
-    ASSERT_NE(target, nullptr) << objectName.toStdString();
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
-}
-
-void ResultScreensTest::type(WindowName name, int n, const QString &keys)
-{
-    QLineEdit *target = box(name, n);
-    ASSERT_NE(target, nullptr);
-    QTest::keyClicks(target, keys);
-}
-
-
 
 namespace {
 
@@ -631,5 +520,3 @@ TEST_F(ResultScreensTest, TheHelpButtonShowsTheScheduleHelpUnlessTheViewerIsOpen
 } // namespace
 
 } // namespace trophalia::test
-
-#include "resultscreens_test.moc"

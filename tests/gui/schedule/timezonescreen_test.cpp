@@ -1,17 +1,11 @@
-#include "support/isolatedtest.h"
+#include "support/screentest.h"
 
-#include "core/schedule/hourdifference.h"
 #include "gui/schedule/timezonescreen.h"
-#include "gui/shell/navigator.h"
-#include "gui/shell/screencontext.h"
-#include "gui/widgets/messages.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -48,30 +42,17 @@ const std::vector<ZoneRecord> kZones = {
     zone(u"(GMT+10:00) Sydney"_s, u"AUS Eastern Standard Time"_s, -600, rule(10, 1, 2), rule(4, 1, 3)),
 };
 
-class TimeZoneScreenTest : public IsolatedTest
+class TimeZoneScreenTest : public ScreenTest
 {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
-        tournament = std::make_unique<Tournament>(appFolder(), store());
-        context = std::make_unique<ScreenContext>(ScreenContext{appFolder(), store(), navigator, diferencia, *tournament});
+        ScreenTest::SetUp();
         navigator.registerWindow(Windows::Form12, [this] {
             ZoneSystem system{[this] { return clock; }, [this](const QDateTime &) { return zones; },
                               [this] { return machineZone; }, [] { return u"/nowhere/zoneinfo"_s; }};
             return new TimeZoneScreen(*context, system, [this] { ++programEnds; });
         });
-        setMessageHook([this](const QString &text, bool) {
-            messages << text;
-            return true;
-        });
-    }
-
-    void TearDown() override
-    {
-        setMessageHook({});
-        navigator.closeAll();
-        IsolatedTest::TearDown();
     }
 
     TimeZoneScreen *open()
@@ -83,14 +64,9 @@ protected:
 
     QString savedDifference() const { return store().get(u"Options"_s, u"TimeDif"_s, u"(unset)"_s); }
 
-    Navigator navigator;
-    HourDifference diferencia;
-    std::unique_ptr<Tournament> tournament;
-    std::unique_ptr<ScreenContext> context;
     QDateTime clock = QDateTime(QDate(2026, 6, 15), QTime(20, 45, 12));
     std::vector<ZoneRecord> zones = kZones;
     QString machineZone = u"AUS Eastern Standard Time"_s;
-    QStringList messages;
     int programEnds = 0;
 };
 

@@ -1,13 +1,9 @@
-#include "support/isolatedtest.h"
+#include "support/screentest.h"
 
-#include "core/schedule/hourdifference.h"
 #include "gui/schedule/daylisting.h"
 #include "gui/schedule/scheduleexport.h"
 #include "gui/schedule/todaymatchesscreen.h"
 #include "gui/shell/mainmenu.h"
-#include "gui/shell/navigator.h"
-#include "gui/shell/screencontext.h"
-#include "gui/widgets/messages.h"
 #include "gui/widgets/picturebutton.h"
 
 #include <QAction>
@@ -28,34 +24,21 @@ namespace trophalia::test {
 namespace {
 
 // Group A: Mexico, Japan, Greece, Argentina. Group B: Brazil, Germany, Tunisia, Australia.
-class TodayMatchesTest : public IsolatedTest
+class TodayMatchesTest : public ScreenTest
 {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
-        const QDir source(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament/data"_s);
-        for (const QString &name : source.entryList(QDir::Files)) {
-            QFile file(source.filePath(name));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            writeFile(u"data/"_s + name, file.readAll());
-        }
-        tournament = std::make_unique<Tournament>(appFolder(), store());
-        context = std::make_unique<ScreenContext>(ScreenContext{appFolder(), store(), navigator, diferencia, *tournament});
+        ScreenTest::SetUp();
+        ASSERT_TRUE(copyFolder(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament/data"_s, u"data"_s));
         navigator.registerWindow(Windows::Form8, [this] { return new TodayMatchesScreen(*context); });
         navigator.registerWindow(Windows::Form1, [] { return new QWidget; });
-        setMessageHook([this](const QString &text, bool) {
-            messages << text;
-            return true;
-        });
     }
 
     void TearDown() override
     {
-        setMessageHook({});
         setScheduleFileHook({});
-        navigator.closeAll();
-        IsolatedTest::TearDown();
+        ScreenTest::TearDown();
     }
 
     QString text(const char *name) const
@@ -65,12 +48,6 @@ protected:
         EXPECT_NE(label, nullptr) << name;
         return label ? label->text() : QString();
     }
-
-    Navigator navigator;
-    HourDifference diferencia;
-    std::unique_ptr<Tournament> tournament;
-    std::unique_ptr<ScreenContext> context;
-    QStringList messages;
 };
 
 TEST_F(TodayMatchesTest, ADayWithMatchesListsTheFirstTwoWithLocalHours)

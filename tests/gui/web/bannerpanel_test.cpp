@@ -1,49 +1,30 @@
-#include "support/isolatedtest.h"
+#include "support/screentest.h"
+#include "support/standins.h"
 
-#include "core/schedule/hourdifference.h"
-#include "core/tournament/tournament.h"
 #include "core/web/websites.h"
 #include "gui/shell/mainmenu.h"
-#include "gui/shell/navigator.h"
-#include "gui/shell/screencontext.h"
 #include "gui/web/bannerpanel.h"
 #include "gui/widgets/module1.h"
 #include "gui/widgets/picturebutton.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QTest>
 #include <QUrl>
 
 #include <deque>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace trophalia::test {
 
-// Receives what the desktop would open in its web browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
 namespace {
 
-class BannerPanelTest : public IsolatedTest
+class BannerPanelTest : public ScreenTest
 {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
-        tournament = std::make_unique<Tournament>(appFolder(), store());
-        context = std::make_unique<ScreenContext>(ScreenContext{appFolder(), store(), navigator, diferencia, *tournament});
+        ScreenTest::SetUp();
         // As the program registers it, with the random numbers the test gives.
         navigator.registerWindow(Windows::Form32, [this] {
             return new BannerPanel(*context, [this] {
@@ -54,14 +35,6 @@ protected:
                 return r;
             });
         });
-        QDesktopServices::setUrlHandler(u"http"_s, &catcher, "open");
-    }
-
-    void TearDown() override
-    {
-        QDesktopServices::unsetUrlHandler(u"http"_s);
-        navigator.closeAll();
-        IsolatedTest::TearDown();
     }
 
     BannerPanel *openPanel(double r)
@@ -78,10 +51,6 @@ protected:
         return label ? label->pixmap().toImage() : QImage();
     }
 
-    Navigator navigator;
-    HourDifference diferencia;
-    std::unique_ptr<Tournament> tournament;
-    std::unique_ptr<ScreenContext> context;
     std::deque<double> randoms;
     int draws = 0;
     UrlCatcher catcher;
@@ -203,5 +172,3 @@ TEST_F(BannerPanelTest, TheMenuOpensItOnceUnderItselfAndEachRefreshDrawsAgain)
 
 } // namespace
 } // namespace trophalia::test
-
-#include "bannerpanel_test.moc"

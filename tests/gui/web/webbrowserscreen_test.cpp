@@ -1,16 +1,11 @@
 // The web links browser with the real browser engine, on pages the test serves itself.
-#include "support/isolatedtest.h"
+#include "support/screentest.h"
 
 #include "localsite.h"
 
-#include "core/schedule/hourdifference.h"
-#include "core/tournament/tournament.h"
 #include "core/web/websites.h"
-#include "gui/shell/navigator.h"
-#include "gui/shell/screencontext.h"
 #include "gui/web/webbrowserscreen.h"
 #include "gui/web/webengineloader.h"
-#include "gui/widgets/messages.h"
 #include "gui/widgets/picturebutton.h"
 
 #include <QComboBox>
@@ -22,8 +17,6 @@
 #include <QTest>
 
 #include <unistd.h>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -69,28 +62,16 @@ int engineProcesses()
     return count;
 }
 
-class WebBrowserTest : public IsolatedTest
+class WebBrowserTest : public ScreenTest
 {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
+        ScreenTest::SetUp();
         ASSERT_TRUE(site.isListening());
-        tournament = std::make_unique<Tournament>(appFolder(), store());
-        context = std::make_unique<ScreenContext>(ScreenContext{appFolder(), store(), navigator, diferencia, *tournament});
         context->menu = &menu;
         navigator.registerWindow(Windows::Form20, [this] { return new WebBrowserScreen(*context); });
-        setMessageHook([this](const QString &text, bool) {
-            messages << text;
-            return false;
-        });
-    }
-
-    void TearDown() override
-    {
-        navigator.closeAll();
-        setMessageHook({});
-        IsolatedTest::TearDown();
+        answer = false;
     }
 
     WebBrowserScreen *openBrowser(const QString &greaturl)
@@ -98,14 +79,6 @@ protected:
         auto *browser = qobject_cast<WebBrowserScreen *>(navigator.show(Windows::Form20, {{HandOver::greaturl, greaturl}}));
         EXPECT_NE(browser, nullptr);
         return browser;
-    }
-
-    template <typename T>
-    static T *control(QWidget *window, const char *name)
-    {
-        T *found = window->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
     }
 
     // The engine's view is driven through its properties: the program does not link the engine.
@@ -129,12 +102,7 @@ protected:
     }
 
     LocalSite site;
-    Navigator navigator;
-    HourDifference diferencia;
     FakeMenu menu;
-    std::unique_ptr<Tournament> tournament;
-    std::unique_ptr<ScreenContext> context;
-    QStringList messages;
 };
 
 TEST_F(WebBrowserTest, OpensOnTheHandedAddressAndBrowsesWithTheAddressBoxBackForwardAndStop)

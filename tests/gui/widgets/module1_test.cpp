@@ -1,6 +1,7 @@
+#include "support/standins.h"
+
 #include "gui/widgets/module1.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 #include <QWidget>
 
@@ -9,15 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 TEST(WebAddress, HttpPrefixIsAddedUnlessTheFirstSevenCharactersAreExactlyIt)
 {
@@ -37,11 +29,9 @@ TEST(WebAddress, HttpPrefixIsAddedUnlessTheFirstSevenCharactersAreExactlyIt)
 
 TEST(WebAddress, OpensThroughTheDesktopsDefaultHandler)
 {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(u"http"_s, &catcher, "open");
+    trophalia::test::UrlCatcher catcher;
     QWidget owner;
     trophalia::OpenWebAddress(&owner, u"www.zindaro.example/news"_s);
-    QDesktopServices::unsetUrlHandler(u"http"_s);
     ASSERT_EQ(catcher.opened.size(), 1);
     EXPECT_EQ(catcher.opened.first(), QUrl(u"http://www.zindaro.example/news"_s));
 }
@@ -62,5 +52,3 @@ TEST(SetTopMost, ChangesOnlyTheStackingOrder)
 }
 
 } // namespace
-
-#include "module1_test.moc"

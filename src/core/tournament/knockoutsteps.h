@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/content/appfolder.h"
+#include "core/tournament/fixture.h"
+#include "core/tournament/knockoutstage.h"
+#include "core/tournament/scoreboxes.h"
+#include "core/tournament/scoretext.h"
+#include "core/tournament/stagestate.h"
+
+#include <QStringList>
+
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace trophalia {
+
+// The steps in which the knockout stages' rules (quarter-finals, semifinals, final) are the same.
+
+// The side a knockout match's two boxes make the winner: 0 the home side, 1 the away side. Nothing
+// while a box holds no value, nor on a draw: there is no tie-break, and what the match decided
+// before stays.
+std::optional<std::size_t> knockoutWinner(QStringView home, QStringView away);
+
+// Whether every box holds an entered value.
+bool allEntered(std::span<const ScoreText> boxes);
+
+// The stage's fixture slots as its screen loads them; when its fixture file cannot be read, false
+// and as many empty slots as the stage has matches.
+bool readKnockoutSlots(const AppFolder &folder, KnockoutStage stage, std::vector<FixtureSlot> &places);
+
+// The stage's boxes as its results file holds them: home and away of each match in turn.
+void readKnockoutBoxes(const AppFolder &folder, KnockoutStage stage, std::span<ScoreText> boxes);
+
+// The stage's results file written whole from its boxes; a failure is added to `failures`.
+void writeKnockoutBoxes(const AppFolder &folder, KnockoutStage stage, std::span<const ScoreText> boxes,
+                        QStringList &failures);
+
+// The results files of `stages` rewritten as all "-"; each failure is added to `failures`.
+void clearKnockoutResults(const AppFolder &folder, std::initializer_list<KnockoutStage> stages,
+                          QStringList &failures);
+
+// A loaded stage that the stage before it does not open yet: every box set to "-" in turn, each a
+// change of its own through `change(teams, scores)` (a box that already shows "-" does not
+// change), then the boxes disabled.
+template <typename View, typename Change>
+void closeKnockoutBoxes(View &view, Change change)
+{
+    for (ScoreText &box : view.scores) {
+        if (box == kNotEntered)
+            continue;
+        box = kNotEntered.toString();
+        const StageResult changed = change(view.teams, view.scores);
+        view.boxes = applied(view.boxes, changed.change);
+        view.failures << changed.failures;
+    }
+    view.boxes.enabled = false;
+}
+
+} // namespace trophalia

@@ -1,0 +1,47 @@
+#include "support/clirun.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QProcess>
+
+using namespace Qt::StringLiterals;
+
+namespace trophalia::test {
+
+CliRun runCli(const QString &appPath, const QStringList &arguments, const Environment &environment)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (auto it = environment.begin(); it != environment.end(); ++it)
+        env.insert(it.key(), it.value());
+    process.setProcessEnvironment(env);
+    process.start(QCoreApplication::applicationDirPath() + u"/trophalia-cli"_s,
+                  QStringList{u"--app-folder"_s, appPath} + arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+QJsonObject runCliJson(const QString &appPath, const QStringList &arguments, const Environment &environment)
+{
+    const CliRun run = runCli(appPath, arguments + QStringList{u"--json"_s}, environment);
+    EXPECT_EQ(run.code, 0) << arguments.join(u' ').toStdString() << ": " << run.err.toStdString();
+    return QJsonDocument::fromJson(run.out.toUtf8()).object();
+}
+
+CliRun CliProgramTest::cli(const QStringList &arguments, const Environment &extra) const
+{
+    Environment merged = environment;
+    merged.insert(extra);
+    return runCli(appPath(), arguments, merged);
+}
+
+QJsonObject CliProgramTest::json(const QStringList &arguments, const Environment &extra) const
+{
+    Environment merged = environment;
+    merged.insert(extra);
+    return runCliJson(appPath(), arguments, merged);
+}
+
+} // namespace trophalia::test
