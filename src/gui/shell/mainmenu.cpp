@@ -360,10 +360,27 @@ void MainMenu::refreshFolders()
     gameOptionsLabel_->setVisible(gameKnown);
 }
 
+MoviePlayer *MainMenu::musicPlayer() const
+{
+    // The menu is never const itself: only this view of it is.
+    const_cast<MainMenu *>(this)->startMusic();
+    return musicPlayer_;
+}
+
+int MainMenu::songNumber() const
+{
+    const_cast<MainMenu *>(this)->startMusic();
+    return songNumber_;
+}
+
 void MainMenu::startMusic()
 {
     // Loading a song takes longer than anything else the menu does at start, and its sound is
-    // not heard before the menu is on screen anyway: it starts just after the first picture.
+    // not heard before the menu is on screen anyway: it starts just after the first picture, or
+    // when a screen asks for the music player before.
+    if (musicStarted_)
+        return;
+    musicStarted_ = true;
     // 7. A song.
     pickAndPlaySong();
     // The switch turned off at step 9 stops the song that just started.
@@ -383,6 +400,11 @@ void MainMenu::pickAndPlaySong()
 
 void MainMenu::rotateSong()
 {
+    // The first rotation is startup's step 11.
+    if (!musicStarted_) {
+        startMusic();
+        return;
+    }
     if (music_ == u"Enabled"_s && outerWidthTwips() > kRotationMinTwips && !matchBeingSetUp()
         && !musicPlayer_->isPlaying())
         pickAndPlaySong();

@@ -78,9 +78,9 @@ protected:
         auto menu = std::make_unique<MainMenu>(*context, machine);
         menu->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
-        // The song is loaded, and the game's folder looked up, once the menu has drawn its first
+        // The menu looks up the game's folder and records its own once it has drawn its first
         // picture.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return menu->musicPlayer()->hasMovie(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !store().get(u"Options"_s, u"Appath"_s).isEmpty(); }, 2000));
         return menu;
     }
 
