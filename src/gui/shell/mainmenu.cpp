@@ -68,23 +68,6 @@ void setLook(QWidget *widget, int pixelSize, bool bold, std::initializer_list<st
     widget->setPalette(palette);
 }
 
-// The calendar (Mview). Its constructor asks the icon theme for its two month arrows, and the
-// first question put to an icon theme reads the theme's whole index (hicolor's has hundreds of
-// folders), which at start costs more than the rest of the calendar. No theme is asked: the
-// arrows are the style's own, the ones every desktop whose theme has no such icons shows.
-QCalendarWidget *newCalendar(QWidget *parent)
-{
-    const QString theme = QIcon::themeName();
-    const QString fallback = QIcon::fallbackThemeName();
-    const QString none = u"trophalia-no-icon-theme"_s;
-    QIcon::setThemeName(none);
-    QIcon::setFallbackThemeName(none);
-    auto *calendar = new QCalendarWidget(parent);
-    QIcon::setThemeName(theme);
-    QIcon::setFallbackThemeName(fallback);
-    return calendar;
-}
-
 double clockSeededRandom()
 {
     static QRandomGenerator generator(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
@@ -142,11 +125,7 @@ void MainMenu::buildControls()
     titleAnimation_->setObjectName(u"flasha"_s);
     titleAnimation_->setGeometry(324, 12, 136, 48);
 
-    auto *shape1 = new QFrame(this);
-    shape1->setObjectName(u"Shape1"_s);
-    shape1->setGeometry(14, 68, 302, 166);
-    shape1->setStyleSheet(u"QFrame#Shape1 { border: 1px solid rgba(244, 241, 230, 90); border-radius: 8px; }"_s);
-    shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    roundedShape(this, u"Shape1", QRect(14, 68, 302, 166), QColor(244, 241, 230, 90), 8);
 
     struct Big
     {
@@ -223,7 +202,7 @@ void MainMenu::buildControls()
                                 u"Close"_s);
     connect(close, &PictureButton::clicked, this, &QWidget::close);
 
-    calendar_ = newCalendar(this);
+    calendar_ = new QCalendarWidget(this);
     calendar_->setObjectName(u"Mview"_s);
     calendar_->setGeometry(324, 68, 164, 158);
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

@@ -4,6 +4,7 @@
 #include "gui/widgets/picturebutton.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QResource>
 
 namespace trophalia {
@@ -18,6 +19,39 @@ QLabel *caption(QWidget *parent, QAnyStringView name, const QString &text, const
     label->setAlignment(alignment);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
+}
+
+namespace {
+
+class RoundedShape : public QFrame
+{
+public:
+    RoundedShape(QWidget *parent, const QColor &colour, int radius) : QFrame(parent), colour_(colour), radius_(radius) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(colour_, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius_, radius_);
+    }
+
+private:
+    QColor colour_;
+    int radius_;
+};
+
+} // namespace
+
+QFrame *roundedShape(QWidget *parent, QAnyStringView name, const QRect &geometry, const QColor &colour, int radius)
+{
+    auto *shape = new RoundedShape(parent, colour, radius);
+    shape->setObjectName(name.toString());
+    shape->setGeometry(geometry);
+    shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return shape;
 }
 
 ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent)
