@@ -9,6 +9,7 @@
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/navigator.h"
 #include "gui/shell/screencontext.h"
+#include "gui/widgets/programstyle.h"
 
 #include <QApplication>
 
@@ -22,6 +23,7 @@ int main(int argc, char **argv)
     if (const auto answered = trophalia::answerHelpOrVersion(argc, argv))
         return *answered;
     QApplication app(argc, argv);
+    QApplication::setStyle(trophalia::newProgramStyle());
 
     const trophalia::StartFolder start = trophalia::chooseStartFolder();
     if (start.folder.isEmpty())

@@ -358,5 +358,32 @@ TEST_F(InstallTest, TheWebBrowsersEngineModuleIsWhereTheInstalledProgramLooksFor
     EXPECT_TRUE(QDir::cleanPath(module).startsWith(prefix() + u"/lib"_s)) << module.toStdString();
 }
 
+TEST_F(InstallTest, TheInstalledProgramPlaysItsSongsThroughItsAudioModule)
+{
+    // The sample content's songs open the audio output at the first start; the program loads the
+    // module for it from its library folder (on a machine without a sound card the songs play
+    // unheard).
+    const QString module = QDir::cleanPath(prefix() + u"/bin/"_s + QStringLiteral(TROPHALIA_MODULES_FROM_BIN) + u'/'
+                                           + QStringLiteral(TROPHALIA_AUDIO_MODULE));
+    EXPECT_TRUE(module.startsWith(prefix() + u"/lib"_s)) << module.toStdString();
+    QProcess program;
+    program.setProcessEnvironment(session(dataHome()));
+    program.start(installed(u"trophalia"_s));
+    ASSERT_TRUE(program.waitForStarted(10000));
+    QByteArray maps;
+    QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired() && program.state() == QProcess::Running && !maps.contains("trophalia_audio")) {
+        QThread::msleep(50);
+        QFile file(u"/proc/"_s + QString::number(program.processId()) + u"/maps"_s);
+        if (file.open(QIODevice::ReadOnly))
+            maps = file.readAll();
+    }
+    EXPECT_TRUE(maps.contains(module.toUtf8())) << "the module was not loaded from " << module.toStdString();
+    EXPECT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().toStdString();
+    program.terminate();
+    program.waitForFinished(10000);
+    expectInstalledFilesUntouched();
+}
+
 } // namespace
 } // namespace trophalia::test

@@ -40,11 +40,7 @@ BallScreen::BallScreen(ScreenContext &context, QWidget *parent) : ShapedWindow(p
     title_ = caption(this, u"Label17", QString(), QRect(330, 64, 280, 32), Qt::AlignLeft | Qt::AlignVCenter);
     title_->setProperty("role", u"title"_s);
 
-    auto *frame = new QFrame(this);
-    frame->setObjectName(u"Shape1"_s);
-    frame->setGeometry(326, 104, 290, 176);
-    frame->setStyleSheet(u"QFrame#Shape1 { border: 1px solid rgba(242, 210, 122, 120); border-radius: 6px; }"_s);
-    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    roundedShape(this, u"Shape1", QRect(326, 104, 290, 176), QColor(242, 210, 122, 120), 6);
     text_ = scrolledLabel(this, u"Label1"_s, QString(), QRect(334, 110, 276, 164));
 
     auto *close = pictureButton(this, u"Image16", shellPicture(u"close"), QString(), QRect(600, 30, 18, 18), u"Close"_s);

@@ -38,11 +38,7 @@ HistoryScreen::HistoryScreen(ScreenContext &context, QWidget *parent) : ShapedWi
 
     text_ = scrolledLabel(this, u"Label4"_s, QString(), QRect(198, 70, 284, 130));
 
-    auto *frame = new QFrame(this);
-    frame->setObjectName(u"Shape1"_s);
-    frame->setGeometry(18, 206, 466, 82);
-    frame->setStyleSheet(u"QFrame#Shape1 { border: 1px solid rgba(244, 241, 230, 90); border-radius: 6px; }"_s);
-    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    roundedShape(this, u"Shape1", QRect(18, 206, 466, 82), QColor(244, 241, 230, 90), 6);
     games_ = scrolledLabel(this, u"Label6"_s, QString(), QRect(26, 210, 452, 74));
     games_->setWordWrap(false);
 

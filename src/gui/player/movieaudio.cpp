@@ -3,23 +3,47 @@
 #include "core/movie/moviestage.h"
 #include "core/movie/sound/moviesound.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QIODevice>
-#include <QMediaDevices>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 namespace trophalia {
 
 using namespace movie::sound;
+
+namespace {
+
+AudioOutputOpener &outputOpener()
+{
+    static AudioOutputOpener opener;
+    return opener;
+}
+
+// The default output through the audio module. Where there is none, the sound moves on unheard;
+// a module that cannot be loaded is said once, as it means a broken installation.
+std::unique_ptr<AudioOutput> openDefaultOutput(int sampleRate, int bufferBytes)
+{
+    if (const AudioOutputOpener &opener = outputOpener())
+        return opener(sampleRate, bufferBytes);
+    QString error;
+    std::unique_ptr<AudioOutput> output = AudioModule::program().open(sampleRate, bufferBytes, &error);
+    static bool told = false;
+    if (!output && !told && error.startsWith(u"the audio module")) {
+        told = true;
+        qWarning("No sound: %s", qPrintable(error));
+    }
+    return output;
+}
+
+} // namespace
 
 // Holds back the opening of audio outputs until a window of the program has been exposed, then
 // opens those that asked, once the window has been drawn.
@@ -31,7 +55,16 @@ public:
         static OutputGate *gate = new OutputGate(QCoreApplication::instance());
         return *gate;
     }
-    bool isOpen() const { return open_; }
+    // Open once a window has been exposed, whether or not a sound was waiting for it then.
+    bool isOpen()
+    {
+        if (!open_ && qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+            const QWindowList windows = QGuiApplication::topLevelWindows();
+            if (std::any_of(windows.begin(), windows.end(), [](const QWindow *w) { return w->isExposed(); }))
+                open();
+        }
+        return open_;
+    }
     void wait(MovieAudio *audio)
     {
         waiting_.push_back(audio);
@@ -46,24 +79,30 @@ protected:
     {
         if (event->type() == QEvent::Expose && !open_) {
             const auto *window = qobject_cast<QWindow *>(object);
-            if (window && window->isExposed()) {
-                open_ = true;
-                QCoreApplication::instance()->removeEventFilter(this);
-                // The exposed window draws first: the outputs open on the next turn of the loop.
-                QTimer::singleShot(0, this, [this] {
-                    const auto waiting = std::move(waiting_);
-                    for (const QPointer<MovieAudio> &audio : waiting) {
-                        if (audio)
-                            audio->openLateOutput();
-                    }
-                });
-            }
+            if (window && window->isExposed())
+                open();
         }
         return false;
     }
 
 private:
     using QObject::QObject;
+
+    void open()
+    {
+        open_ = true;
+        if (watching_)
+            QCoreApplication::instance()->removeEventFilter(this);
+        // The exposed window draws first: the outputs that waited open on the next turn of the loop.
+        QTimer::singleShot(0, this, [this] {
+            const auto waiting = std::move(waiting_);
+            for (const QPointer<MovieAudio> &audio : waiting) {
+                if (audio)
+                    audio->openLateOutput();
+            }
+        });
+    }
+
     bool open_ = false;
     bool watching_ = false;
     std::vector<QPointer<MovieAudio>> waiting_;
@@ -73,7 +112,8 @@ private:
 class MovieAudio::Source : public QIODevice
 {
 public:
-    explicit Source(MovieAudio *owner) : owner_(owner) { open(QIODevice::ReadOnly); }
+    // Unbuffered: sound read ahead into a buffer would still be heard after a stop or a jump.
+    explicit Source(MovieAudio *owner) : owner_(owner) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return 4 * 4096 + QIODevice::bytesAvailable(); }
 
@@ -89,9 +129,12 @@ MovieAudio::MovieAudio(QObject *parent) : QObject(parent), source_(std::make_uni
 
 MovieAudio::~MovieAudio()
 {
-    if (sink_)
-        sink_->stop();
-    sink_.reset(); // never outlive the source it reads
+    output_.reset(); // never outlive the source it reads
+}
+
+void MovieAudio::setOutputOpener(AudioOutputOpener opener)
+{
+    outputOpener() = std::move(opener);
 }
 
 bool MovieAudio::outputsAllowed()
@@ -133,26 +176,17 @@ void MovieAudio::start(int frame, double frameMs)
 
 void MovieAudio::openOutput(bool late)
 {
-    if (sink_) {
-        if (sink_->state() == QAudio::SuspendedState)
-            sink_->resume();
-        else if (sink_->state() != QAudio::ActiveState)
-            sink_->start(source_.get());
+    if (output_) {
+        output_->play(source_.get());
         return;
     }
     if (!outputsAllowed()) {
         OutputGate::instance().wait(this);
         return;
     }
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
+    auto output = openDefaultOutput(kOutputRate, kOutputRate * 4 / 5); // 200 ms
+    if (!output)
         return; // no device: the sound is simply not heard
-    QAudioFormat format;
-    format.setSampleRate(kOutputRate);
-    format.setChannelCount(2);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (!device.isFormatSupported(format))
-        return;
     if (late && mixer_ && sinceStart_.isValid()) {
         // The sound that played unheard until now is let go: what is heard is where the
         // timeline is.
@@ -165,9 +199,8 @@ void MovieAudio::openOutput(bool late)
             skip -= n;
         }
     }
-    sink_ = std::make_unique<QAudioSink>(device, format);
-    sink_->setBufferSize(kOutputRate * 4 / 5); // 200 ms
-    sink_->start(source_.get());
+    output_ = std::move(output);
+    output_->play(source_.get());
 }
 
 // The first window is up; a sound that started before waited for it.
@@ -183,16 +216,16 @@ void MovieAudio::pause()
         return;
     playing_ = false;
     paused_ = true;
-    if (sink_)
-        sink_->suspend();
+    if (output_)
+        output_->suspend();
 }
 
 void MovieAudio::stop()
 {
     playing_ = false;
     paused_ = false;
-    if (sink_)
-        sink_->stop();
+    if (output_)
+        output_->stop();
     QMutexLocker lock(&mutex_);
     if (mixer_)
         mixer_->stopAll();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/movie/moviedata.h"
+#include "gui/player/audiooutput.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -9,8 +10,6 @@
 
 #include <memory>
 #include <vector>
-
-class QAudioSink;
 
 namespace trophalia {
 
@@ -63,7 +62,9 @@ public:
     static bool outputsAllowed();
 
     // Whether sound goes to an audio device (false on machines without one).
-    bool hasOutput() const { return sink_ != nullptr; }
+    bool hasOutput() const { return output_ != nullptr; }
+    // How outputs are opened; empty restores the default (the audio module). For tests.
+    static void setOutputOpener(AudioOutputOpener opener);
     // The next `frames` frames of sound (44.1 kHz stereo 16-bit) as the audio output would take
     // them; empty when no sound is playing. For machines without a device and for tests.
     QByteArray pull(qint64 frames);
@@ -83,7 +84,7 @@ private:
     bool playing_ = false;
     bool paused_ = false;
     std::unique_ptr<Source> source_;
-    std::unique_ptr<QAudioSink> sink_; // after source_: deleted before it
+    std::unique_ptr<AudioOutput> output_; // after source_: deleted before it
 };
 
 } // namespace trophalia

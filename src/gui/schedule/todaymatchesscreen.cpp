@@ -51,11 +51,7 @@ TodayMatchesScreen::TodayMatchesScreen(ScreenContext &context, QWidget *parent)
     auto *close = pictureButton(this, u"Image12", shellPicture(u"close"), u"Close"_s, QRect(466, 14, 18, 18));
     connect(close, &PictureButton::clicked, this, &TodayMatchesScreen::closeList);
 
-    auto *frame = new QFrame(this);
-    frame->setObjectName(u"Shape1"_s);
-    frame->setGeometry(14, 68, 472, 166);
-    frame->setStyleSheet(u"QFrame#Shape1 { border: 1px solid rgba(244, 241, 230, 90); border-radius: 8px; }"_s);
-    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    roundedShape(this, u"Shape1", QRect(14, 68, 472, 166), QColor(244, 241, 230, 90), 8);
 
     heading_ = caption(this, u"Label1", u"Today Matches"_s, QRect(28, 76, 444, 22), Qt::AlignLeft | Qt::AlignVCenter);
 

@@ -11,6 +11,7 @@
 #include "gui/widgets/twips.h"
 #include "platform/gameinstall.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -18,10 +19,12 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QTableView>
 #include <QTextCharFormat>
+#include <QToolButton>
 
 #include <optional>
 
@@ -39,6 +42,31 @@ constexpr int kPauseBelowTwips = 5000;
 constexpr int kMinimisedWidthPixels = 160;
 
 const QString kRegionFile = u"FormShapefr.shp"_s;
+
+// The look of the menu's captions and tool tips, and of its calendar.
+const QString kMenuStyle =
+    u"QLabel { color: #f4f1e6; font-size: 11px; font-weight: bold; }"
+    "QLabel#Label25 { color: #d8e6d0; font-size: 10px; font-weight: normal; }"
+    "QToolTip { color: #1b2a1b; background: #f4f1e6; border: 1px solid #3b5d3b; font-weight: normal; }"_s;
+const QString kCalendarStyle =
+    u"QCalendarWidget { font-size: 9px; }"
+    "QCalendarWidget QWidget#qt_calendar_navigationbar { background: #2c5a34; }"
+    "QCalendarWidget QToolButton { color: #f4f1e6; font-size: 10px; font-weight: bold; background: transparent; }"
+    "QCalendarWidget QAbstractItemView { background: #f4f1e6; color: #1b2a1b;"
+    " selection-background-color: #2c7a3c; selection-color: white; }"_s;
+
+// The same look from fonts and colours, for the first picture of the menu (see dressForFirstFrame).
+void setLook(QWidget *widget, int pixelSize, bool bold, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours)
+{
+    QFont font = widget->font();
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    widget->setFont(font);
+    QPalette palette = widget->palette();
+    for (const auto &[role, colour] : colours)
+        palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
 
 double clockSeededRandom()
 {
@@ -63,12 +91,13 @@ MainMenu::MainMenu(ScreenContext &context, Machine machine, QWidget *parent)
         machine_.random = &clockSeededRandom;
     setObjectName(u"Form7"_s);
     setWindowTitle(u"Trophalia"_s);
-    setWindowIcon(QIcon(u":/shell/icon.png"_s));
+    setWindowIcon(QIcon(shellPicture(u"icon")));
     setFixedSize(kMenuWidth, kMenuHeight);
     setOutlinePicture(builtInPicture());
     setBackgroundPicture(builtInPicture());
     buildControls();
     connectSchedule();
+    dressForFirstFrame();
     startup();
 }
 
@@ -80,19 +109,15 @@ MainMenu::~MainMenu()
 
 QPixmap MainMenu::builtInPicture()
 {
-    static const QPixmap picture(u":/shell/background.png"_s);
+    static const QPixmap picture = shellPicture(u"background");
     return picture;
 }
 
 void MainMenu::buildControls()
 {
-    setStyleSheet(u"QLabel { color: #f4f1e6; font-size: 11px; font-weight: bold; }"
-                  "QLabel#Label25 { color: #d8e6d0; font-size: 10px; font-weight: normal; }"
-                  "QToolTip { color: #1b2a1b; background: #f4f1e6; border: 1px solid #3b5d3b; font-weight: normal; }"_s);
-
     auto *title = new QLabel(this);
     title->setObjectName(u"Image9"_s);
-    title->setPixmap(QPixmap(u":/shell/title.png"_s));
+    title->setPixmap(shellPicture(u"title"));
     title->setGeometry(18, 10, 300, 52);
     title->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -100,11 +125,7 @@ void MainMenu::buildControls()
     titleAnimation_->setObjectName(u"flasha"_s);
     titleAnimation_->setGeometry(324, 12, 136, 48);
 
-    auto *shape1 = new QFrame(this);
-    shape1->setObjectName(u"Shape1"_s);
-    shape1->setGeometry(14, 68, 302, 166);
-    shape1->setStyleSheet(u"QFrame#Shape1 { border: 1px solid rgba(244, 241, 230, 90); border-radius: 8px; }"_s);
-    shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    roundedShape(this, u"Shape1", QRect(14, 68, 302, 166), QColor(244, 241, 230, 90), 8);
 
     struct Big
     {
@@ -187,12 +208,6 @@ void MainMenu::buildControls()
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar_->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     calendar_->setGridVisible(false);
-    calendar_->setStyleSheet(
-        u"QCalendarWidget { font-size: 9px; }"
-        "QCalendarWidget QWidget#qt_calendar_navigationbar { background: #2c5a34; }"
-        "QCalendarWidget QToolButton { color: #f4f1e6; font-size: 10px; font-weight: bold; background: transparent; }"
-        "QCalendarWidget QAbstractItemView { background: #f4f1e6; color: #1b2a1b;"
-        " selection-background-color: #2c7a3c; selection-color: white; }"_s);
     connect(calendar_, &QCalendarWidget::clicked, this, &MainMenu::dayClicked);
 
     caption(this, u"Label25", u"Click on calendar to check out matches to be played every day."_s,
@@ -232,18 +247,15 @@ void MainMenu::startup()
     if (const auto hours = parseHourDifference(settings.get(Settings::TimeDif)))
         context_.diferencia.setValue(*hours);
 
-    // 4, 5. Where the game is installed, and where the program is, refreshed at every start.
-    settings.save(Settings::WCpath, machine_.gameFolder());
-    settings.save(Settings::Appath, folder.root());
-
-    // 6.
+    // 4 to 6 wait for the menu's first picture (refreshFolders()), which shows the game options as
+    // the last run left them.
     if (!settings.get(Settings::WCpath).isEmpty()) {
         gameOptionsButton_->show();
         gameOptionsLabel_->show();
     }
 
-    // 7, 8. A song, and the title animation.
-    pickAndPlaySong();
+    // 7 and 11 wait for the menu's first picture: startMusic().
+    // 8. The title animation.
     titleAnimation_->loadMovie(folder.existingPath(u"euro.swf"_s));
 
     // 9. The music switch.
@@ -252,18 +264,109 @@ void MainMenu::startup()
     if (music_ == u"Disabled"_s)
         musicSwitch_->setChecked(false);
 
-    // 10 to 12.
+    // 10, 12.
     resizePhase_ = 1;
-    rotateSong();
     songRotation_->setInterval(2000);
     connect(songRotation_, &QTimer::timeout, this, &MainMenu::rotateSong);
     songRotation_->start();
 
-    // The banner panel opens once, just after the menu is shown.
+    // The banner panel opens once, just after the menu is shown: the timer starts with the first
+    // paint, so that the menu is on screen before the panel's pictures load.
     bannerOpener_->setSingleShot(true);
     bannerOpener_->setInterval(5);
     connect(bannerOpener_, &QTimer::timeout, this, [this] { context_.navigator.show(Windows::Form32); });
-    bannerOpener_->start();
+}
+
+void MainMenu::dressForFirstFrame()
+{
+    // Style sheets are worked out for every control they may touch (the calendar alone is made of
+    // a dozen), which costs more at start than the rest of the menu. The first picture has the
+    // same look from fonts and colours; the style sheets follow once it is on screen, for what
+    // the user may do next (tool tips, the calendar's hover and pop-ups).
+    const QColor light(0xf4, 0xf1, 0xe6);
+    for (QLabel *label : findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (label->objectName() == u"Label25"_s)
+            setLook(label, 10, false, {{QPalette::WindowText, QColor(0xd8, 0xe6, 0xd0)}});
+        else
+            setLook(label, 11, true, {{QPalette::WindowText, light}});
+    }
+    QFont calendarFont = calendar_->font();
+    calendarFont.setPixelSize(9);
+    calendar_->setFont(calendarFont);
+    // The calendar's navigation bar is drawn in its highlight colours.
+    if (auto *bar = calendar_->findChild<QWidget *>(u"qt_calendar_navigationbar"_s)) {
+        QPalette palette = bar->palette();
+        palette.setColor(QPalette::Highlight, QColor(0x2c, 0x5a, 0x34));
+        bar->setPalette(palette);
+    }
+    for (QToolButton *button : calendar_->findChildren<QToolButton *>())
+        setLook(button, 10, true,
+                {{QPalette::ButtonText, light}, {QPalette::HighlightedText, light}, {QPalette::WindowText, light}});
+    if (auto *view = calendar_->findChild<QAbstractItemView *>())
+        setLook(view, 9, false,
+                {{QPalette::Base, light},
+                 {QPalette::Text, QColor(0x1b, 0x2a, 0x1b)},
+                 {QPalette::Highlight, QColor(0x2c, 0x7a, 0x3c)},
+                 {QPalette::HighlightedText, Qt::white}});
+}
+
+void MainMenu::paintEvent(QPaintEvent *event)
+{
+    ShapedWindow::paintEvent(event);
+    if (!painted_) {
+        painted_ = true;
+        bannerOpener_->start();
+        QTimer::singleShot(0, this, [this] {
+            refreshFolders();
+            startMusic();
+            setStyleSheet(kMenuStyle);
+            calendar_->setStyleSheet(kCalendarStyle);
+        });
+    }
+}
+
+void MainMenu::refreshFolders()
+{
+    // Reading where the game is installed reads Wine's whole machine registry, megabytes on a
+    // machine that has Wine: it waits until the menu is on screen.
+    // 4, 5. Where the game is installed, and where the program is, refreshed at every start.
+    SettingsStore &settings = context_.settings;
+    settings.save(Settings::WCpath, machine_.gameFolder());
+    settings.save(Settings::Appath, context_.folder.root());
+    // 6.
+    const bool gameKnown = !settings.get(Settings::WCpath).isEmpty();
+    gameOptionsButton_->setVisible(gameKnown);
+    gameOptionsLabel_->setVisible(gameKnown);
+}
+
+MoviePlayer *MainMenu::musicPlayer() const
+{
+    // The menu is never const itself: only this view of it is.
+    const_cast<MainMenu *>(this)->startMusic();
+    return musicPlayer_;
+}
+
+int MainMenu::songNumber() const
+{
+    const_cast<MainMenu *>(this)->startMusic();
+    return songNumber_;
+}
+
+void MainMenu::startMusic()
+{
+    // Loading a song takes longer than anything else the menu does at start, and its sound is
+    // not heard before the menu is on screen anyway: it starts just after the first picture, or
+    // when a screen asks for the music player before.
+    if (musicStarted_)
+        return;
+    musicStarted_ = true;
+    // 7. A song.
+    pickAndPlaySong();
+    // The switch turned off at step 9 stops the song that just started.
+    if (!musicSwitch_->isChecked())
+        musicPlayer_->stop();
+    // 11.
+    rotateSong();
 }
 
 void MainMenu::pickAndPlaySong()
@@ -276,6 +379,11 @@ void MainMenu::pickAndPlaySong()
 
 void MainMenu::rotateSong()
 {
+    // The first rotation is startup's step 11.
+    if (!musicStarted_) {
+        startMusic();
+        return;
+    }
     if (music_ == u"Enabled"_s && outerWidthTwips() > kRotationMinTwips && !matchBeingSetUp()
         && !musicPlayer_->isPlaying())
         pickAndPlaySong();

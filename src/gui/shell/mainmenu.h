@@ -50,14 +50,15 @@ public:
     // MenuServices. `music` is "Enabled" or "Disabled", as also stored in Options/Music; other
     // screens (the teams screen while an anthem plays) set it too.
     QPixmap backgroundPicture() const override { return ShapedWindow::backgroundPicture(); }
-    MoviePlayer *musicPlayer() const override { return musicPlayer_; }
+    // The music player, with its song started (see startMusic()).
+    MoviePlayer *musicPlayer() const override;
     QString music() const override { return music_; }
     void setMusic(const QString &state) override { music_ = state; }
     bool musicSwitchOn() const override;
     void refreshBanner() override;
 
     QCheckBox *musicSwitch() const { return musicSwitch_; }
-    int songNumber() const { return songNumber_; }
+    int songNumber() const;
 
     // One tick of the song rotation (Timer1): a new random song when the switch is on, the menu is
     // not minimised, no match is being set up and the last song has ended or was paused.
@@ -70,13 +71,20 @@ Q_SIGNALS:
     void dayClicked(const QDate &date);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildControls();
+    // The look of the style sheets, from fonts and colours, until the menu is on screen.
+    void dressForFirstFrame();
     void startup();
+    // Startup steps 4 to 6, and 7 and 11, once the menu is on screen; the music also as soon as
+    // another screen asks for it.
+    void refreshFolders();
+    void startMusic();
     void pickAndPlaySong();
     void musicSwitchChanged();
     void sizeChanged();
@@ -93,6 +101,7 @@ private:
     clsTransForm shape_;
     QString music_;
     int songNumber_ = 1;
+    bool musicStarted_ = false;
     int resizePhase_ = 0;
 
     MoviePlayer *musicPlayer_ = nullptr;    // flash: plays the songs, never shown
@@ -102,7 +111,8 @@ private:
     QLabel *gameOptionsLabel_ = nullptr;    // Label1
     PictureButton *gameOptionsButton_ = nullptr; // Image15
     QTimer *songRotation_ = nullptr;        // Timer1
-    QTimer *bannerOpener_ = nullptr;        // Timer3
+    QTimer *bannerOpener_ = nullptr;        // Timer3, started by the first paint
+    bool painted_ = false;
     DayListing *dayListing_ = nullptr;      // the day list and its searches
 };
 

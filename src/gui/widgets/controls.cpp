@@ -1,8 +1,11 @@
 #include "gui/widgets/controls.h"
 
+#include "core/content/rawpicture.h"
 #include "gui/widgets/picturebutton.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QResource>
 
 namespace trophalia {
 
@@ -16,6 +19,39 @@ QLabel *caption(QWidget *parent, QAnyStringView name, const QString &text, const
     label->setAlignment(alignment);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
+}
+
+namespace {
+
+class RoundedShape : public QFrame
+{
+public:
+    RoundedShape(QWidget *parent, const QColor &colour, int radius) : QFrame(parent), colour_(colour), radius_(radius) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(colour_, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius_, radius_);
+    }
+
+private:
+    QColor colour_;
+    int radius_;
+};
+
+} // namespace
+
+QFrame *roundedShape(QWidget *parent, QAnyStringView name, const QRect &geometry, const QColor &colour, int radius)
+{
+    auto *shape = new RoundedShape(parent, colour, radius);
+    shape->setObjectName(name.toString());
+    shape->setGeometry(geometry);
+    shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return shape;
 }
 
 ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent)
@@ -75,7 +111,19 @@ QComboBox *dropDown(QWidget *parent, QAnyStringView name, const QString &accessi
 
 QPixmap shellPicture(QAnyStringView name)
 {
-    return QPixmap(u":/shell/"_s + name.toString() + u".png"_s);
+    // The picture as the build stored it, ready to show; the PNG where that is missing or unusable.
+    const QString file = name.toString();
+    const QResource raw(u":/shell-raw/"_s + file);
+    if (raw.isValid()) {
+        const bool stored = raw.compressionAlgorithm() == QResource::NoCompression;
+        const QByteArray bytes = stored ? QByteArray::fromRawData(reinterpret_cast<const char *>(raw.data()), raw.size())
+                                        : raw.uncompressedData();
+        // The resource's stored bytes stay for the whole run: the picture may share them.
+        QImage picture = decodeRawPicture(bytes);
+        if (!picture.isNull())
+            return QPixmap::fromImage(stored ? picture : picture.copy());
+    }
+    return QPixmap(u":/shell/"_s + file + u".png"_s);
 }
 
 } // namespace trophalia

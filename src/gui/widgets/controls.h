@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPixmap>
 #include <QRect>
@@ -44,11 +46,16 @@ ClickableLabel *clickableCaption(QWidget *parent, QAnyStringView name, const QSt
 QComboBox *dropDown(QWidget *parent, QAnyStringView name, const QString &accessibleName, const QRect &geometry,
                     bool editable = false);
 
+// A rounded outline (a design's Shape control) of `colour`, drawn by itself rather than by a style
+// sheet, and letting clicks through.
+QFrame *roundedShape(QWidget *parent, QAnyStringView name, const QRect &geometry, const QColor &colour, int radius);
+
 // A picture that acts as a button. `accessibleName` defaults to the tool tip.
 PictureButton *pictureButton(QWidget *parent, QAnyStringView name, const QPixmap &picture, const QString &toolTip,
                              const QRect &geometry, const QString &accessibleName = {});
 
-// One of the program's built-in pictures (":/shell/<name>.png").
+// One of the program's built-in pictures (":/shell/<name>.png"), from the copy the build keeps
+// ready to show (":/shell-raw/<name>").
 QPixmap shellPicture(QAnyStringView name);
 
 } // namespace trophalia

@@ -1,5 +1,7 @@
 #include "gui/widgets/picturebutton.h"
 
+#include "gui/widgets/controls.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -8,10 +10,12 @@ namespace trophalia {
 
 QCursor handCursor()
 {
-    static const QPixmap hand(QStringLiteral(":/shell/hand.png"));
-    if (hand.isNull())
-        return QCursor(Qt::PointingHandCursor);
-    return QCursor(hand, 9, 2);
+    // Made once, and kept to the end of the run: every picture button of every window takes it.
+    static const QCursor *hand = [] {
+        const QPixmap picture = shellPicture(u"hand");
+        return picture.isNull() ? new QCursor(Qt::PointingHandCursor) : new QCursor(picture, 9, 2);
+    }();
+    return *hand;
 }
 
 PictureButton::PictureButton(QWidget *parent) : QLabel(parent)

@@ -108,6 +108,9 @@ protected:
         menuMachine.random = [] { return 0.0; };
         menu = std::make_unique<MainMenu>(*context, menuMachine);
         menu->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
+        // The menu stores the game's folder once it has drawn its first picture.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return store().get(Settings::WCpath) == gameFolder; }, 2000));
         ASSERT_TRUE(menu->musicPlayer()->isPlaying());
         watched = {QCoreApplication::applicationPid()};
     }

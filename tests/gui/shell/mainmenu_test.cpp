@@ -78,6 +78,9 @@ protected:
         auto menu = std::make_unique<MainMenu>(*context, machine);
         menu->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
+        // The menu looks up the game's folder and records its own once it has drawn its first
+        // picture.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !store().get(u"Options"_s, u"Appath"_s).isEmpty(); }, 2000));
         return menu;
     }
 
@@ -178,6 +181,15 @@ TEST_F(MainMenuTest, StoredSettingsAreAppliedAtStartup)
     EXPECT_GT(shown.red(), 150);
     EXPECT_LT(shown.green(), 60);
     EXPECT_FALSE(menu->mask().contains(QPoint(0, 0)));
+}
+
+TEST_F(MainMenuTest, AGameRemovedSinceTheLastRunTakesItsOptionsAway)
+{
+    store().save(u"Options"_s, u"WCpath"_s, u"/games/miranza"_s);
+    auto menu = openMenu(); // the game is no longer installed
+    EXPECT_EQ(store().get(u"Options"_s, u"WCpath"_s, u"unset"_s), QString());
+    EXPECT_FALSE(control<PictureButton>(*menu, "Image15")->isVisible());
+    EXPECT_FALSE(control<QLabel>(*menu, "Label1")->isVisible());
 }
 
 TEST_F(MainMenuTest, UnusableSettingsAreSkippedStepByStep)
