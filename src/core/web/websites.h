@@ -34,7 +34,8 @@ struct WebPreset
 // elsewhere in the settings file, section "Websites" (key per site: Zindaro, DownloadZone, Sister,
 // FirstSubSite, SecondSubSite, Forums, Organiser; and the list names of the sister site and the
 // sub-sites: SisterName, FirstSubSiteName, SecondSubSiteName). A value is used as written; an
-// empty one counts as absent.
+// empty one counts as absent. The banner and the menu's links put "http://" before anything that
+// does not start with exactly that, so an override is a host name or an http:// address.
 //
 // The built-in addresses keep the forms the windows expect: the main, second and sister sites as
 // host names without "http://", the sub-sites, the forums and the organiser as full addresses.
