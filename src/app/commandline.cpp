@@ -44,7 +44,7 @@ void describe(QCommandLineParser &parser)
 
 std::optional<int> answerHelpOrVersion(int argc, char **argv)
 {
-    static const char *const asks[] = {"-h", "-?", "--help", "-v", "--version"};
+    static const char *const asks[] = {"-h", "-?", "--help", "--help-all", "-v", "--version"};
     bool asked = false;
     for (int i = 1; i < argc; ++i) {
         for (const char *word : asks)
@@ -58,6 +58,8 @@ std::optional<int> answerHelpOrVersion(int argc, char **argv)
     describe(parser);
     parser.parse(QCoreApplication::arguments());
     QString answer;
+    if (parser.isSet(u"help-all"_s))
+        parser.process(app); // prints the help with Qt's own options and ends the program
     if (parser.isSet(u"help"_s))
         answer = parser.helpText();
     else if (parser.isSet(u"version"_s))

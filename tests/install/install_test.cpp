@@ -345,6 +345,10 @@ TEST_F(InstallTest, EveryCommandAnswersVersionAndHelpWithoutADisplay)
         for (const QString &mention : c.helpMentions)
             EXPECT_TRUE(help.out.contains(mention)) << mention.toStdString();
     }
+    // The program's help offers --help-all too, Qt's own options included.
+    const Finished helpAll = run(installed(u"trophalia"_s), {u"--help-all"_s}, env);
+    EXPECT_EQ(helpAll.code, 0) << helpAll.err.toStdString();
+    EXPECT_TRUE(helpAll.out.contains(u"--app-folder"_s)) << helpAll.out.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dataHome())) << "asking for help makes no copy";
     expectInstalledFilesUntouched();
 }

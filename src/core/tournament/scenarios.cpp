@@ -372,12 +372,15 @@ public:
     {
     }
 
-    // "a win against Japan, or a draw if Mexico do not beat Greece"
-    QString conditions(const std::vector<Cube> &terms, bool *needsHelp) const
+    // "a win against Japan, or a draw if Mexico do not beat Greece". `evenLosing` tells whether
+    // one of the conditions lets the team lose its own match.
+    QString conditions(const std::vector<Cube> &terms, bool *needsHelp, bool *evenLosing = nullptr) const
     {
         QStringList parts;
         int previousOpponent = -1;
         *needsHelp = true;
+        if (evenLosing != nullptr)
+            *evenLosing = false;
         for (const Cube &term : terms) {
             QStringList own;
             QStringList others;
@@ -401,6 +404,8 @@ public:
                     // single match.
                     const bool name = !(ownCount == 1 && opponent == previousOpponent);
                     own << ownResult(f, term[i], name);
+                    if (evenLosing != nullptr && (term[i] & (f.home == team_ ? 4 : 1)))
+                        *evenLosing = true;
                 } else {
                     others << otherResult(f, term[i], ownCount > 0);
                 }
@@ -497,12 +502,16 @@ QString summaryFor(const std::vector<OpenFixture> &open, const std::array<QStrin
     }
 
     bool help = false;
+    bool evenLosing = false;
     const auto terms = describe(through, n, kMaxTerms);
-    const QString words = terms.empty() ? QString() : wording.conditions(terms, &help);
+    const QString words = terms.empty() ? QString() : wording.conditions(terms, &help, &evenLosing);
     QString summary;
     if (words.isEmpty()) {
         summary = u"Still in it: through in "_s + QString::number(throughCount) + u" of "_s + QString::number(total)
             + u" outcomes"_s;
+    } else if (evenLosing) {
+        // "Needs a defeat" would read as if losing were the aim.
+        summary = u"Through with "_s + words;
     } else {
         summary = (help ? u"Needs help: "_s : u"Needs "_s) + words;
     }

@@ -22,6 +22,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <cmath>
 #include <variant>
 
@@ -298,17 +300,34 @@ void MatchLauncher::startGame()
                                        {{u"WINEPREFIX"_s, game.prefix}}};
 
     MoviePlayer *music = context_.menu != nullptr ? context_.menu->musicPlayer() : nullptr;
-    const bool musicWasPlaying = music != nullptr && music->isPlaying();
+    musicWasPlaying_ = music != nullptr && music->isPlaying();
     if (music != nullptr)
         music->pause();
     SetTopMost(this, false);
     QString error;
-    if (!ejecutar(start, &error)) {
-        if (musicWasPlaying)
-            music->play();
-        SetTopMost(this, true);
-        showMessage(this, u"The game cannot be started: wine could not be run ("_s + error + u")."_s);
-    }
+    if (!ejecutar(start, &error))
+        startFailed(u"wine could not be run ("_s + error + u")"_s);
+}
+
+void MatchLauncher::startFailed(const QString &why)
+{
+    // As before the start: the music plays again if it played, the launcher is back on top.
+    MoviePlayer *music = context_.menu != nullptr ? context_.menu->musicPlayer() : nullptr;
+    if (musicWasPlaying_ && music != nullptr)
+        music->play();
+    musicWasPlaying_ = false;
+    SetTopMost(this, true);
+    showMessage(this, u"The game cannot be started: "_s + why + u"."_s);
+}
+
+bool MatchLauncher::gameProgramRuns() const
+{
+    if (game_ && platform::processName(game_->pid).compare(kGameProgram, Qt::CaseInsensitive) == 0)
+        return true;
+    const QList<platform::RunningProcess> processes = machine_.processes();
+    return std::any_of(processes.begin(), processes.end(), [](const platform::RunningProcess &process) {
+        return process.name.compare(kGameProgram, Qt::CaseInsensitive) == 0;
+    });
 }
 
 bool MatchLauncher::ejecutar(const platform::ProcessStart &Aplicacion, QString *error)
@@ -320,6 +339,7 @@ bool MatchLauncher::ejecutar(const platform::ProcessStart &Aplicacion, QString *
         return false;
     }
     game_ = outcome.process;
+    gameSeen_ = false;
     start_->setEnabled(false);
     start_->setPixmap(startPicture(false));
     gameWatch_->start();
@@ -328,13 +348,23 @@ bool MatchLauncher::ejecutar(const platform::ProcessStart &Aplicacion, QString *
 
 void MatchLauncher::watchGame()
 {
-    if (game_ && platform::isRunning(*game_))
+    if (game_ && platform::isRunning(*game_)) {
+        gameSeen_ = gameSeen_ || gameProgramRuns();
         return;
+    }
+    // Wine that ends without ever having become the game (no 32-bit Wine, a broken prefix, a
+    // program Wine cannot load) did not start it: that is said, not taken for a finished match.
+    const bool failed = !gameSeen_ && !gameProgramRuns();
+    const qint64 pid = game_ ? game_->pid : 0;
     game_.reset();
     gameWatch_->stop();
     // The launcher stays open, ready to start the match again.
     start_->setEnabled(true);
     start_->setPixmap(startPicture(true));
+    if (failed) {
+        startFailed(u"wine (process "_s + QString::number(pid) + u") ended without running "_s + kGameProgram
+                    + u"; start it with wine in a terminal to see why"_s);
+    }
     Q_EMIT gameEnded();
     if (closeWhenGameEnds_)
         close();

@@ -86,6 +86,8 @@ private:
     void startGame();
     void watchF12();
     void watchGame();
+    bool gameProgramRuns() const;
+    void startFailed(const QString &why);
     void RefreshProcessList();
     static QPixmap backgroundPicture();
 
@@ -96,6 +98,10 @@ private:
     bool ending_ = false;
     bool closeWhenGameEnds_ = false;
     std::optional<platform::StartedProcess> game_;
+    // Whether the game's program has been seen running since the start (Wine becomes it once it
+    // has loaded it), and whether the music played before the start, for a start that fails.
+    bool gameSeen_ = false;
+    bool musicWasPlaying_ = false;
     std::vector<qint64> ProcessIds;
 
     QLabel *homeName_ = nullptr;     // Label2

@@ -34,7 +34,7 @@ FinalScreen::FinalScreen(ScreenContext &context, QWidget *parent) : ShapedWindow
     setWindowIcon(QIcon(u":/shell/icon.png"_s));
     setFixedSize(kSize);
     setStyleSheet(resultlook::styleSheet(u"Form6"));
-    setBackgroundPicture(resultlook::background(context_, kSize, [](QPainter &p) { resultlook::drawPanel(p, kPanel); }));
+    setBackgroundPicture(resultlook::background(context_, kSize, [](QPainter &p) { resultlook::drawPanel(p, kPanel, false); }));
     buildControls();
     // Directly below the semifinals screen.
     if (const QWidget *semifinals = context_.navigator.window(Windows::Form4))
@@ -44,6 +44,10 @@ FinalScreen::FinalScreen(ScreenContext &context, QWidget *parent) : ShapedWindow
 
 void FinalScreen::buildControls()
 {
+    resultlook::panelOutline(this, u"Shape1", kPanel);
+    // The scores' frame, and the line between the finalists and the match's details.
+    roundedShape(this, u"Shape4", QRect(352, kRowTop + 25, 76, 40), QColor(232, 190, 84, 90), 6);
+    straightLine(this, u"Line1", QRect(168, 160, 444, 1), QColor(232, 190, 84, 70));
     styled(caption(this, u"Label17", u"Final"_s, QRect(24, 10, 260, 42), Qt::AlignLeft | Qt::AlignVCenter), "title");
     for (int side = 0; side < 2; ++side) {
         auto *movie = new MoviePlayer(this);

@@ -59,7 +59,7 @@ KnockoutScreen::KnockoutScreen(ScreenContext &context, KnockoutDesign design, QW
     const int matches = design_.matches;
     setBackgroundPicture(resultlook::background(context_, size, [matches](QPainter &p) {
         const QRect rows = panel(matches);
-        resultlook::drawPanel(p, rows);
+        resultlook::drawPanel(p, rows, false);
         for (int m = 1; m < matches; m += 2)
             resultlook::drawStripe(p, QRect(rows.left() + 1, kRowsTop + m * kRowHeight - 4, rows.width() - 2, kRowHeight));
     }));
@@ -68,6 +68,9 @@ KnockoutScreen::KnockoutScreen(ScreenContext &context, KnockoutDesign design, QW
 
 void KnockoutScreen::buildControls()
 {
+    resultlook::panelOutline(this, u"Shape4", panel(design_.matches));
+    if (design_.titleLine)
+        straightLine(this, u"Line1", QRect(24, 54, width() - 48, 1), QColor(232, 190, 84, 90));
     styled(caption(this, u"Label17", design_.title, QRect(24, 10, 500, 42), Qt::AlignLeft | Qt::AlignVCenter), "title");
     stages_ = new resultlook::StageList(this);
     stages_->setObjectName(u"Combo1"_s);
@@ -131,15 +134,12 @@ void KnockoutScreen::buildControls()
         setTabOrder(boxes_[i - 1], boxes_[i]);
 
     const int unlockTop = kRowsTop + design_.matches * kRowHeight + 14;
-    unlockButton_ = new QPushButton(u"<>"_s, this);
-    unlockButton_->setObjectName(u"Command1"_s);
-    unlockButton_->setAccessibleName(design_.unlockText);
-    unlockButton_->setGeometry(24, unlockTop, 34, 26);
-    unlockButton_->setCursor(handCursor());
+    unlockButton_ = pictureButton(this, u"Command1", resultlook::unlockPicture(), design_.unlockText,
+                                  QRect(30, unlockTop + 2, 22, 22));
     unlockLabel_ = styled(caption(this, u"Label56", design_.unlockText, QRect(64, unlockTop, 460, 26),
                                   Qt::AlignLeft | Qt::AlignVCenter),
                           "small");
-    connect(unlockButton_, &QPushButton::clicked, this, &KnockoutScreen::unlockResults);
+    connect(unlockButton_, &PictureButton::clicked, this, &KnockoutScreen::unlockResults);
     connect(&context_.diferencia, &HourDifference::changed, this, &KnockoutScreen::showKickOffs);
 }
 

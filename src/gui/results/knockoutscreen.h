@@ -43,6 +43,7 @@ struct KnockoutDesign
     // they close (the last one opened first): the final below the semifinals; the final and the
     // semifinals beside the quarter-finals.
     std::vector<WindowName> kept;
+    bool titleLine = false; // Line1 under the title
 };
 
 // A result screen of a knockout round that takes scores (the semifinals, Form4, and the
@@ -109,7 +110,7 @@ private:
     std::vector<ClickableLabel *> stadiums_;
     std::vector<PictureButton *> reports_;
     std::vector<PictureButton *> launches_;
-    QPushButton *unlockButton_ = nullptr; // Command1
+    PictureButton *unlockButton_ = nullptr; // Command1
     QLabel *unlockLabel_ = nullptr;       // Label56
 };
 

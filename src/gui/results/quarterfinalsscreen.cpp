@@ -29,6 +29,7 @@ KnockoutDesign design()
         .unlockText = u"Destrabar los resultados de Cuartos de Final"_s,
         .stages = {u"Grupos"_s, u"Etapa Final"_s},
         .kept = {Windows::Form6, Windows::Form4},
+        .titleLine = true,
     };
 }
 

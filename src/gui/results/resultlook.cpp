@@ -78,14 +78,24 @@ QPixmap background(const ScreenContext &context, QSize size, const std::function
     return picture;
 }
 
-void drawPanel(QPainter &painter, const QRect &rect)
+namespace {
+const QColor kPanelEdge(232, 190, 84, 110);
+constexpr int kPanelRadius = 8;
+} // namespace
+
+void drawPanel(QPainter &painter, const QRect &rect, bool outline)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(232, 190, 84, 110), 1));
+    painter.setPen(outline ? QPen(kPanelEdge, 1) : QPen(Qt::NoPen));
     painter.setBrush(QColor(6, 26, 14, 175));
-    painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), kPanelRadius, kPanelRadius);
     painter.restore();
+}
+
+QFrame *panelOutline(QWidget *parent, QAnyStringView name, const QRect &rect)
+{
+    return roundedShape(parent, name, rect, kPanelEdge, kPanelRadius);
 }
 
 void drawStripe(QPainter &painter, const QRect &rect)
@@ -173,6 +183,31 @@ QPixmap launchPicture()
     play.lineTo(8.5, 15.5);
     play.closeSubpath();
     p.fillPath(play, QColor(20, 52, 30));
+    return picture;
+}
+
+QPixmap unlockPicture()
+{
+    QPixmap picture(22, 22);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    // An open padlock: the shackle lifted off to the right.
+    p.setPen(QPen(kCream, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath shackle;
+    shackle.moveTo(11, 10);
+    shackle.lineTo(11, 6.5);
+    shackle.arcTo(QRectF(11, 2, 8, 8), 180, -180);
+    shackle.lineTo(19, 7.5);
+    p.drawPath(shackle);
+    p.setPen(QPen(QColor(90, 70, 30), 1));
+    p.setBrush(kGold);
+    p.drawRoundedRect(QRectF(2.5, 9.5, 13, 11), 2, 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 52, 30));
+    p.drawEllipse(QRectF(7.5, 12.5, 3, 3));
+    p.drawRect(QRectF(8.4, 14.5, 1.2, 3.5));
     return picture;
 }
 

@@ -12,6 +12,7 @@
 #include <QStringView>
 
 #include <QComboBox>
+#include <QFrame>
 
 #include <functional>
 
@@ -36,8 +37,11 @@ inline const QColor kCream(244, 241, 230);
 // then draws the screen's panels on it.
 QPixmap background(const ScreenContext &context, QSize size, const std::function<void(QPainter &)> &decorate = {});
 
-// A translucent dark panel with rounded corners, for a block of text on the background.
-void drawPanel(QPainter &painter, const QRect &rect);
+// A translucent dark panel with rounded corners, for a block of text on the background; without
+// `outline`, a panel whose outline is a control of its own (panelOutline).
+void drawPanel(QPainter &painter, const QRect &rect, bool outline = true);
+// The panel's outline as a control: the design's decorative Shape named `name`.
+QFrame *panelOutline(QWidget *parent, QAnyStringView name, const QRect &rect);
 // A faint band across a panel, for every other row of a table.
 void drawStripe(QPainter &painter, const QRect &rect);
 
@@ -53,6 +57,7 @@ void showFlag(QLabel *label, const AppFolder &folder, const QString &team);
 // Built-in pictures of the fixture rows' buttons.
 QPixmap reportPicture();
 QPixmap launchPicture();
+QPixmap unlockPicture();
 QPixmap closePicture();
 
 // The kick-off as the "Day/Hour" labels show it: local time through the hour difference, in the

@@ -64,6 +64,10 @@ bool exportSchedule(QWidget *parent, const ScreenContext &context)
         showMessage(parent, u"Could not write "_s + QDir::toNativeSeparators(path));
         return false;
     }
+    QString done = u"Exported %1 matches to %2."_s.arg(calendar.events).arg(QDir::toNativeSeparators(path));
+    if (!calendar.skipped.isEmpty())
+        done += u"\n\nLeft out, without a date that can be read:\n"_s + calendar.skipped.join(u'\n');
+    showMessage(parent, done);
     return true;
 }
 

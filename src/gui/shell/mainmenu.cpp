@@ -20,6 +20,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QTableView>
@@ -209,6 +210,8 @@ void MainMenu::buildControls()
     calendar_->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     calendar_->setGridVisible(false);
     connect(calendar_, &QCalendarWidget::clicked, this, &MainMenu::dayClicked);
+    if (auto *days = calendar_->findChild<QAbstractItemView *>(u"qt_calendar_calendarview"_s))
+        days->installEventFilter(this);
 
     caption(this, u"Label25", u"Click on calendar to check out matches to be played every day."_s,
             QRect(326, 230, 160, 44), Qt::AlignLeft | Qt::AlignTop)
@@ -432,6 +435,16 @@ void MainMenu::connectSchedule()
     calendar_->addAction(exportAction);
     calendar_->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(exportAction, &QAction::triggered, this, [this] { exportSchedule(this, context_); });
+}
+
+bool MainMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            Q_EMIT dayClicked(calendar_->selectedDate());
+    }
+    return ShapedWindow::eventFilter(watched, event);
 }
 
 void MainMenu::fitCalendar()

@@ -67,10 +67,12 @@ public:
 Q_SIGNALS:
     // "Today" was pressed: list today's matches.
     void todayRequested();
-    // A day of the calendar was clicked: list that day's matches.
+    // A day of the calendar was clicked, or Enter pressed on it: list that day's matches.
     void dayClicked(const QDate &date);
 
 protected:
+    // Enter on a day of the calendar lists its matches, as a click does.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -43,15 +43,36 @@ private:
     int radius_;
 };
 
+class StraightLine : public QFrame
+{
+public:
+    StraightLine(QWidget *parent, const QColor &colour) : QFrame(parent), colour_(colour) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), colour_); }
+
+private:
+    QColor colour_;
+};
+
+QFrame *decoration(QFrame *frame, QAnyStringView name, const QRect &geometry)
+{
+    frame->setObjectName(name.toString());
+    frame->setGeometry(geometry);
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return frame;
+}
+
 } // namespace
+
+QFrame *straightLine(QWidget *parent, QAnyStringView name, const QRect &geometry, const QColor &colour)
+{
+    return decoration(new StraightLine(parent, colour), name, geometry);
+}
 
 QFrame *roundedShape(QWidget *parent, QAnyStringView name, const QRect &geometry, const QColor &colour, int radius)
 {
-    auto *shape = new RoundedShape(parent, colour, radius);
-    shape->setObjectName(name.toString());
-    shape->setGeometry(geometry);
-    shape->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return shape;
+    return decoration(new RoundedShape(parent, colour, radius), name, geometry);
 }
 
 ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent)

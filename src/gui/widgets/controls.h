@@ -50,6 +50,9 @@ QComboBox *dropDown(QWidget *parent, QAnyStringView name, const QString &accessi
 // sheet, and letting clicks through.
 QFrame *roundedShape(QWidget *parent, QAnyStringView name, const QRect &geometry, const QColor &colour, int radius);
 
+// A straight line (a design's Line control) filling `geometry` with `colour`, letting clicks through.
+QFrame *straightLine(QWidget *parent, QAnyStringView name, const QRect &geometry, const QColor &colour);
+
 // A picture that acts as a button. `accessibleName` defaults to the tool tip.
 PictureButton *pictureButton(QWidget *parent, QAnyStringView name, const QPixmap &picture, const QString &toolTip,
                              const QRect &geometry, const QString &accessibleName = {});

@@ -67,7 +67,7 @@ TEST(Scenarios, BeforeTheLastMatchday)
     EXPECT_EQ(s.open, (std::vector<int>{5, 6}));
     expectTeams(s, {
                        {u"Germany"_s,
-                        u"Needs a win or a draw against Tunisia, or a defeat if Argentina do not beat Australia; goals "
+                        u"Through with a win or a draw against Tunisia, or a defeat if Argentina do not beat Australia; goals "
                         "decide with a defeat against Tunisia if Argentina beat Australia"_s,
                         6, 2, 0, 1},
                        {u"Tunisia"_s,

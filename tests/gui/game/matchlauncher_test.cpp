@@ -130,17 +130,18 @@ protected:
 
     // A `wine` that writes down its arguments, its folder and its prefix, then runs for `seconds`
     // under the name of the program it was given, as Wine does.
+    // With `seconds` below zero, a `wine` that cannot load the program: it ends at once, failing.
     void installFakeWine(int seconds)
     {
         const QString dir = appPath();
+        const QString run = seconds < 0 ? u"exit 1\n"_s : u"exec -a \"$1\" sleep %1\n"_s.arg(seconds);
         const QString script = u"#!/bin/bash\n"
                                "echo $$ >> '%1/wine-pids'\n"
                                "pwd > '%1/wine-cwd'\n"
                                "printf '%s' \"$WINEPREFIX\" > '%1/wine-prefix'\n"
                                "printf '%s\\0' \"$@\" > '%1/wine-args.tmp'\n"
-                               "mv '%1/wine-args.tmp' '%1/wine-args'\n"
-                               "exec -a \"$1\" sleep %2\n"_s.arg(dir)
-                                   .arg(seconds);
+                               "mv '%1/wine-args.tmp' '%1/wine-args'\n"_s.arg(dir)
+            + run;
         const QString path = writeFile(u"bin/wine"_s, script.toUtf8());
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::remove(dir + u"/wine-args"_s);
@@ -365,6 +366,30 @@ TEST_F(MatchLauncherTest, AGameThatEndsByItselfLeavesTheLauncherOpenAndClosingIt
     EXPECT_FALSE(menu->musicPlayer()->isPlaying());
     EXPECT_TRUE(QTest::qWaitFor([&] { return watch.isNull(); }, 10000));
     EXPECT_FALSE(navigator.isOpen(Windows::Form18));
+}
+
+TEST_F(MatchLauncherTest, AWineThatEndsWithoutRunningTheGameIsExplainedAndTheMusicPlaysAgain)
+{
+    installFakeWine(-1);
+    MatchLauncher *launcher = openLauncher();
+    QSignalSpy ended(launcher, &MatchLauncher::gameEnded);
+    clickStart(launcher);
+    ASSERT_FALSE(wineArguments().isEmpty());
+    ASSERT_TRUE(ended.wait(10000));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(u"The game cannot be started: wine (process "_s)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(u"ended without running Euro2004.exe"_s)) << messages[0].toStdString();
+    EXPECT_TRUE(menu->musicPlayer()->isPlaying());
+    EXPECT_TRUE(launcher->isVisible());
+    EXPECT_TRUE(launcher->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(control<PictureButton>(launcher, "Command1")->isEnabled());
+
+    // A game that did run and ended by itself is no failure.
+    messages.clear();
+    installFakeWine(1);
+    clickStart(launcher);
+    ASSERT_TRUE(ended.wait(10000));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
 }
 
 TEST_F(MatchLauncherTest, ShownAgainItKeepsItsLabelsButStartsTheLatestFixture)

@@ -187,6 +187,18 @@ TEST_F(CalendarTest, EveryWeekdayOfTheMenusCalendarCanBeClicked)
     EXPECT_EQ(text("Label1"), u"Matches to be played on 22/06"_s);
     EXPECT_EQ(text("Homet1"), u"Australia"_s);
     EXPECT_EQ(text("Awayt1"), u"Tunisia"_s);
+
+    // From the keyboard: a day chosen with the arrows and Enter lists its matches too.
+    navigator.close(Windows::Form8);
+    clicked.clear();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Left);
+    QTest::keyClick(view, Qt::Key_Left);
+    QTest::keyClick(view, Qt::Key_Return);
+    ASSERT_EQ(clicked.size(), 1);
+    EXPECT_EQ(clicked.last().at(0).toDate(), QDate(2026, 6, 20));
+    ASSERT_TRUE(navigator.isOpen(Windows::Form8));
+    EXPECT_EQ(text("Label1"), u"Matches to be played on 20/06"_s);
 }
 
 TEST_F(CalendarTest, TheCalendarOffersTheScheduleAsACalendarFile)
@@ -220,7 +232,8 @@ TEST_F(CalendarTest, TheCalendarOffersTheScheduleAsACalendarFile)
     const QByteArray ics = file.readAll();
     EXPECT_TRUE(ics.startsWith("BEGIN:VCALENDAR")) << ics.left(40).constData();
     EXPECT_EQ(ics.count("BEGIN:VEVENT"), 15);
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    EXPECT_EQ(messages, QStringList{u"Exported 15 matches to "_s + target + u"."_s});
+    messages.clear();
 
     // A folder that cannot be written: the user is told.
     setScheduleFileHook([&](const QString &) { return appPath() + u"/missing/schedule.ics"_s; });
