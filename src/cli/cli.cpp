@@ -203,6 +203,20 @@ int Cli::run(const QStringList &arguments)
         return timedif();
     if (command == u"ics")
         return ics();
+    if (command == u"team")
+        return team();
+    if (command == u"referees")
+        return referees();
+    if (command == u"history")
+        return history();
+    if (command == u"ball")
+        return ball();
+    if (command == u"helptext")
+        return helptext();
+    if (command == u"sites")
+        return sites();
+    if (command == u"unlock")
+        return unlock();
     return usage(u"unknown command "_s + command);
 }
 
@@ -376,6 +390,16 @@ int Cli::reset()
     return finish(result.failures);
 }
 
+QList<std::pair<QString, QString>> Cli::stageKeys() const
+{
+    QList<std::pair<QString, QString>> keys;
+    for (const StageKey &key : StageKeys::all()) {
+        if (const auto value = StageKeys::value(store_, key.section, key.key))
+            keys << std::pair{key.name(), *value};
+    }
+    return keys;
+}
+
 int Cli::status()
 {
     if (!checkWords(0, 0) || !checkOptions(true, false, false))
@@ -385,11 +409,7 @@ int Cli::status()
     const qint64 semiCount = tournament.semifinalCount();
     const QString groupStage = StageState::isLocked(count) ? u"locked"_s : u"open"_s;
 
-    QList<std::pair<QString, QString>> keys;
-    for (const StageKey &key : StageKeys::all()) {
-        if (const auto value = StageKeys::value(store_, key.section, key.key))
-            keys << std::pair{key.name(), *value};
-    }
+    const auto keys = stageKeys();
 
     if (args_.json) {
         QJsonObject keyObject;

@@ -60,6 +60,17 @@ private:
     int listDay(bool today);
     // The clock: --now, else the machine's. Nothing, the usage printed, when --now is not a time.
     std::optional<QDateTime> scheduleClock();
+    // The content screens: teams, referees, history, the official ball, the help and credits
+    // viewer (contentcommands.cpp).
+    int team();
+    int referees();
+    int history();
+    int ball();
+    int helptext();
+    // The web links browser's presets and the banner panel's sites (sitescommand.cpp).
+    int sites();
+    // A result screen's unlock button on its own (unlockcommand.cpp).
+    int unlock();
 
     int usage(const QString &message);
     int refuse(const QString &message);
@@ -68,6 +79,8 @@ private:
     bool checkWords(qsizetype min, qsizetype max);
     bool checkOptions(bool json, bool unlock, bool yes);
     void printJson(const QJsonObject &object);
+    // Every stage key that is set, as "section/key" and its value, in the order of StageKeys::all().
+    QList<std::pair<QString, QString>> stageKeys() const;
     QString localKickOff(const KickOffText &kickOff) const;
     // The data file that the tournament cannot do without and that is missing, or empty.
     QString missingGroupFile() const;

@@ -41,6 +41,13 @@ Commands:
   zones                        the time zones in the converter's order
   timedif [--zone NAME]        the hour difference the converter computes
   ics [-o FILE] [--year YYYY]  the whole schedule as a calendar file
+  unlock group|semi|quarter    press a result screen's unlock button
+  team [NAME]                  the teams screen's team text, coach and roster
+  referees [NAME]              the referees, or one referee's page
+  history [SUBJECT]            the history subjects, or one subject's page
+  ball                         the official ball screen's two subjects
+  helptext [TOPIC]             the help and credits viewer's topics, or one text
+  sites                        where the web links, browser lists and banners lead
 
 Options:
   --app-folder DIR   the content folder to work on (see below)
@@ -88,7 +95,7 @@ final, the congratulation line once the final has a winner (JSON:
 "championLine"). Nothing is written.
 
 quarter: the quarter-finals of a tournament of three groups (data\groupc.txt
-and datatos.txt): A2 v B2, A1 v the second-best third, C1 v the best third,
+and data\4tos.txt): A2 v B2, A1 v the second-best third, C1 v the best third,
 B1 v C2. Their scores show as "-" until all three groups are complete, as the
 quarter-finals screen wipes them then. Refused without a third group.
 )"_s;
@@ -208,11 +215,19 @@ without a folder is refused (exit 1).
 const QString kPlayersHelp = uR"(Usage: trophalia-cli players [--team NAME] [--search TEXT] [--json]
 
 The players of data\rosters.txt in file order, as the player database lists
-them: name, shirt number and team. --team keeps one team's players: NAME is
-one of Argentina, Brazil, Australia, Tunisia, Japan, Germany, Mexico, Greece
-(exactly so written) or "All Teams". --search keeps the players whose name
-contains TEXT in any letter case, in any team. Given both, a player must pass
-both.
+them: name, shirt number and team.
+
+--team NAME is the screen's team filter: one team's players. NAME is one of
+Argentina, Brazil, Australia, Tunisia, Japan, Germany, Mexico, Greece
+(exactly so written) or "All Teams".
+
+--search TEXT is the screen's search box: the players whose name contains
+TEXT in any letter case. On the screen the search always runs over all
+teams, whatever the team filter shows (the list follows whichever of the
+two was used last); --search alone gives that list.
+
+Given both, trophalia-cli narrows the list further than the screen can:
+only the players of team NAME whose name contains TEXT.
 )"_s;
 
 const QString kPlayerHelp = uR"(Usage: trophalia-cli player NUMBER.NAME --team NAME [--json]
@@ -281,10 +296,130 @@ Written to FILE, else to standard output. Kick-offs that are no date of that
 year are left out and named on standard error.
 )"_s;
 
+const QString kUnlockHelp = uR"(Usage: trophalia-cli unlock group|semi|quarter [--json]
+
+Presses a locked stage's unlock button (without the question), after opening
+its screen as a user does:
+
+group    the group stage screen opens (which evaluates the stage) and, when
+         it is locked (24 values counted), unlocks: "1/8" "Complete" becomes
+         "No", "1/8" "P1" to "P4" and "semi" "P1", "P2" are deleted, and
+         data\semi.res, data\3rd.res and data\fina.res are cleared. "1/16"
+         "Complete", "semi" "Complete", the semifinal winners and
+         data\4tos.res stay.
+semi     "Final Stage" opens the semifinals screen; when all four values are
+         entered it unlocks: data\fina.res is cleared and "semi" "Complete"
+         becomes "No". The semifinal results, their winners and data\3rd.res
+         stay.
+quarter  the quarter-finals screen of a tournament of three groups (refused
+         without data\groupc.txt); when all eight values are entered it
+         unlocks: "1/8" "Complete" becomes "No". The semifinals screen it
+         keeps open reloads then, and finding "1/8" "Complete" "No" it wipes
+         the semifinal results, their winners, data\3rd.res and data\fina.res.
+
+Each screen works its lock out from the results files whenever it opens, so
+the next command that opens it (every score command does) finds the stage
+locked again while all its values are entered ("1/8" "Complete" back at "Yes"
+for the group stage); to change a result give score ... --unlock.
+
+A stage that is not locked (or whose screen is closed) is refused with exit
+status 1 and nothing is written. --json prints the stage, the values counted
+and every stage key afterwards.
+)"_s;
+
+const QString kTeamHelp = uR"(Usage: trophalia-cli team [NAME] [--json]
+
+Without NAME, the teams of the teams screen's selector, in its order.
+
+With NAME (one of them, letter case aside), what the screen shows for it:
+the title (the name in capitals), the team text (the lines of
+teams\<NAME>\texto.txt joined without separators), the coach text (every
+line of teams\<NAME>\coach.txt preceded by a line break, so it begins with
+one), the coach photo coaches\<first three letters>.jpg, and the roster (the
+players of data\rosters.txt whose team code is the title's first three
+letters, as NUMBER.NAME). A missing file gives an empty text or list. JSON
+keeps the screen's CR LF line breaks and adds the animation and anthem file
+names.
+)"_s;
+
+const QString kRefereesHelp = uR"(Usage: trophalia-cli referees [NAME] [--json]
+
+Without NAME, the referees screen's list: every entry of referees\ whose name
+is longer than 3 characters, folders and files alike, in order of name.
+
+With NAME (one of them, letter case aside): the referee's text (every line of
+referees\<NAME>\texto.txt preceded by a line break, so it begins with an
+empty line) and the photo referees\<NAME>\photo.jpg. A name that is not
+listed is refused (exit 1).
+)"_s;
+
+const QString kHistoryHelp = uR"(Usage: trophalia-cli history [SUBJECT] [--json]
+
+Without SUBJECT, the history screen's subjects: the entries of history\ whose
+name is longer than 3 characters and whose size is 0 (folders), in order of
+name.
+
+With SUBJECT (one of them, letter case aside): the picture
+history\<SUBJECT>\p.jpg, or history\america.jpg when it is missing; the text
+of text.txt, every line followed by a line break, without the lines that are
+exactly "L" or "C": they set the text's alignment to left or centred (the last
+one wins; without one the alignment stays as it was, JSON null); and the
+games of games.txt, every line followed by a line break. A subject that is
+not listed is refused (exit 1).
+)"_s;
+
+const QString kBallHelp = uR"(Usage: trophalia-cli ball [--json]
+
+The official ball screen's two subjects, in its list's order: "Official Match
+Ball" (stuff\roteiro.swf and stuff\roteiro.txt), which the screen opens on,
+and "Trophalia" (stuff\kinas.swf, stuff\kinas.txt). Each text is its file's
+lines joined without any separator. A missing file gives an empty text.
+)"_s;
+
+const QString kHelptextHelp = uR"(Usage: trophalia-cli helptext [TOPIC] [--json]
+
+Without TOPIC, the topics the help and credits viewer is opened with: credits
+(the main menu's credits, titled "Trophalia Ririzo Credits") and schedule (the
+group stage screen's help, titled "Ayuda del Fixture").
+
+With TOPIC, the title and the text the viewer shows for help\<TOPIC>.txt: its
+lines joined by line breaks, without one at the end; empty lines before the
+first line with text are dropped, later empty lines kept. A topic without a
+file is refused (exit 1); the viewer would show an empty text.
+)"_s;
+
+const QString kSitesHelp = uR"(Usage: trophalia-cli sites [--json]
+
+Where the program's links lead: each site's address (built in, or set in the
+settings file's section [Websites] under the site's key; an empty value
+counts as absent) and list name (SisterName, FirstSubSiteName and
+SecondSubSiteName set the sister site's and the sub-sites' names); the page
+the web browser window opens on (the main site); its "Zindaro Websites" and
+"Trophalia Websites" lists with the address each item goes to and the text
+the address box shows; and the site each of the banner panel's six banners
+opens, with "http://" put in front unless the address begins with exactly
+"http://". The panel shows banner 1 in 2 of 7 openings, each other banner in
+1 of 7.
+)"_s;
+
 } // namespace
 
 QString helpFor(const QString &command)
 {
+    if (command == u"unlock")
+        return kUnlockHelp;
+    if (command == u"team")
+        return kTeamHelp;
+    if (command == u"referees")
+        return kRefereesHelp;
+    if (command == u"history")
+        return kHistoryHelp;
+    if (command == u"ball")
+        return kBallHelp;
+    if (command == u"helptext")
+        return kHelptextHelp;
+    if (command == u"sites")
+        return kSitesHelp;
     if (command == u"scenarios")
         return kScenariosHelp;
     if (command == u"table")

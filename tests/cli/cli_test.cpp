@@ -1,6 +1,9 @@
 // trophalia-cli driven as a user drives it: the built program on a temporary content folder.
 #include "support/clirun.h"
 
+#include "core/tournament/stagekeys.h"
+#include "core/tournament/tournament.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -55,6 +58,36 @@ protected:
             files.insert(u"settings"_s, settings.readAll());
         return files;
     }
+
+    // The files of the data folder below `root` and every stage key of `settings`.
+    static QMap<QString, QByteArray> stateOf(const QString &root, const SettingsStore &settings)
+    {
+        QMap<QString, QByteArray> state;
+        for (const QString &name : QDir(root + u"/data"_s).entryList(QDir::Files)) {
+            QFile file(root + u"/data/"_s + name);
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+            state.insert(u"data/"_s + name, file.readAll());
+        }
+        for (const StageKey &key : StageKeys::all())
+            state.insert(key.name(), StageKeys::value(settings, key.section, key.key).value_or(u"<absent>"_s).toUtf8());
+        return state;
+    }
+
+    // What `steps` leave when the Tournament object runs them on a copy of the test's files and
+    // settings.
+    QMap<QString, QByteArray> throughTournament(const std::function<void(Tournament &)> &steps) const
+    {
+        const auto scratch = TournamentScratch::copy(appFolder(), store());
+        if (!scratch) {
+            ADD_FAILURE() << "no scratch copy";
+            return {};
+        }
+        Tournament tournament(scratch->folder(), scratch->store());
+        steps(tournament);
+        return stateOf(scratch->folder().root(), scratch->store());
+    }
+
+    QString key(const QString &name) const { return json({u"status"_s})[u"keys"][name].toString(u"<absent>"_s); }
 };
 
 TEST_F(CliTest, AWholeTournamentFromEmptyFilesToAChampion)
@@ -350,6 +383,17 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndWriteNothing)
         {u"reset"_s, u"now"_s},
         {u"settings"_s, u"get"_s, u"Options"_s},
         {u"--app-folder"_s},
+        {u"unlock"_s},
+        {u"unlock"_s, u"final"_s},
+        {u"unlock"_s, u"group"_s, u"now"_s},
+        {u"unlock"_s, u"semi"_s, u"--unlock"_s},
+        {u"team"_s, u"Spain"_s},
+        {u"team"_s, u"Brazil"_s, u"--team"_s, u"Brazil"_s},
+        {u"referees"_s, u"a"_s, u"b"_s},
+        {u"history"_s, u"a"_s, u"b"_s},
+        {u"ball"_s, u"Trophalia"_s},
+        {u"helptext"_s, u"..\\data\\groupa"_s},
+        {u"sites"_s, u"all"_s},
     };
     for (const QStringList &arguments : cases) {
         const CliRun run = cli(arguments);
@@ -362,11 +406,25 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndWriteNothing)
 
 TEST_F(CliTest, HelpForEveryCommand)
 {
-    for (const QString &command : {QString(), u"table"_s, u"placings"_s, u"fixtures"_s, u"score"_s, u"reset"_s,
-                                  u"status"_s, u"settings"_s}) {
+    const QStringList commands = {
+        u"table"_s,    u"placings"_s, u"fixtures"_s, u"score"_s,  u"reset"_s,   u"status"_s,   u"settings"_s,
+        u"play"_s,     u"scenarios"_s, u"report"_s,  u"stadiums"_s, u"stadium"_s, u"players"_s, u"player"_s,
+        u"scorers"_s,  u"day"_s,      u"today"_s,    u"zones"_s,  u"timedif"_s, u"ics"_s,      u"unlock"_s,
+        u"team"_s,     u"referees"_s, u"history"_s,  u"ball"_s,   u"helptext"_s, u"sites"_s,
+    };
+    const CliRun general = cli({u"--help"_s});
+    ASSERT_EQ(general.code, 0);
+    for (const QString &command : QStringList{QString()} + commands) {
         const CliRun run = cli(command.isEmpty() ? QStringList{u"--help"_s} : QStringList{command, u"--help"_s});
         EXPECT_EQ(run.code, 0) << command.toStdString();
-        EXPECT_TRUE(run.out.startsWith(u"Usage: trophalia-cli"_s)) << command.toStdString();
+        EXPECT_TRUE(run.out.startsWith(u"Usage: trophalia-cli "_s + command)) << command.toStdString();
+        if (!command.isEmpty()) {
+            EXPECT_NE(run.out, general.out) << command.toStdString() << " has no help of its own";
+            EXPECT_TRUE(general.out.contains(u"\n  "_s + command + u' ')) << command.toStdString() << " is not listed";
+        }
+        // A path such as data\4tos.txt written as an escape leaves a control character.
+        for (const QChar c : run.out)
+            EXPECT_TRUE(c == u'\n' || c.unicode() >= 0x20) << command.toStdString() << ": character " << int(c.unicode());
     }
 }
 
@@ -381,6 +439,107 @@ TEST_F(CliTest, QuarterFinalsAreRefusedWithoutAThirdGroup)
         EXPECT_TRUE(run.err.contains(u"groupc.txt"_s)) << run.err.toStdString();
     }
     EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(CliTest, UnlockPressesTheUnlockButtonAsTheTournamentDoes)
+{
+    const QByteArray semis = "\"2\",\"1\"\r\n\"0\",\"3\"\r\n";
+    const struct
+    {
+        QString stage;
+        std::function<void(Tournament &)> steps;
+        QString said;
+        QMap<QString, QByteArray> files; // what the unlock leaves in these files
+        QMap<QString, QString> keys;     // and these keys
+    } cases[] = {
+        {u"group"_s,
+         [](Tournament &t) {
+             t.openGroupStage();
+             t.unlockGroupStage();
+         },
+         u"Group stage unlocked (24 of 24 values)"_s,
+         {{u"semi.res"_s, kCleared1 + kCleared1}, {u"fina.res"_s, kCleared1}},
+         {{u"1/8/Complete"_s, u"No"_s}, {u"1/16/Complete"_s, u"Yes"_s}, {u"semi/Complete"_s, u"Yes"_s},
+          {u"semi/P1W"_s, u"Argentina"_s}, {u"fina/P1"_s, u"Argentina"_s}}},
+        {u"semi"_s,
+         [](Tournament &t) {
+             t.openGroupStage();
+             t.openFinalStage();
+             t.openSemifinals();
+             t.unlockSemifinals();
+         },
+         u"Semifinals unlocked (4 of 4 values)"_s,
+         {{u"semi.res"_s, semis}, {u"fina.res"_s, kCleared1}},
+         {{u"semi/Complete"_s, u"No"_s}, {u"1/8/Complete"_s, u"Yes"_s}, {u"semi/P2W"_s, u"Germany"_s}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stage.toStdString());
+        ASSERT_EQ(cli({u"reset"_s, u"--yes"_s}).code, 0);
+        playGroups();
+        score({u"semi"_s, u"1"_s, u"2"_s, u"1"_s});
+        score({u"semi"_s, u"2"_s, u"0"_s, u"3"_s});
+        score({u"final"_s, u"3"_s, u"1"_s});
+        const auto expected = throughTournament(c.steps);
+
+        const CliRun run = cli({u"unlock"_s, c.stage});
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.startsWith(c.said)) << run.out.toStdString();
+        EXPECT_EQ(stateOf(appPath(), store()), expected);
+        for (auto file = c.files.begin(); file != c.files.end(); ++file)
+            EXPECT_EQ(readFile(u"data/"_s + file.key()), file.value()) << file.key().toStdString();
+        for (auto k = c.keys.begin(); k != c.keys.end(); ++k)
+            EXPECT_EQ(key(k.key()), k.value()) << k.key().toStdString();
+    }
+
+    // The semifinals screen locks again as it opens (four values still entered): unlocked once
+    // more, for a script, with the stage keys as the unlock left them.
+    const QJsonObject unlocked = json({u"unlock"_s, u"semi"_s});
+    EXPECT_EQ(unlocked[u"stage"].toString(), u"semi"_s);
+    EXPECT_EQ(unlocked[u"count"].toInt(), 4);
+    EXPECT_EQ(unlocked[u"values"].toInt(), 4);
+    EXPECT_EQ(unlocked[u"keys"][u"semi/Complete"].toString(), u"No"_s);
+    EXPECT_EQ(unlocked[u"failures"].toArray(), QJsonArray());
+
+    // The group stage's lock is worked out afresh whenever its screen opens: the next score
+    // command finds it locked again.
+    ASSERT_EQ(cli({u"unlock"_s, u"group"_s}).code, 0);
+    const CliRun refused = cli({u"score"_s, u"a"_s, u"1"_s, u"5"_s, u"5"_s});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_TRUE(refused.err.contains(u"locked"_s)) << refused.err.toStdString();
+}
+
+TEST_F(CliTest, AnUnlockWithNothingToUnlockIsRefusedAndWritesNothing)
+{
+    // 22 group values, and semifinal results that the semifinals screen's opening would wipe.
+    for (qsizetype n = 0; n < 11; ++n)
+        score(kGroupResults[n]);
+    writeFile(u"data/semi.res"_s, "\"2\",\"1\"\r\n\"0\",\"3\"\r\n");
+    const struct
+    {
+        QString stage;
+        QString said;
+    } incomplete[] = {
+        {u"group"_s, u"the group stage is not locked (22 of 24 values counted): nothing to unlock"_s},
+        {u"semi"_s, u"the semifinals are closed"_s},
+        {u"quarter"_s, u"three groups"_s},
+    };
+    const auto before = snapshot();
+    for (const auto &c : incomplete) {
+        const CliRun run = cli({u"unlock"_s, c.stage, u"--json"_s});
+        EXPECT_EQ(run.code, 1) << c.stage.toStdString();
+        EXPECT_TRUE(run.err.contains(c.said)) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
+    EXPECT_EQ(snapshot(), before);
+
+    // The group stage complete, the semifinals open with one match entered.
+    score(kGroupResults[11]);
+    writeFile(u"data/semi.res"_s, "\"2\",\"1\"\r\n\"-\",\"-\"\r\n");
+    const auto open = snapshot();
+    const CliRun run = cli({u"unlock"_s, u"semi"_s});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(run.err.contains(u"the semifinals are not locked (2 of 4 values entered)"_s)) << run.err.toStdString();
+    EXPECT_EQ(snapshot(), open);
 }
 
 // A tournament of three groups (tests/data/tournament3), its groups complete: the quarter-finals
@@ -458,6 +617,41 @@ TEST_F(QuarterCliTest, QuarterFinalsStayClosedUntilTheThreeGroupsAreComplete)
     ASSERT_EQ(matches.size(), 4);
     EXPECT_EQ(matches[0].toObject()[u"homeScore"].toString(), u"-"_s);
     EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(QuarterCliTest, UnlockQuarterFinalsReloadsTheSemifinalsAsTheScreenDoes)
+{
+    const auto before = snapshot();
+    const CliRun early = cli({u"unlock"_s, u"quarter"_s});
+    EXPECT_EQ(early.code, 1);
+    EXPECT_TRUE(early.err.contains(u"the quarter-finals are not locked (0 of 8 values entered)"_s)) << early.err.toStdString();
+    EXPECT_EQ(snapshot(), before);
+
+    for (const QStringList &result : {QStringList{u"1"_s, u"2"_s, u"1"_s}, QStringList{u"2"_s, u"0"_s, u"1"_s},
+                                      QStringList{u"3"_s, u"3"_s, u"2"_s}, QStringList{u"4"_s, u"1"_s, u"0"_s}})
+        score(QStringList{u"quarter"_s} + result);
+    score({u"semi"_s, u"1"_s, u"2"_s, u"1"_s});
+    const QByteArray played = readFile(u"data/4tos.res"_s);
+    ASSERT_EQ(key(u"semi/P1W"_s), json({u"fixtures"_s, u"semi"_s})[u"matches"][0][u"home"].toString());
+    const auto expected = throughTournament([](Tournament &t) {
+        t.openGroupStage();
+        t.openQuarterfinals();
+        t.openSemifinals();
+        t.unlockQuarterfinals();
+        t.openSemifinals();
+    });
+
+    const CliRun run = cli({u"unlock"_s, u"quarter"_s});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(u"Quarter-finals unlocked (8 of 8 values)"_s)) << run.out.toStdString();
+    EXPECT_EQ(stateOf(appPath(), store()), expected);
+    EXPECT_EQ(readFile(u"data/4tos.res"_s), played) << "the results and winners stay";
+    EXPECT_EQ(key(u"1/8/P1"_s), u"Japan"_s);
+    EXPECT_EQ(key(u"1/8/Complete"_s), u"No"_s);
+    // The semifinals screen reloads with "1/8" "Complete" at "No" and wipes its stage.
+    EXPECT_EQ(readFile(u"data/semi.res"_s), kCleared1 + kCleared1);
+    EXPECT_EQ(key(u"semi/P1W"_s), u"<absent>"_s);
+    EXPECT_EQ(key(u"semi/Complete"_s), u"No"_s);
 }
 
 } // namespace

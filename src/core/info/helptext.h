@@ -6,7 +6,24 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
+
 namespace trophalia {
+
+// A topic the program shows in the help and credits viewer: the viewer's `text` and `title`, as
+// its caller sets them.
+struct HelpTopic
+{
+    QStringView topic;  // help\<topic>.txt
+    QStringView title;  // the heading above the text
+    QStringView caller; // who opens it
+};
+
+// The topics in use: the main menu's credits and the group stage screen's help.
+inline constexpr std::array<HelpTopic, 2> kHelpTopics = {{
+    {u"credits", u"Trophalia Ririzo Credits", u"main menu, Credits"},
+    {u"schedule", u"Ayuda del Fixture", u"group stage screen, Help"},
+}};
 
 // The texts of help\ that the help and credits viewer shows: "credits", "schedule".
 class HelpText

@@ -111,4 +111,11 @@ WebSite WebSites::bannerSite(int banner)
     }
 }
 
+QString WebSites::openedAddress(const QString &address)
+{
+    if (address.left(7) == u"http://"_s)
+        return address;
+    return u"http://"_s + address;
+}
+
 } // namespace trophalia

@@ -63,6 +63,10 @@ public:
     // The site a banner (1 to 6) of the banner panel opens; the main site for any other number.
     static WebSite bannerSite(int banner);
 
+    // The address as the desktop is asked to open it: "http://" put in front unless its first seven
+    // characters are exactly "http://" (letter case counts, so "HTTP://x" gets a second prefix).
+    static QString openedAddress(const QString &address);
+
 private:
     QString stored(const QString &key, const QString &fallback) const;
 

@@ -1,0 +1,165 @@
+// trophalia-cli unlock: a result screen's unlock button pressed on its own, through the screens'
+// own flow.
+#include "cli/cli.h"
+
+#include <QJsonArray>
+
+namespace trophalia::cli {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What an unlock did, or why there was nothing to unlock.
+struct UnlockOutcome
+{
+    QString refusal;
+    QStringList failures;
+    QString title;       // "Group stage"
+    qint64 count = 0;    // the values counted when the screen opened
+    qint64 values = 0;   // how many lock the stage
+    QString effect;      // what the unlock cleared, for people
+};
+
+// "24 of 24 values"
+QString ofValues(qint64 count, qint64 values)
+{
+    return QString::number(count) + u" of "_s + QString::number(values) + u" values"_s;
+}
+
+// The group stage screen opened, and its unlock button, once confirmed.
+UnlockOutcome unlockGroup(Tournament &tournament)
+{
+    UnlockOutcome outcome;
+    outcome.title = u"Group stage"_s;
+    outcome.values = StageState::kGroupValues;
+    const GroupStageOpening opening = tournament.openGroupStage();
+    outcome.failures << opening.evaluation.failures;
+    outcome.count = tournament.stageState().completionCount();
+    if (!opening.boxes.unlockShown) {
+        outcome.refusal = u"the group stage is not locked ("_s + ofValues(outcome.count, outcome.values)
+            + u" counted): nothing to unlock"_s;
+        return outcome;
+    }
+    outcome.failures << tournament.unlockGroupStage().failures;
+    outcome.effect = u"the semifinal, third-place and final results are cleared and \"1/8\" \"Complete\" is \"No\""_s;
+    return outcome;
+}
+
+// "Final Stage" from the group stage screen, which opens the semifinals screen (and the final
+// below it), and the semifinals' unlock button. The final screen's reload after it reads only.
+UnlockOutcome unlockSemifinals(Tournament &tournament)
+{
+    UnlockOutcome outcome;
+    outcome.title = u"Semifinals"_s;
+    outcome.values = SemifinalStage::kValues;
+    outcome.failures << tournament.openGroupStage().evaluation.failures;
+    outcome.failures << tournament.openFinalStage().failures;
+    const SemifinalView view = tournament.openSemifinals();
+    outcome.failures << view.failures;
+    outcome.count = tournament.semifinalCount();
+    if (!view.boxes.unlockShown) {
+        outcome.refusal = view.boxes.enabled
+            ? u"the semifinals are not locked ("_s + ofValues(outcome.count, outcome.values)
+                + u" entered): nothing to unlock"_s
+            : u"the semifinals are closed: the group stage is not complete, nothing to unlock"_s;
+        return outcome;
+    }
+    outcome.failures << tournament.unlockSemifinals().failures;
+    outcome.effect = u"the final's result is cleared and \"semi\" \"Complete\" is \"No\"; the semifinal results and "
+                     "winners stay"_s;
+    return outcome;
+}
+
+// The quarter-finals screen of a tournament of three groups, opened after the group stage screen,
+// and its unlock button. The screen keeps the semifinals screen (and the final) open beside it and
+// reloads it after the unlock, as on its opening: with "1/8" "Complete" now "No", that load wipes
+// the semifinals.
+UnlockOutcome unlockQuarterfinals(Tournament &tournament)
+{
+    UnlockOutcome outcome;
+    outcome.title = u"Quarter-finals"_s;
+    outcome.values = QuarterfinalStage::kValues;
+    outcome.failures << tournament.openGroupStage().evaluation.failures;
+    const QuarterfinalView view = tournament.openQuarterfinals();
+    outcome.failures << view.failures;
+    outcome.failures << tournament.openSemifinals().failures;
+    outcome.count = tournament.quarterfinalCount();
+    if (!view.boxes.unlockShown) {
+        outcome.refusal = view.boxes.enabled
+            ? u"the quarter-finals are not locked ("_s + ofValues(outcome.count, outcome.values)
+                + u" entered): nothing to unlock"_s
+            : u"the quarter-finals are closed: the three groups are not complete ("_s
+                + ofValues(view.cuenta, QuarterfinalStage::kThreeGroupValues) + u"), nothing to unlock"_s;
+        return outcome;
+    }
+    outcome.failures << tournament.unlockQuarterfinals().failures;
+    outcome.failures << tournament.openSemifinals().failures;
+    outcome.effect = u"\"1/8\" \"Complete\" is \"No\", so the semifinals screen's reload cleared the semifinal, "
+                     "third-place and final results; the quarter-final results and winners stay"_s;
+    return outcome;
+}
+
+UnlockOutcome unlockOn(Tournament &tournament, const QString &stage)
+{
+    if (stage == u"semi")
+        return unlockSemifinals(tournament);
+    if (stage == u"quarter")
+        return unlockQuarterfinals(tournament);
+    return unlockGroup(tournament);
+}
+
+} // namespace
+
+int Cli::unlock()
+{
+    static const QStringList stages = {u"group"_s, u"semi"_s, u"quarter"_s};
+    if (!checkWords(1, 1) || !stages.contains(args_.words[1]) || !checkOptions(true, false, false) || args_.team
+        || args_.search || args_.name) {
+        return usage(u"usage: unlock group|semi|quarter [--json]"_s);
+    }
+    const QString stage = args_.words[1];
+    if (const QString missing = missingGroupFile(); !missing.isEmpty())
+        return refuse(u"cannot read "_s + missing);
+    if (stage == u"quarter") {
+        if (const QString missing = missingThirdGroup(); !missing.isEmpty())
+            return refuse(missing);
+    }
+
+    // Tried first on a scratch copy: a stage that is not locked leaves every file and key as it was
+    // (opening the screens alone may write, as the semifinals' wipe does).
+    {
+        auto scratch = TournamentScratch::copy(*folder_, store_);
+        if (!scratch)
+            return refuse(u"cannot copy the tournament's files to a temporary folder"_s);
+        Tournament trial(scratch->folder(), scratch->store());
+        const UnlockOutcome tried = unlockOn(trial, stage);
+        if (!tried.refusal.isEmpty())
+            return refuse(tried.refusal);
+    }
+
+    Tournament tournament(*folder_, store_);
+    const UnlockOutcome outcome = unlockOn(tournament, stage);
+    if (!outcome.refusal.isEmpty())
+        return refuse(outcome.refusal);
+
+    if (args_.json) {
+        QJsonObject keys;
+        for (const auto &[name, value] : stageKeys())
+            keys.insert(name, value);
+        printJson({{u"stage"_s, stage},
+                   {u"unlocked"_s, true},
+                   {u"count"_s, outcome.count},
+                   {u"values"_s, outcome.values},
+                   {u"failures"_s, QJsonArray::fromStringList(outcome.failures)},
+                   {u"keys"_s, keys}});
+    } else {
+        out_ << outcome.title << " unlocked (" << ofValues(outcome.count, outcome.values) << "): " << outcome.effect
+             << ".\n";
+        out_ << "The lock comes back whenever the stage's screen opens with all its values entered, as every score "
+                "command opens it; give score ... --unlock to change a result.\n";
+    }
+    return finish(outcome.failures);
+}
+
+} // namespace trophalia::cli
