@@ -123,8 +123,14 @@ int Cli::play()
              << started.process->pid << "); waiting for it to end.\n";
         out_.flush();
     }
-    while (platform::isRunning(*started.process))
+    // Wine that ends without ever having become the game did not start it.
+    bool seen = false;
+    while (platform::isRunning(*started.process)) {
+        seen = seen || platform::runsProgram(started.process->pid, kGameProgram);
         QThread::msleep(kGameWatchMs);
+    }
+    if (!seen)
+        return refuse(platform::endedWithoutRunning(started.process->pid, kGameProgram).text);
     if (!args_.json) {
         out_ << "The game has ended.\n";
         out_.flush();

@@ -1,5 +1,7 @@
 #include "platform/winegame.h"
 
+#include "platform/processes.h"
+
 #include "platform/gameinstall.h"
 
 #include <QDir>
@@ -104,6 +106,18 @@ std::variant<WineGame, WineGameProblem> findWineGame(const QString &folder, cons
         game.windowsFolder = u"Z:"_s + QFileInfo(game.folder).canonicalFilePath().replace(u'/', u'\\');
     }
     return game;
+}
+
+bool runsProgram(qint64 pid, const QString &program)
+{
+    return processName(pid).compare(program, Qt::CaseInsensitive) == 0;
+}
+
+WineGameProblem endedWithoutRunning(qint64 pid, const QString &program)
+{
+    return WineGameProblem{u"The game cannot be started: wine (process "_s + QString::number(pid)
+                           + u") ended without running "_s + program
+                           + u"; start it with wine in a terminal to see why."_s};
 }
 
 } // namespace trophalia::platform

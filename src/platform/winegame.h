@@ -27,6 +27,14 @@ struct WineGameProblem
 // Wine registry (system.reg), as the game's registration was found in; else winePrefix().
 std::variant<WineGame, WineGameProblem> findWineGame(const QString &folder, const QString &program);
 
+// Whether the process `pid` runs the Windows program `program`: Wine gives the process it was
+// started as the program's name once it has loaded it.
+bool runsProgram(qint64 pid, const QString &program);
+
+// Why the game did not start when the Wine process `pid` ended without ever running `program`
+// (no 32-bit Wine, a broken prefix, a program Wine cannot load).
+WineGameProblem endedWithoutRunning(qint64 pid, const QString &program);
+
 // The Wine prefix that holds `folder`: the nearest folder above it with a system.reg; empty when
 // there is none.
 QString prefixHolding(const QString &folder);

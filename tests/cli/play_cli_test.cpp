@@ -104,6 +104,17 @@ TEST_F(PlayCliTest, PlayStartsTheGameThroughWineAndWaitsForIt)
     EXPECT_FALSE(QFile::exists(gameFolder + u"/injected2"_s));
 }
 
+TEST_F(PlayCliTest, AWineThatEndsWithoutRunningTheGameIsAFailure)
+{
+    const QString wine = writeFile(u"bin/wine"_s, "#!/bin/bash\nexit 1\n");
+    QFile::setPermissions(wine, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const CliRun run = cli({u"play"_s, u"a"_s, u"1"_s});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(run.err.contains(u"The game cannot be started: wine (process "_s)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(u"ended without running Euro2004.exe"_s)) << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains(u"The game has ended."_s)) << run.out.toStdString();
+}
+
 TEST_F(PlayCliTest, RefusalsSayWhy)
 {
     const struct

@@ -306,7 +306,7 @@ void MatchLauncher::startGame()
     SetTopMost(this, false);
     QString error;
     if (!ejecutar(start, &error))
-        startFailed(u"wine could not be run ("_s + error + u")"_s);
+        startFailed(u"The game cannot be started: wine could not be run ("_s + error + u")."_s);
 }
 
 void MatchLauncher::startFailed(const QString &why)
@@ -317,12 +317,12 @@ void MatchLauncher::startFailed(const QString &why)
         music->play();
     musicWasPlaying_ = false;
     SetTopMost(this, true);
-    showMessage(this, u"The game cannot be started: "_s + why + u"."_s);
+    showMessage(this, why);
 }
 
 bool MatchLauncher::gameProgramRuns() const
 {
-    if (game_ && platform::processName(game_->pid).compare(kGameProgram, Qt::CaseInsensitive) == 0)
+    if (game_ && platform::runsProgram(game_->pid, kGameProgram))
         return true;
     const QList<platform::RunningProcess> processes = machine_.processes();
     return std::any_of(processes.begin(), processes.end(), [](const platform::RunningProcess &process) {
@@ -361,10 +361,8 @@ void MatchLauncher::watchGame()
     // The launcher stays open, ready to start the match again.
     start_->setEnabled(true);
     start_->setPixmap(startPicture(true));
-    if (failed) {
-        startFailed(u"wine (process "_s + QString::number(pid) + u") ended without running "_s + kGameProgram
-                    + u"; start it with wine in a terminal to see why"_s);
-    }
+    if (failed)
+        startFailed(platform::endedWithoutRunning(pid, kGameProgram).text);
     Q_EMIT gameEnded();
     if (closeWhenGameEnds_)
         close();

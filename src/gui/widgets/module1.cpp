@@ -1,5 +1,7 @@
 #include "gui/widgets/module1.h"
 
+#include "core/web/websites.h"
+
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -22,9 +24,7 @@ void SetTopMost(QWidget *window, bool on)
 
 QString webAddressFor(const QString &address)
 {
-    if (address.left(7) == u"http://"_s)
-        return address;
-    return u"http://"_s + address;
+    return WebSites::openedAddress(address);
 }
 
 void OpenWebAddress(QWidget *window, const QString &address)
