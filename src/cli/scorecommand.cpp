@@ -210,6 +210,10 @@ struct KnockoutScreen
     QString stage;     // "semifinals", in refusals
     QString title;     // "Semifinals", in the status line
     QString allValues; // "all four values", in refusals
+    // What the screens this one keeps open beside it do when it reopens them after each change
+    // and each unlock (the quarter-finals reload the semifinals); none for the semifinals, whose
+    // final only reads.
+    std::function<void(QStringList &failures)> reopenKept = {};
 };
 
 // The request's two boxes typed into an opened knockout screen whose boxes are not closed.
@@ -221,10 +225,17 @@ void typeKnockout(Tournament &tournament, const ScoreRequest &request, const Kno
     Typist typist;
     typist.boxes = toVector(scores);
     typist.state = boxes;
-    typist.change = [&](const std::vector<ScoreText> &typed, QStringList &failures) {
-        return recorded((tournament.*screen.change)(toArray<N>(typed)), failures);
+    const auto reopened = [&](LockChange change, QStringList &failures) {
+        if (screen.reopenKept)
+            screen.reopenKept(failures);
+        return change;
     };
-    typist.unlock = [&](QStringList &failures) { return recorded((tournament.*screen.unlock)(), failures); };
+    typist.change = [&](const std::vector<ScoreText> &typed, QStringList &failures) {
+        return reopened(recorded((tournament.*screen.change)(toArray<N>(typed)), failures), failures);
+    };
+    typist.unlock = [&](QStringList &failures) {
+        return reopened(recorded((tournament.*screen.unlock)(), failures), failures);
+    };
     const Typed typed = typeRequest(typist, request);
     outcome.failures << typed.failures;
     if (typed.refusedAt) {
@@ -286,23 +297,30 @@ ScoreOutcome scoreFinal(Tournament &tournament, const ScoreRequest &request)
 
 // The quarter-finals of a tournament of three groups: the group stage screen opens (as every
 // score command opens it), then the quarter-finals screen, whose boxes take results only once all
-// three groups are complete.
+// three groups are complete; it keeps the semifinals beside it and reloads them after each change.
 ScoreOutcome scoreQuarterfinal(Tournament &tournament, const ScoreRequest &request)
 {
     ScoreOutcome outcome;
     outcome.failures << tournament.openGroupStage().evaluation.failures;
     const QuarterfinalView view = tournament.openQuarterfinals();
     outcome.failures << view.failures;
+    // Shown, the quarter-finals screen opens the semifinals beside it.
+    outcome.failures << tournament.openSemifinals().failures;
     if (!view.boxes.enabled && !view.boxes.unlockShown) {
         outcome.refusal = u"the quarter-finals are closed: the three groups are not complete ("_s
             + QString::number(view.cuenta) + u" of "_s + QString::number(QuarterfinalStage::kThreeGroupValues)
             + u" values)"_s;
         return outcome;
     }
-    const KnockoutScreen<8> screen{&Tournament::changeQuarterfinalScores, &Tournament::unlockQuarterfinals,
-                                   &Tournament::quarterfinalCount,        QuarterfinalStage::kValues,
-                                   u"Quarter-final"_s,                    u"quarter-finals"_s,
-                                   u"Quarter-finals"_s,                   u"all eight values"_s};
+    const KnockoutScreen<8> screen{&Tournament::changeQuarterfinalScores,
+                                   &Tournament::unlockQuarterfinals,
+                                   &Tournament::quarterfinalCount,
+                                   QuarterfinalStage::kValues,
+                                   u"Quarter-final"_s,
+                                   u"quarter-finals"_s,
+                                   u"Quarter-finals"_s,
+                                   u"all eight values"_s,
+                                   [&](QStringList &failures) { failures << tournament.openSemifinals().failures; }};
     typeKnockout(tournament, request, screen, view.scores, view.boxes, view.teams, outcome);
     return outcome;
 }

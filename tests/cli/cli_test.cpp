@@ -619,6 +619,24 @@ TEST_F(QuarterCliTest, QuarterFinalsStayClosedUntilTheThreeGroupsAreComplete)
     EXPECT_EQ(snapshot(), before);
 }
 
+TEST_F(QuarterCliTest, ChangingALockedQuarterFinalReloadsTheSemifinalsAsTheScreenDoes)
+{
+    for (const QStringList &result : {QStringList{u"1"_s, u"2"_s, u"1"_s}, QStringList{u"2"_s, u"0"_s, u"1"_s},
+                                      QStringList{u"3"_s, u"3"_s, u"2"_s}, QStringList{u"4"_s, u"1"_s, u"0"_s}})
+        score(QStringList{u"quarter"_s} + result);
+    score({u"semi"_s, u"1"_s, u"2"_s, u"1"_s});
+    ASSERT_NE(key(u"semi/P1W"_s), u"<absent>"_s);
+
+    // Argentina now beat Mexico: while the box is emptied the quarter-finals are open, and the
+    // semifinals the screen reloads beside it wipe their stage, the old semifinalist's result with it.
+    ASSERT_EQ(cli({u"score"_s, u"quarter"_s, u"2"_s, u"2"_s, u"1"_s, u"--unlock"_s}).code, 0);
+    EXPECT_EQ(key(u"1/8/P2"_s), u"Argentina"_s);
+    EXPECT_EQ(key(u"1/8/Complete"_s), u"Yes"_s);
+    EXPECT_EQ(readFile(u"data/semi.res"_s), kCleared1 + kCleared1);
+    EXPECT_EQ(key(u"semi/P1W"_s), u"<absent>"_s);
+    EXPECT_EQ(json({u"fixtures"_s, u"semi"_s})[u"matches"][0][u"homeScore"].toString(), u"-"_s);
+}
+
 TEST_F(QuarterCliTest, UnlockQuarterFinalsReloadsTheSemifinalsAsTheScreenDoes)
 {
     const auto before = snapshot();
