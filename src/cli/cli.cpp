@@ -362,11 +362,16 @@ QString Cli::missingThirdGroup() const
         + DataFile::builtName(FixtureFile::groupFileName(u"c")) + u" cannot be read"_s;
 }
 
-int Cli::quarterFixtures()
+QString Cli::missingFor(const QString &stage) const
 {
     if (const QString missing = missingGroupFile(); !missing.isEmpty())
-        return refuse(u"cannot read "_s + missing);
-    if (const QString missing = missingThirdGroup(); !missing.isEmpty())
+        return u"cannot read "_s + missing;
+    return stage == u"quarter" ? missingThirdGroup() : QString();
+}
+
+int Cli::quarterFixtures()
+{
+    if (const QString missing = missingFor(u"quarter"_s); !missing.isEmpty())
         return refuse(missing);
     auto opened = openScratch();
     if (!opened)

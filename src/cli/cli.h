@@ -13,6 +13,8 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <variant>
 
 namespace trophalia::cli {
 
@@ -86,6 +88,30 @@ private:
     QString missingGroupFile() const;
     // Why the quarter-finals cannot be played on this content (no third group), or empty.
     QString missingThirdGroup() const;
+    // Why a command that writes `stage` ("quarter" needs a third group) cannot run on this
+    // content, or empty.
+    QString missingFor(const QString &stage) const;
+    // Runs `step` (an outcome with a `refusal` text) on a scratch copy of the folder and settings
+    // first, then for real: a step refused on the copy leaves every file and key as it was. The
+    // real outcome, or the refusal.
+    template <typename Step>
+    auto onScratchFirst(Step step) -> std::variant<decltype(step(std::declval<Tournament &>())), QString>
+    {
+        {
+            auto scratch = TournamentScratch::copy(*folder_, store_);
+            if (!scratch)
+                return QStringLiteral("cannot copy the tournament's files to a temporary folder");
+            Tournament trial(scratch->folder(), scratch->store());
+            const auto tried = step(trial);
+            if (!tried.refusal.isEmpty())
+                return tried.refusal;
+        }
+        Tournament tournament(*folder_, store_);
+        auto outcome = step(tournament);
+        if (!outcome.refusal.isEmpty())
+            return outcome.refusal;
+        return outcome;
+    }
     // A scratch copy of the tournament on which the group stage screen has opened: what a read
     // command shows, without writing anything of the user's. Nothing, the refusal printed, when
     // the copy cannot be made.

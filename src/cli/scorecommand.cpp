@@ -368,28 +368,13 @@ int Cli::score()
         return usage(u"a score is one character (\"-\" for not entered) or empty; not a double quote, a control "
                      "character or one without a Windows-1252 byte"_s);
 
-    if (const QString missing = missingGroupFile(); !missing.isEmpty())
-        return refuse(u"cannot read "_s + missing);
-    if (stage == u"quarter") {
-        if (const QString missing = missingThirdGroup(); !missing.isEmpty())
-            return refuse(missing);
-    }
-
+    if (const QString missing = missingFor(stage); !missing.isEmpty())
+        return refuse(missing);
     // Typed first on a scratch copy: a refusal then leaves every file and key as it was.
-    {
-        auto scratch = TournamentScratch::copy(*folder_, store_);
-        if (!scratch)
-            return refuse(u"cannot copy the tournament's files to a temporary folder"_s);
-        Tournament trial(scratch->folder(), scratch->store());
-        const ScoreOutcome tried = scoreOn(trial, request);
-        if (!tried.refusal.isEmpty())
-            return refuse(tried.refusal);
-    }
-
-    Tournament tournament(*folder_, store_);
-    const ScoreOutcome outcome = scoreOn(tournament, request);
-    if (!outcome.refusal.isEmpty())
-        return refuse(outcome.refusal);
+    const auto done = onScratchFirst([&](Tournament &tournament) { return scoreOn(tournament, request); });
+    if (const auto *refusal = std::get_if<QString>(&done))
+        return refuse(*refusal);
+    const ScoreOutcome &outcome = std::get<ScoreOutcome>(done);
     for (const QString &line : outcome.report)
         out_ << line << "\n";
     return finish(outcome.failures);

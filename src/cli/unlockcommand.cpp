@@ -119,29 +119,14 @@ int Cli::unlock()
         return usage(u"usage: unlock group|semi|quarter [--json]"_s);
     }
     const QString stage = args_.words[1];
-    if (const QString missing = missingGroupFile(); !missing.isEmpty())
-        return refuse(u"cannot read "_s + missing);
-    if (stage == u"quarter") {
-        if (const QString missing = missingThirdGroup(); !missing.isEmpty())
-            return refuse(missing);
-    }
-
+    if (const QString missing = missingFor(stage); !missing.isEmpty())
+        return refuse(missing);
     // Tried first on a scratch copy: a stage that is not locked leaves every file and key as it was
     // (opening the screens alone may write, as the semifinals' wipe does).
-    {
-        auto scratch = TournamentScratch::copy(*folder_, store_);
-        if (!scratch)
-            return refuse(u"cannot copy the tournament's files to a temporary folder"_s);
-        Tournament trial(scratch->folder(), scratch->store());
-        const UnlockOutcome tried = unlockOn(trial, stage);
-        if (!tried.refusal.isEmpty())
-            return refuse(tried.refusal);
-    }
-
-    Tournament tournament(*folder_, store_);
-    const UnlockOutcome outcome = unlockOn(tournament, stage);
-    if (!outcome.refusal.isEmpty())
-        return refuse(outcome.refusal);
+    const auto done = onScratchFirst([&](Tournament &tournament) { return unlockOn(tournament, stage); });
+    if (const auto *refusal = std::get_if<QString>(&done))
+        return refuse(*refusal);
+    const UnlockOutcome &outcome = std::get<UnlockOutcome>(done);
 
     if (args_.json) {
         QJsonObject keys;
