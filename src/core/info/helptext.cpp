@@ -1,6 +1,6 @@
 #include "core/info/helptext.h"
 
-#include "core/text/cp1252.h"
+#include "core/info/textfilelines.h"
 
 namespace trophalia {
 
@@ -13,26 +13,11 @@ QString HelpText::builtName(QStringView topic)
 
 QString HelpText::parse(QByteArrayView bytes)
 {
-    const QString all = decodeCp1252(bytes);
-    QString text;
-    qsizetype start = 0;
-    while (start < all.size()) {
-        qsizetype end = start;
-        while (end < all.size() && all[end] != u'\r' && all[end] != u'\n')
-            ++end;
-        const QStringView line = QStringView(all).sliced(start, end - start);
-        if (text.isEmpty()) {
-            text = line.toString();
-        } else {
-            text += u"\r\n"_s;
-            text += line;
-        }
-        // One line end: CR LF, CR or LF.
-        if (end < all.size() && all[end] == u'\r' && end + 1 < all.size() && all[end + 1] == u'\n')
-            ++end;
-        start = end + 1;
-    }
-    return text;
+    // Empty lines before the first line with text are dropped.
+    QStringList lines = textFileLines(bytes);
+    while (!lines.isEmpty() && lines.first().isEmpty())
+        lines.removeFirst();
+    return lines.join(u"\r\n"_s);
 }
 
 QString HelpText::read(const AppFolder &folder, QStringView topic)

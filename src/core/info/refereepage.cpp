@@ -14,12 +14,7 @@ QStringList RefereePage::names(const AppFolder &folder)
 
 QString RefereePage::text(const AppFolder &folder, QStringView name)
 {
-    QString text;
-    const QStringList lines = readTextFileLines(folder, u"referees\\"_s + name.toString() + u"\\texto.txt"_s)
-                                  .value_or(QStringList());
-    for (const QString &line : lines)
-        text += u"\r\n"_s + line;
-    return text;
+    return textFileAfterBreaks(folder, u"referees\\"_s + name.toString() + u"\\texto.txt"_s);
 }
 
 QString RefereePage::photoName(QStringView name)

@@ -14,11 +14,7 @@ QString teamText(const AppFolder &folder, QStringView teamName)
 
 QString coachText(const AppFolder &folder, QStringView teamName)
 {
-    QString text;
-    const auto lines = readTextFileLines(folder, u"teams\\"_s + teamName.toString() + u"\\coach.txt"_s);
-    for (const QString &line : lines.value_or(QStringList()))
-        text += u"\r\n"_s + line;
-    return text;
+    return textFileAfterBreaks(folder, u"teams\\"_s + teamName.toString() + u"\\coach.txt"_s);
 }
 
 QString teamAnimationName(QStringView teamName)

@@ -39,4 +39,12 @@ QString joinedTextFile(const AppFolder &folder, QStringView builtName)
     return readTextFileLines(folder, builtName).value_or(QStringList()).join(QString());
 }
 
+QString textFileAfterBreaks(const AppFolder &folder, QStringView builtName)
+{
+    QString text;
+    for (const QString &line : readTextFileLines(folder, builtName).value_or(QStringList()))
+        text += QStringLiteral("\r\n") + line;
+    return text;
+}
+
 } // namespace trophalia

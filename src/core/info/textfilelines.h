@@ -22,4 +22,8 @@ std::optional<QStringList> readTextFileLines(const AppFolder &folder, QStringVie
 // shown (a paragraph may be split over several lines of the file); empty when the file is missing.
 QString joinedTextFile(const AppFolder &folder, QStringView builtName);
 
+// The file's lines, each after a CR LF, as the coach and referee texts are shown (the text starts
+// with a line break); empty when the file is missing.
+QString textFileAfterBreaks(const AppFolder &folder, QStringView builtName);
+
 } // namespace trophalia

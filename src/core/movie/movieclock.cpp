@@ -5,10 +5,14 @@
 
 namespace trophalia::movie {
 
+double frameMsForRate(double frameRate)
+{
+    return (frameRate > 0.01 && frameRate <= 1000.0) ? 1000.0 / frameRate : 1000.0 / 12.0;
+}
+
 void MovieClock::start(bool hasFrames, double frameRate, qint64 nowMs)
 {
-    // A rate of 0 (or nonsense) plays at a modest default speed.
-    frameMs_ = (frameRate > 0.01 && frameRate <= 1000.0) ? 1000.0 / frameRate : 1000.0 / 12.0;
+    frameMs_ = frameMsForRate(frameRate);
     nextDueMs_ = static_cast<double>(nowMs) + frameMs_;
     state_ = hasFrames ? State::Playing : State::Empty;
 }

@@ -4,6 +4,10 @@
 
 namespace trophalia::movie {
 
+// How long a frame lasts at `frameRate` frames a second; a rate of 0 (or nonsense) plays at a
+// modest default speed.
+double frameMsForRate(double frameRate);
+
 // The playing state of a movie and the beat of its frames, driven by a millisecond clock that
 // the owner passes in. It knows nothing of timers or of what a frame holds: the owner asks whether
 // a step is due, moves the movie on a frame and tells how long the new frame lasts.

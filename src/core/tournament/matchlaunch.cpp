@@ -24,12 +24,7 @@ QString launcherGamePath(const QString &storedGamePath)
     return storedGamePath.chopped(kCutFromGamePath);
 }
 
-bool groupLaunchOffered(const QString &storedGamePath)
-{
-    return !storedGamePath.isEmpty();
-}
-
-bool quarterfinalLaunchOffered(const QString &storedGamePath)
+bool launchOffered(const QString &storedGamePath)
 {
     return !storedGamePath.isEmpty();
 }
@@ -46,12 +41,12 @@ bool finalistsKnown(const QString &first, const QString &second)
 
 bool semifinalLaunchOffered(const QString &storedGamePath, const QString &home, const QString &away)
 {
-    return !storedGamePath.isEmpty() && semifinalTeamsKnown(home, away);
+    return launchOffered(storedGamePath) && semifinalTeamsKnown(home, away);
 }
 
 bool finalLaunchOffered(const QString &storedGamePath, const QString &first, const QString &second)
 {
-    return !storedGamePath.isEmpty() && finalistsKnown(first, second);
+    return launchOffered(storedGamePath) && finalistsKnown(first, second);
 }
 
 } // namespace trophalia

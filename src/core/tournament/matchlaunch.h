@@ -28,11 +28,10 @@ MatchLaunch matchLaunch(const Fixture &fixture, const QString &storedGamePath);
 QString launcherGamePath(const QString &storedGamePath);
 
 // Whether a result screen offers to start the game with a match. Never without a stored game
-// folder. A quarter-final's sides are always named by the group placings. A semifinal needs both
-// sides to name one team (no "A o B" placeholder); the final needs both finalists decided (no
-// "Winner Semifinal" placeholder either).
-bool groupLaunchOffered(const QString &storedGamePath);
-bool quarterfinalLaunchOffered(const QString &storedGamePath);
+// folder; with one, always for a group match and a quarter-final (whose sides the group placings
+// always name). A semifinal needs both sides to name one team (no "A o B" placeholder); the final
+// needs both finalists decided (no "Winner Semifinal" placeholder either).
+bool launchOffered(const QString &storedGamePath);
 // Whether both sides of a knockout match name one team each, so that it can be played.
 bool semifinalTeamsKnown(const QString &home, const QString &away);
 bool finalistsKnown(const QString &first, const QString &second);

@@ -2,6 +2,7 @@
 
 #include "core/tournament/datafile.h"
 #include "core/tournament/knockoutstage.h"
+#include "core/tournament/knockoutsteps.h"
 
 #include <array>
 
@@ -93,11 +94,10 @@ GroupStageEvaluation StageState::evaluate()
             remove(result, kEighthSection, slotKey(n));
         remove(result, kSemiSection, slotKey(1));
         remove(result, kSemiSection, slotKey(2));
-        for (KnockoutStage stage : {KnockoutStage::QuarterFinals, KnockoutStage::Semifinals, KnockoutStage::ThirdPlace,
-                                    KnockoutStage::Final}) {
-            const KnockoutFiles files = knockoutFiles(stage);
-            clear(result, files.resultsFile, files.matches);
-        }
+        clearKnockoutResults(folder_,
+                             {KnockoutStage::QuarterFinals, KnockoutStage::Semifinals, KnockoutStage::ThirdPlace,
+                              KnockoutStage::Final},
+                             result.failures);
     }
     return result;
 }
@@ -119,10 +119,8 @@ StageResult StageState::unlock()
         remove(result, kEighthSection, slotKey(n));
     remove(result, kSemiSection, slotKey(1));
     remove(result, kSemiSection, slotKey(2));
-    for (KnockoutStage stage : {KnockoutStage::Semifinals, KnockoutStage::ThirdPlace, KnockoutStage::Final}) {
-        const KnockoutFiles files = knockoutFiles(stage);
-        clear(result, files.resultsFile, files.matches);
-    }
+    clearKnockoutResults(folder_, {KnockoutStage::Semifinals, KnockoutStage::ThirdPlace, KnockoutStage::Final},
+                         result.failures);
     return result;
 }
 
@@ -141,11 +139,10 @@ StageResult StageState::reset()
     remove(result, kSemiSection, slotKey(2));
     for (char16_t letter = u'a'; letter <= u'h'; ++letter)
         clear(result, ResultsFile::groupFileName(QStringView(&letter, 1)), 6);
-    for (KnockoutStage stage : {KnockoutStage::LastSixteen, KnockoutStage::QuarterFinals, KnockoutStage::Semifinals,
-                                KnockoutStage::ThirdPlace, KnockoutStage::Final}) {
-        const KnockoutFiles files = knockoutFiles(stage);
-        clear(result, files.resultsFile, files.matches);
-    }
+    clearKnockoutResults(folder_,
+                         {KnockoutStage::LastSixteen, KnockoutStage::QuarterFinals, KnockoutStage::Semifinals,
+                          KnockoutStage::ThirdPlace, KnockoutStage::Final},
+                         result.failures);
     return result;
 }
 

@@ -214,7 +214,7 @@ void GroupStageScreen::buildControls()
 void GroupStageScreen::open()
 {
     context_.navigator.close(Windows::Form3);
-    const bool launchable = groupLaunchOffered(context_.settings.get(Settings::WCpath));
+    const bool launchable = launchOffered(context_.settings.get(Settings::WCpath));
     for (PictureButton *button : launches_)
         button->setVisible(launchable);
 

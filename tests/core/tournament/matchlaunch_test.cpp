@@ -34,8 +34,8 @@ TEST(MatchLaunchTest, AGamePathOfTenCharactersOrFewerIsHandedOnWhole)
 TEST(MatchLaunchTest, LaunchesAreOfferedWithAGameFolderAndTwoKnownTeams)
 {
     const QString path = u"/games/euro"_s;
-    EXPECT_TRUE(groupLaunchOffered(path));
-    EXPECT_FALSE(groupLaunchOffered(QString()));
+    EXPECT_TRUE(launchOffered(path));
+    EXPECT_FALSE(launchOffered(QString()));
 
     EXPECT_TRUE(semifinalLaunchOffered(path, u"Mexico"_s, u"Brazil"_s));
     EXPECT_FALSE(semifinalLaunchOffered(QString(), u"Mexico"_s, u"Brazil"_s));

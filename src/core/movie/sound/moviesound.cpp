@@ -1,5 +1,6 @@
 #include "core/movie/sound/moviesound.h"
 
+#include "core/movie/movieclock.h"
 #include "core/movie/moviestage.h"
 #include "core/movie/swfreader.h"
 
@@ -626,8 +627,7 @@ bool SoundMixer::idle() const
 
 double frameMsOf(const MovieData &movie)
 {
-    const double rate = movie.frameRate();
-    return (rate > 0.01 && rate <= 1000.0) ? 1000.0 / rate : 1000.0 / 12.0;
+    return frameMsForRate(movie.frameRate());
 }
 
 namespace {

@@ -107,9 +107,7 @@ public:
     double streamRate() const { return main_.streamRate(); }
     const std::vector<Block> &blocks() const { return main_.blocks(); }
     qint64 streamSamples() const { return main_.streamSamples(); }
-    int blockForFrame(int frame) const { return main_.blockForFrame(frame); }
     const std::vector<Start> &starts() const { return main_.starts(); }
-    std::pair<int, int> startsInFrame(int frame) const { return main_.startsInFrame(frame); }
 
     const std::map<std::uint16_t, DefinedSound> &definedSounds() const { return sounds_; }
     const DefinedSound *definedSound(std::uint16_t id) const;
