@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <span>
+
 namespace trophalia {
 
 using namespace Qt::StringLiterals;
@@ -26,6 +28,28 @@ QString groupLetter(Stage stage)
     }
     return QString();
 }
+
+namespace {
+
+// A knockout round's matches: its fixture file's places with `teams` two by two and the scores of
+// its results file; nothing without the fixture file.
+std::optional<std::vector<MatchView>> knockoutMatches(const AppFolder &folder, KnockoutStage stage,
+                                                      std::span<const QString> teams)
+{
+    const auto places = FixtureFile::readKnockout(folder, stage);
+    if (!places)
+        return std::nullopt;
+    const KnockoutFiles files = knockoutFiles(stage);
+    const auto lines = ResultsFile::read(folder, files.resultsFile, files.matches);
+    std::vector<MatchView> list;
+    for (std::size_t k = 0; k < places->size() && k < lines.size() && 2 * k + 1 < teams.size(); ++k) {
+        list.push_back({teams[2 * k], teams[2 * k + 1], (*places)[k].stadium, (*places)[k].kickOff, lines[k].home,
+                        lines[k].away});
+    }
+    return list;
+}
+
+} // namespace
 
 Tournament::Tournament(AppFolder folder, SettingsStore store)
     : store_(store), groups_(folder, store), semifinals_(folder, store), final_(folder, store),
@@ -129,18 +153,7 @@ QuarterfinalTeams Tournament::quarterfinalTeams() const
 
 std::optional<std::vector<MatchView>> Tournament::quarterfinalMatches() const
 {
-    const auto places = FixtureFile::readKnockout(folder(), KnockoutStage::QuarterFinals);
-    if (!places)
-        return std::nullopt;
-    const QuarterfinalTeams teams = quarterfinalTeams();
-    const KnockoutFiles files = knockoutFiles(KnockoutStage::QuarterFinals);
-    const auto lines = ResultsFile::read(folder(), files.resultsFile, files.matches);
-    std::vector<MatchView> list;
-    for (std::size_t k = 0; k < places->size() && k < lines.size() && k < 4; ++k) {
-        list.push_back({teams[2 * k], teams[2 * k + 1], (*places)[k].stadium, (*places)[k].kickOff, lines[k].home,
-                        lines[k].away});
-    }
-    return list;
+    return knockoutMatches(folder(), KnockoutStage::QuarterFinals, quarterfinalTeams());
 }
 
 std::optional<std::vector<MatchView>> Tournament::matches(Stage stage) const
@@ -161,19 +174,8 @@ std::optional<std::vector<MatchView>> Tournament::matches(Stage stage) const
         }
         return list;
     }
-    case Stage::Semifinals: {
-        const auto places = FixtureFile::readKnockout(folder(), KnockoutStage::Semifinals);
-        if (!places)
-            return std::nullopt;
-        const SemifinalTeams teams = semifinalTeams();
-        const KnockoutFiles files = knockoutFiles(KnockoutStage::Semifinals);
-        const auto lines = ResultsFile::read(folder(), files.resultsFile, files.matches);
-        for (std::size_t k = 0; k < places->size() && k < 2; ++k) {
-            list.push_back({teams[2 * k], teams[2 * k + 1], (*places)[k].stadium, (*places)[k].kickOff, lines[k].home,
-                            lines[k].away});
-        }
-        return list;
-    }
+    case Stage::Semifinals:
+        return knockoutMatches(folder(), KnockoutStage::Semifinals, semifinalTeams());
     case Stage::Final: {
         const FinalView view = openFinal();
         if (!view.fixtureFound)
