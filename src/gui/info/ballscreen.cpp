@@ -38,7 +38,7 @@ BallScreen::BallScreen(ScreenContext &context, QWidget *parent) : ShapedWindow(p
     subjects_->setCursor(handCursor());
 
     title_ = caption(this, u"Label17", QString(), QRect(330, 64, 280, 32), Qt::AlignLeft | Qt::AlignVCenter);
-    title_->setProperty("role", u"title"_s);
+    styled(title_, "title");
 
     roundedShape(this, u"Shape1", QRect(326, 104, 290, 176), QColor(242, 210, 122, 120), 6);
     text_ = scrolledLabel(this, u"Label1"_s, QString(), QRect(334, 110, 276, 164));

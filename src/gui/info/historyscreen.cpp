@@ -29,7 +29,7 @@ HistoryScreen::HistoryScreen(ScreenContext &context, QWidget *parent) : ShapedWi
     subjects_->setCursor(handCursor());
 
     title_ = caption(this, u"Label1", QString(), QRect(22, 42, 300, 24), Qt::AlignLeft | Qt::AlignVCenter);
-    title_->setProperty("role", u"title"_s);
+    styled(title_, "title");
 
     picture_ = new QLabel(this);
     picture_->setObjectName(u"Image1"_s);

@@ -1,5 +1,6 @@
 #include "gui/info/matchreportscreen.h"
 
+#include "core/info/teamcontent.h"
 #include "core/info/matchreportview.h"
 #include "core/info/stadiumpage.h"
 #include "gui/info/browserkit.h"
@@ -253,7 +254,7 @@ void MatchReportScreen::load()
     for (auto [name, flag, side] : {std::tuple{homeName_, homeFlag_, &view.home}, std::tuple{awayName_, awayFlag_, &view.away}}) {
         name->setText(side->title);
         const QString team = side == &view.home ? teamaso1_ : teamaso2_;
-        showContentPicture(flag, context_, u"banderas\\"_s + team + u".gif"_s);
+        showContentPicture(flag, context_, flagName(team));
         flag->setAccessibleName(u"Flag of "_s + team);
     }
     homeGoals_->setText(QString::number(view.home.goals));

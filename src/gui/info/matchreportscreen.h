@@ -41,7 +41,6 @@ protected:
 
 private:
     void load();
-    QWidget *buildSide(const QString &suffix, bool home);
 
     ScreenContext &context_;
     QString teamaso1_, teamaso2_, stad1_, match_;

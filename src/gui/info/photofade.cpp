@@ -63,11 +63,6 @@ PhotoFade::PhotoFade(QWidget *window, const QRect &box, int interval, const QCol
     connect(timer_, &QTimer::timeout, this, &PhotoFade::tick);
 }
 
-QWidget *PhotoFade::shownBox() const
-{
-    return shown_;
-}
-
 bool PhotoFade::load(const QString &path)
 {
     if (path.isEmpty())
@@ -80,6 +75,16 @@ bool PhotoFade::load(const QString &path)
     source_->setPixmap(QPixmap::fromImage(frames_.source()));
     sourcePath_ = path;
     return true;
+}
+
+void PhotoFade::loadPlayerPhoto(const AppFolder &folder, const RosterRecord &record)
+{
+    const QString photo = PlayerPhotoPath(folder, record, true);
+    if (!load(photo)) {
+        const QString nobody = folder.path(kNobodyPhotoName);
+        if (nobody != photo)
+            load(nobody);
+    }
 }
 
 void PhotoFade::takeSourceAsShown()

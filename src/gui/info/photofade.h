@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/content/appfolder.h"
 #include "core/info/photoblend.h"
+#include "core/info/rosterfile.h"
 
 #include <QColor>
 #include <QObject>
@@ -28,13 +30,14 @@ public:
     // `interval` is the tick in milliseconds (10 on the card, 20 in the database).
     PhotoFade(QWidget *window, const QRect &box, int interval, const QColor &background);
 
-    QWidget *shownBox() const;  // Picture2
-    QLabel *sourceBox() const { return source_; } // Picture1
     QTimer *timer() const { return timer_; }       // Timer1
 
     // Picture1 loads the picture at `path`. A file that is missing or cannot be read changes
     // nothing and gives false.
     bool load(const QString &path);
+    // Picture1 loads the player's photo; one that is missing or cannot be read gives the
+    // photo of nobody.
+    void loadPlayerPhoto(const AppFolder &folder, const RosterRecord &record);
     // Picture2 takes Picture1's current picture: the previous photo becomes the starting image.
     void takeSourceAsShown();
     // The counter back to 0 and the timer started: a new fade begins with the next tick.

@@ -40,7 +40,8 @@ constexpr ValueRow kStatColumns[] = {
 
 } // namespace
 
-PlayerCardScreen::PlayerCardScreen(ScreenContext &context, QWidget *parent) : ShapedWindow(parent), context_(context)
+PlayerCardScreen::PlayerCardScreen(ScreenContext &context, QWidget *parent)
+    : ShapedWindow(parent), context_(context), snapshot_(context.folder)
 {
     setObjectName(u"Form31"_s);
     setWindowTitle(u"Form31"_s);
@@ -104,11 +105,10 @@ void PlayerCardScreen::open()
     // 4.
     setFittedTitle(entry_, rosterEntry_, 22, 12);
     // 5. The player shown (the last record of that entry text) and the team's players.
-    RosterSnapshot snapshot(context_.folder);
-    const auto roster = snapshot.current();
+    const auto roster = snapshot_.current();
     if (const RosterRecord *record = lastWithEntry(roster->records, rosterEntry_)) {
         showValues(*record);
-        loadPhoto(*record);
+        fade_->loadPlayerPhoto(context_.folder, *record);
     }
     for (int row : playersOfTeamCode(roster->records, teamCaption_))
         selector_->addItem(RosterEntryText(roster->records[static_cast<std::size_t>(row)]));
@@ -127,11 +127,10 @@ void PlayerCardScreen::choosePlayer(const QString &entry)
     // 2.
     setFittedTitle(entry_, entry, 22, 12);
     // 3.
-    RosterSnapshot snapshot(context_.folder);
-    const auto roster = snapshot.current();
+    const auto roster = snapshot_.current();
     if (const RosterRecord *record = lastWithEntry(roster->records, entry)) {
         showValues(*record);
-        loadPhoto(*record);
+        fade_->loadPlayerPhoto(context_.folder, *record);
         fade_->start();
     }
 }
@@ -153,17 +152,6 @@ void PlayerCardScreen::showValues(const RosterRecord &record)
     set("Label17", QString::number(record.YellowCards));
     set("Label18", QString::number(record.RedCards));
     fade_->setAccessibleName(u"Photo of "_s + record.PlayerName);
-}
-
-void PlayerCardScreen::loadPhoto(const RosterRecord &record)
-{
-    const QString photo = PlayerPhotoPath(context_.folder, record, true);
-    if (!fade_->load(photo)) {
-        // A photo that cannot be read counts as missing.
-        const QString nobody = context_.folder.path(kNobodyPhotoName);
-        if (nobody != photo)
-            fade_->load(nobody);
-    }
 }
 
 } // namespace trophalia

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/info/rostersnapshot.h"
 #include "gui/shell/screencontext.h"
 #include "gui/widgets/clstransform.h"
 #include "gui/widgets/shapedwindow.h"
@@ -42,9 +43,9 @@ private:
     void showValues(const RosterRecord &record);
     // Picture1 takes the player's photo, else players\NOBODY.jpg; when neither can be loaded it
     // keeps the picture it has.
-    void loadPhoto(const RosterRecord &record);
 
     ScreenContext &context_;
+    RosterSnapshot snapshot_; // data\rosters.txt, read again only when it changed
     clsTransForm shape_;
     QString rosterEntry_;
     QString teamCaption_;

@@ -186,12 +186,7 @@ void PlayerDatabaseScreen::showPlayer(const RosterRecord &record)
 {
     // 1, 2. The previous photo becomes the starting image of the fade to the new one.
     fade_->takeSourceAsShown();
-    const QString photo = PlayerPhotoPath(context_.folder, record, true);
-    if (!fade_->load(photo)) {
-        const QString nobody = context_.folder.path(kNobodyPhotoName);
-        if (nobody != photo)
-            fade_->load(nobody);
-    }
+    fade_->loadPlayerPhoto(context_.folder, record);
     // 3, 4. The flag; a missing one leaves the flag shown before.
     const QString teamName = TeamName(record.TeamCode);
     const QPixmap flag(context_.folder.existingPath(flagName(teamName)));

@@ -28,7 +28,7 @@ RefereesScreen::RefereesScreen(ScreenContext &context, QWidget *parent) : Shaped
     names_->setCursor(handCursor());
 
     name_ = caption(this, u"Label1", u"Label1"_s, QRect(22, 42, 300, 24), Qt::AlignLeft | Qt::AlignVCenter);
-    name_->setProperty("role", u"title"_s);
+    styled(name_, "title");
 
     photo_ = new QLabel(this);
     photo_->setObjectName(u"Image1"_s);

@@ -38,7 +38,8 @@ constexpr int kViewGap = 10;
 
 } // namespace
 
-TeamsScreen::TeamsScreen(ScreenContext &context, QWidget *parent) : ShapedWindow(parent), context_(context)
+TeamsScreen::TeamsScreen(ScreenContext &context, QWidget *parent)
+    : ShapedWindow(parent), context_(context), snapshot_(context.folder)
 {
     setObjectName(u"Form11"_s);
     setWindowTitle(u"Teams"_s);
@@ -238,8 +239,7 @@ void TeamsScreen::showRoster()
     textArea_->hide();
     roster_->show();
     rosterModel_->clear();
-    RosterSnapshot snapshot(context_.folder);
-    const auto roster = snapshot.current();
+    const auto roster = snapshot_.current();
     rosterModel_->setRows(roster, playersOfTeamCode(roster->records, title_->text()));
     makeSmall();
 }

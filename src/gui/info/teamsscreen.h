@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/info/rostersnapshot.h"
 #include "gui/shell/screencontext.h"
 #include "gui/widgets/clstransform.h"
 #include "gui/widgets/shapedwindow.h"
@@ -53,6 +54,7 @@ private:
     void openCard(const QModelIndex &index);
 
     ScreenContext &context_;
+    RosterSnapshot snapshot_; // data\rosters.txt, read again only when it changed
     clsTransForm shape_;
     QString teamName_;
 

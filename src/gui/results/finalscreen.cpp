@@ -1,5 +1,6 @@
 #include "gui/results/finalscreen.h"
 
+#include "core/info/teamcontent.h"
 #include "core/settings/settingnames.h"
 #include "core/tournament/fixturefile.h"
 #include "core/tournament/matchlaunch.h"
@@ -71,7 +72,7 @@ void FinalScreen::buildControls()
     setTabOrder(boxes_[0], boxes_[1]);
     kickOff_ = styled(caption(this, u"Tim1", u"Day/Hour"_s, QRect(228, 166, 110, 30), Qt::AlignCenter), "small");
     stadium_ = clickableCaption(this, u"st1", u"Stadium"_s, QRect(342, 166, 150, 30));
-    stadium_->setProperty("role", u"stadium"_s);
+    styled(stadium_, "stadium");
     connect(stadium_, &ClickableLabel::clicked, this, [this] { OpenStadiumDetail(context_, stadium_->text()); });
     report_ = pictureButton(this, u"Image13", resultlook::reportPicture(), u"Match Report"_s, QRect(498, 170, 22, 22));
     connect(report_, &PictureButton::clicked, this, [this] {
@@ -113,7 +114,7 @@ void FinalScreen::load()
 
     // A finalist still undecided shows the placeholder animation.
     for (std::size_t side = 0; side < 2; ++side) {
-        const QString movie = FinalStage::isDecided(finalists_[side]) ? u"teams\\"_s + finalists_[side] + u".swf"_s
+        const QString movie = FinalStage::isDecided(finalists_[side]) ? teamAnimationName(finalists_[side])
                                                                       : u"stuff\\kinas.swf"_s;
         movies_[side]->loadMovie(context_.folder.existingPath(movie));
         movies_[side]->setAccessibleName(u"Animation of "_s + finalists_[side]);

@@ -135,7 +135,7 @@ void GroupStageScreen::buildControls()
                                       Qt::AlignCenter),
                               "small");
         stadiums_[k] = clickableCaption(this, u"Label"_s + QString::number(20 + k), u"Stadium"_s, QRect(592, y, 116, 34));
-        stadiums_[k]->setProperty("role", u"stadium"_s);
+        styled(stadiums_[k], "stadium");
         stadiums_[k]->setWordWrap(true);
         connect(stadiums_[k], &ClickableLabel::clicked, this, [this, k] { OpenStadiumDetail(context_, stadiums_[k]->text()); });
         reports_[k] = pictureButton(this, u"Image"_s + QString::number(13 + k), resultlook::reportPicture(),
@@ -340,11 +340,7 @@ void GroupStageScreen::showNeeds(const GroupScores &scores)
 
 void GroupStageScreen::applyBoxes(LockChange change)
 {
-    boxState_ = applied(boxState_, change);
-    for (ScoreBox *box : boxes_)
-        box->setEnabled(boxState_.enabled);
-    unlockButton_->setVisible(boxState_.unlockShown);
-    unlockLabel_->setVisible(boxState_.unlockShown);
+    boxState_ = resultlook::showBoxes(boxState_, change, boxes_, unlockButton_, unlockLabel_);
 }
 
 void GroupStageScreen::scoreChanged()

@@ -114,7 +114,7 @@ void KnockoutScreen::buildControls()
                                            QRect(492, y, 96, 34), Qt::AlignCenter),
                                    "small"));
         auto *stadium = clickableCaption(this, u"st"_s + QString::number(m + 1), u"Stadium"_s, QRect(592, y, 116, 34));
-        stadium->setProperty("role", u"stadium"_s);
+        styled(stadium, "stadium");
         stadium->setWordWrap(true);
         connect(stadium, &ClickableLabel::clicked, this, [this, stadium] { OpenStadiumDetail(context_, stadium->text()); });
         stadiums_.push_back(stadium);
@@ -208,11 +208,7 @@ void KnockoutScreen::showKickOffs()
 
 void KnockoutScreen::applyBoxes(LockChange change)
 {
-    boxState_ = applied(boxState_, change);
-    for (ScoreBox *box : boxes_)
-        box->setEnabled(boxState_.enabled);
-    unlockButton_->setVisible(boxState_.unlockShown);
-    unlockLabel_->setVisible(boxState_.unlockShown);
+    boxState_ = resultlook::showBoxes(boxState_, change, boxes_, unlockButton_, unlockLabel_);
 }
 
 void KnockoutScreen::scoreChanged()

@@ -1,9 +1,11 @@
 #include "gui/results/resultlook.h"
 
+#include "core/info/teamcontent.h"
 #include "core/schedule/clsregionalsettings.h"
 #include "core/schedule/kickoffdisplay.h"
 #include "gui/shell/screencontext.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/scorebox.h"
 #include "gui/widgets/messages.h"
 
 #include <QDate>
@@ -140,7 +142,7 @@ QPixmap flag(const AppFolder &folder, const QString &team, QSize size)
 {
     if (team.isEmpty())
         return QPixmap();
-    const QPixmap picture(folder.existingPath(u"banderas\\"_s + team + u".gif"_s));
+    const QPixmap picture(folder.existingPath(flagName(team)));
     if (picture.isNull())
         return QPixmap();
     return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -209,6 +211,17 @@ QPixmap unlockPicture()
     p.drawEllipse(QRectF(7.5, 12.5, 3, 3));
     p.drawRect(QRectF(8.4, 14.5, 1.2, 3.5));
     return picture;
+}
+
+ScoreBoxes showBoxes(ScoreBoxes state, LockChange change, std::span<ScoreBox *const> boxes, QWidget *unlockButton,
+                     QWidget *unlockLabel)
+{
+    state = applied(state, change);
+    for (ScoreBox *box : boxes)
+        box->setEnabled(state.enabled);
+    unlockButton->setVisible(state.unlockShown);
+    unlockLabel->setVisible(state.unlockShown);
+    return state;
 }
 
 StageList::StageList(QWidget *parent) : QComboBox(parent) {}

@@ -2,6 +2,7 @@
 
 #include "core/content/appfolder.h"
 #include "core/tournament/kickofftext.h"
+#include "core/tournament/scoreboxes.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -15,6 +16,7 @@
 #include <QFrame>
 
 #include <functional>
+#include <span>
 
 class QLabel;
 class QPainter;
@@ -22,6 +24,7 @@ class QWidget;
 
 namespace trophalia {
 
+class ScoreBox;
 struct ScreenContext;
 
 // What the result screens share of their look: the background (the main menu's picture, so a skin
@@ -58,6 +61,11 @@ void showFlag(QLabel *label, const AppFolder &folder, const QString &team);
 QPixmap reportPicture();
 QPixmap launchPicture();
 QPixmap unlockPicture();
+
+// A screen's score boxes after `change`: the boxes enabled or not, the unlock button and its label
+// shown or not, as the state that comes back says.
+ScoreBoxes showBoxes(ScoreBoxes state, LockChange change, std::span<ScoreBox *const> boxes, QWidget *unlockButton,
+                     QWidget *unlockLabel);
 QPixmap closePicture();
 
 // The kick-off as the "Day/Hour" labels show it: local time through the hour difference, in the
@@ -86,7 +94,6 @@ class SaveProblems
 public:
     // Does nothing when `failures` is empty or the user was told already.
     void report(QWidget *parent, const QStringList &failures);
-    bool told() const { return told_; }
 
     // The message for `failures` (the steps core reports, such as "write data\groupa.res").
     static QString message(const QStringList &failures);

@@ -67,12 +67,12 @@ TodayMatchesScreen::TodayMatchesScreen(ScreenContext &context, QWidget *parent)
         labels.away = caption(this, names[slot][2], u"Today Matches"_s, QRect(226, y + 20, 170, 26),
                               Qt::AlignLeft | Qt::AlignVCenter);
         labels.hour = caption(this, names[slot][3], QString(), QRect(408, y + 20, 62, 26), Qt::AlignCenter);
-        labels.stage->setProperty("role", u"stage"_s);
-        labels.home->setProperty("role", u"team"_s);
-        labels.away->setProperty("role", u"team"_s);
-        labels.hour->setProperty("role", u"hour"_s);
+        styled(labels.stage, "stage");
+        styled(labels.home, "team");
+        styled(labels.away, "team");
+        styled(labels.hour, "hour");
         labels.versus = caption(this, u"", u"-"_s, QRect(198, y + 20, 28, 26), Qt::AlignCenter);
-        labels.versus->setProperty("role", u"team"_s);
+        styled(labels.versus, "team");
     }
 
     auto *badge = new QLabel(this);

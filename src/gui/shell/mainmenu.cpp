@@ -22,7 +22,6 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QRandomGenerator>
 #include <QTableView>
 #include <QTextCharFormat>
 #include <QToolButton>
@@ -67,12 +66,6 @@ void setLook(QWidget *widget, int pixelSize, bool bold, std::initializer_list<st
     for (const auto &[role, colour] : colours)
         palette.setColor(role, colour);
     widget->setPalette(palette);
-}
-
-double clockSeededRandom()
-{
-    static QRandomGenerator generator(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
-    return generator.generateDouble();
 }
 
 } // namespace

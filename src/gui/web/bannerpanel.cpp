@@ -7,8 +7,6 @@
 #include "gui/widgets/twips.h"
 
 #include <QBitmap>
-#include <QDateTime>
-#include <QRandomGenerator>
 
 #include <algorithm>
 
@@ -63,12 +61,6 @@ int BannerPanel::bannerNumberFor(double r)
 {
     const int n = std::clamp(static_cast<int>(r * 7), 0, 6);
     return n == 0 ? 1 : n;
-}
-
-double BannerPanel::clockSeededRandom()
-{
-    static QRandomGenerator generator(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
-    return generator.generateDouble();
 }
 
 QString BannerPanel::bannerAddress() const

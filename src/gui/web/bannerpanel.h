@@ -33,8 +33,6 @@ public:
     // The banner for the random number r: the integer part of r x 7, where 0 counts as 1, so
     // banner 1 comes twice as often as each of 2 to 6.
     static int bannerNumberFor(double r);
-    // A number from the panel's own random source, as an opening draws it.
-    static double clockSeededRandom();
 
     // The banner drawn at opening, kept as decimal text for the panel's lifetime.
     const QString &banner() const { return banner_; }

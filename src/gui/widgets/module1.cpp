@@ -2,7 +2,9 @@
 
 #include "core/web/websites.h"
 
+#include <QDateTime>
 #include <QDesktopServices>
+#include <QRandomGenerator>
 #include <QUrl>
 
 namespace trophalia {
@@ -20,6 +22,12 @@ void SetTopMost(QWidget *window, bool on)
     window->setGeometry(geometry);
     if (visible)
         window->show();
+}
+
+double clockSeededRandom()
+{
+    static QRandomGenerator generator(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
+    return generator.generateDouble();
 }
 
 QString webAddressFor(const QString &address)

@@ -5,6 +5,9 @@
 
 namespace trophalia {
 
+// The program's random numbers, from 0 up to 1: one generator seeded from the clock at its first
+// use (the songs and the banners draw from it).
+double clockSeededRandom();
 
 // Puts `window` into the always-on-top order when `on`, else back into the normal order. Only
 // the stacking order changes: the window keeps its position and size.
