@@ -1,6 +1,7 @@
 #include "core/tournament/matchlaunch.h"
 
 #include "core/tournament/finalstage.h"
+#include "core/tournament/fixturefile.h"
 
 namespace trophalia {
 
@@ -11,6 +12,29 @@ namespace {
 constexpr qsizetype kCutFromGamePath = 10;
 
 } // namespace
+
+namespace {
+
+Fixture placed(Fixture fixture, const FixtureSlot &slot)
+{
+    fixture.stadium = slot.stadium;
+    fixture.kickOff = slot.kickOff;
+    return fixture;
+}
+
+} // namespace
+
+Fixture launchFixture(const AppFolder &folder, QStringView groupLetter, std::size_t index, Fixture shown)
+{
+    const auto group = FixtureFile::readGroup(folder, groupLetter);
+    return group && index < group->matches.size() ? placed(std::move(shown), group->matches[index]) : shown;
+}
+
+Fixture launchFixture(const AppFolder &folder, KnockoutStage stage, std::size_t index, Fixture shown)
+{
+    const auto places = FixtureFile::readKnockout(folder, stage);
+    return places && index < places->size() ? placed(std::move(shown), (*places)[index]) : shown;
+}
 
 MatchLaunch matchLaunch(const Fixture &fixture, const QString &storedGamePath)
 {

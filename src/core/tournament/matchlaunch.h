@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/content/appfolder.h"
 #include "core/tournament/fixture.h"
+#include "core/tournament/knockoutstage.h"
 
 #include <QString>
 
@@ -19,6 +21,12 @@ struct MatchLaunch
 
     bool operator==(const MatchLaunch &) const = default;
 };
+
+// The fixture a launch hands on: `shown` (the teams as the screen shows them) with the stadium
+// and the stored kick-off of match `index` (from 0) of the group's or the round's fixture file
+// as it is now; as shown when the file cannot be read.
+Fixture launchFixture(const AppFolder &folder, QStringView groupLetter, std::size_t index, Fixture shown);
+Fixture launchFixture(const AppFolder &folder, KnockoutStage stage, std::size_t index, Fixture shown);
 
 // The launch of `fixture` with the stored game folder (Options/WCpath).
 MatchLaunch matchLaunch(const Fixture &fixture, const QString &storedGamePath);

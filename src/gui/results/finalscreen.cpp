@@ -2,7 +2,6 @@
 
 #include "core/info/teamcontent.h"
 #include "core/settings/settingnames.h"
-#include "core/tournament/fixturefile.h"
 #include "core/tournament/matchlaunch.h"
 #include "gui/info/openers.h"
 #include "gui/player/movieplayer.h"
@@ -138,13 +137,8 @@ void FinalScreen::scoreChanged()
 
 void FinalScreen::launch()
 {
-    Fixture fixture{names_[0]->text(), names_[1]->text(), slot_.stadium, slot_.kickOff};
-    // The stadium and the stored kick-off come from fina.txt as it is now.
-    if (const auto places = FixtureFile::readKnockout(context_.folder, KnockoutStage::Final); places && !places->empty()) {
-        fixture.stadium = places->front().stadium;
-        fixture.kickOff = places->front().kickOff;
-    }
-    OpenMatchLauncher(context_, fixture);
+    const Fixture shown{names_[0]->text(), names_[1]->text(), slot_.stadium, slot_.kickOff};
+    OpenMatchLauncher(context_, launchFixture(context_.folder, KnockoutStage::Final, 0, shown));
 }
 
 } // namespace trophalia

@@ -1,7 +1,6 @@
 #include "gui/results/groupstagescreen.h"
 
 #include "core/settings/settingnames.h"
-#include "core/tournament/fixturefile.h"
 #include "core/tournament/matchlaunch.h"
 #include "core/tournament/scenarios.h"
 #include "gui/info/openers.h"
@@ -402,15 +401,10 @@ void GroupStageScreen::openReport(int fixture)
 
 void GroupStageScreen::launch(int fixture)
 {
-    // The stadium and the stored kick-off come from the group file as it is now.
-    Fixture match = fixtures_.fixture(fixture + 1);
-    if (const auto group = FixtureFile::readGroup(context_.folder, letter_)) {
-        match.stadium = group->matches[static_cast<std::size_t>(fixture)].stadium;
-        match.kickOff = group->matches[static_cast<std::size_t>(fixture)].kickOff;
-    }
-    match.home = names_[static_cast<std::size_t>(2 * fixture)]->text();
-    match.away = names_[static_cast<std::size_t>(2 * fixture + 1)]->text();
-    OpenMatchLauncher(context_, match);
+    Fixture shown = fixtures_.fixture(fixture + 1);
+    shown.home = names_[static_cast<std::size_t>(2 * fixture)]->text();
+    shown.away = names_[static_cast<std::size_t>(2 * fixture + 1)]->text();
+    OpenMatchLauncher(context_, launchFixture(context_.folder, letter_, static_cast<std::size_t>(fixture), shown));
 }
 
 } // namespace trophalia

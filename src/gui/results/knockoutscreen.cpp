@@ -1,6 +1,5 @@
 #include "gui/results/knockoutscreen.h"
 
-#include "core/tournament/fixturefile.h"
 #include "core/tournament/matchlaunch.h"
 #include "gui/info/openers.h"
 #include "gui/results/groupstagescreen.h"
@@ -265,15 +264,8 @@ void KnockoutScreen::closeWithKept()
 
 void KnockoutScreen::launch(int m)
 {
-    Fixture fixture{team(2 * m), team(2 * m + 1), QString(), KickOffText()};
-    // The stadium and the stored kick-off come from the fixture file as it is now.
-    if (const auto places = FixtureFile::readKnockout(context_.folder, design_.stage)) {
-        if (at(m) < places->size()) {
-            fixture.stadium = (*places)[at(m)].stadium;
-            fixture.kickOff = (*places)[at(m)].kickOff;
-        }
-    }
-    OpenMatchLauncher(context_, fixture);
+    const Fixture shown{team(2 * m), team(2 * m + 1), QString(), KickOffText()};
+    OpenMatchLauncher(context_, launchFixture(context_.folder, design_.stage, at(m), shown));
 }
 
 } // namespace trophalia
