@@ -356,7 +356,7 @@ TEST_F(InstallTest, EveryCommandAnswersVersionAndHelpWithoutADisplay)
 TEST_F(InstallTest, TheWebBrowsersEngineModuleIsWhereTheInstalledProgramLooksForIt)
 {
     // The program loads it from this folder, relative to itself, when the web browser first opens.
-    const QString module = prefix() + u"/bin/"_s + QStringLiteral(TROPHALIA_WEBENGINE_FROM_BIN) + u'/'
+    const QString module = prefix() + u"/bin/"_s + QStringLiteral(TROPHALIA_MODULES_FROM_BIN) + u'/'
         + QStringLiteral(TROPHALIA_WEBENGINE_MODULE);
     EXPECT_TRUE(QFileInfo(module).isFile()) << module.toStdString();
     EXPECT_TRUE(QDir::cleanPath(module).startsWith(prefix() + u"/lib"_s)) << module.toStdString();

@@ -1,9 +1,6 @@
 #include "gui/player/audiooutput.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
+#include "gui/widgets/programmodule.h"
 
 namespace trophalia {
 
@@ -17,10 +14,7 @@ AudioModule &AudioModule::program()
 
 QStringList AudioModule::programCandidates()
 {
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    const QString name = QStringLiteral(TROPHALIA_AUDIO_MODULE);
-    return {programDir.filePath(name),
-            QDir::cleanPath(programDir.filePath(QStringLiteral(TROPHALIA_AUDIO_MODULE_DIR) + u'/' + name))};
+    return programModuleCandidates(QStringLiteral(TROPHALIA_AUDIO_MODULE));
 }
 
 std::unique_ptr<AudioOutput> AudioModule::open(int sampleRate, int bufferBytes, QString *error)
@@ -28,23 +22,7 @@ std::unique_ptr<AudioOutput> AudioModule::open(int sampleRate, int bufferBytes, 
     if (!tried_) {
         tried_ = true;
         QStringList tried;
-        for (const QString &path : candidates_) {
-            if (!QFileInfo::exists(path)) {
-                tried << path + u": not found"_s;
-                continue;
-            }
-            // Never unloaded: outputs made by the module run its code until they are deleted.
-            QLibrary library(path);
-            if (!library.load()) {
-                tried << library.errorString();
-                continue;
-            }
-            entry_ = reinterpret_cast<Entry>(library.resolve(kEntryName));
-            if (entry_ != nullptr)
-                break;
-            tried << path + u": it has no "_s + QLatin1StringView(kEntryName);
-            library.unload();
-        }
+        entry_ = reinterpret_cast<Entry>(moduleEntry(candidates_, kEntryName, tried));
         if (entry_ == nullptr)
             failure_ = u"the audio module could not be loaded ("_s + tried.join(u"; "_s) + u')';
     }

@@ -1,9 +1,7 @@
 #include "gui/web/webengineloader.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
+#include "gui/widgets/programmodule.h"
+
 #include <QLoggingCategory>
 #include <QWidget>
 
@@ -22,9 +20,7 @@ using CreateView = QWidget *(*)(QWidget *);
 // The module sits beside the program in the build tree and in the library folder once installed.
 QStringList candidates()
 {
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    const QString name = QStringLiteral(TROPHALIA_WEBENGINE_MODULE);
-    return {programDir.filePath(name), programDir.filePath(QStringLiteral(TROPHALIA_INSTALLED_MODULE_DIR) + u'/' + name)};
+    return programModuleCandidates(QStringLiteral(TROPHALIA_WEBENGINE_MODULE));
 }
 
 // Loaded after the application started, the engine finds no shared graphics context (that would
@@ -85,19 +81,9 @@ QWidget *createWebEngineView(QWidget *parent, QString *error)
     if (create == nullptr && failure.isEmpty()) {
         previousFilter = QLoggingCategory::installFilter(engineCategoryFilter);
         QStringList tried;
-        for (const QString &path : candidates()) {
-            if (!QFileInfo::exists(path)) {
-                tried << path + u": not found"_s;
-                continue;
-            }
-            QLibrary module(path);
-            previousHandler = qInstallMessageHandler(engineStartHandler);
-            create = reinterpret_cast<CreateView>(module.resolve("trophalia_createWebView"));
-            qInstallMessageHandler(previousHandler);
-            if (create != nullptr)
-                break;
-            tried << module.errorString();
-        }
+        previousHandler = qInstallMessageHandler(engineStartHandler);
+        create = reinterpret_cast<CreateView>(moduleEntry(candidates(), "trophalia_createWebView", tried));
+        qInstallMessageHandler(previousHandler);
         if (create == nullptr)
             failure = u"its module could not be loaded ("_s + tried.join(u"; "_s) + u')';
     }
