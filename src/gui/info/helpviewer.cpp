@@ -1,12 +1,12 @@
 #include "gui/info/helpviewer.h"
 
 #include "core/info/helptext.h"
+#include "gui/info/browserkit.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/screencontext.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/picturebutton.h"
 
-#include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -27,21 +27,11 @@ HelpViewer::HelpViewer(ScreenContext &context, QWidget *parent) : ShapedWindow(p
 {
     setObjectName(u"Form26"_s);
     setWindowIcon(QIcon(u":/shell/icon.png"_s));
-    const QPixmap outline = MainMenu::builtInPicture();
-    setFixedSize(outline.size());
-    setOutlinePicture(outline);
-    setBackgroundPicture(context_.menu ? context_.menu->backgroundPicture() : outline);
+    dressShapedWindow(this, shape_, context_, menuBackground(context_), MainMenu::builtInPicture(), kRegionFile);
     setStyleSheet(u"QLabel#Label1 { color: #e8be54; font-size: 20px; font-weight: bold; }"
-                  "QPlainTextEdit { background: #f4f1e6; color: #1b2a1b; border: none; font-size: 13px; }"
-                  "QFrame#Shape1 { border: 1px solid rgba(232, 190, 84, 160); border-radius: 6px; }"_s);
+                  "QPlainTextEdit { background: #f4f1e6; color: #1b2a1b; border: none; font-size: 13px; }"_s);
 
-    const bool haveFile = context_.folder.find(kRegionFile).has_value();
-    (void)shape_.ShapeMe(this, 0, haveFile, context_.folder.path(kRegionFile));
-
-    auto *shape1 = new QFrame(this);
-    shape1->setObjectName(u"Shape1"_s);
-    shape1->setGeometry(16, 78, 468, 206);
-    shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    roundedShape(this, u"Shape1", QRect(16, 78, 468, 206), QColor(232, 190, 84, 160), 6);
     heading_ = caption(this, u"Label1", QString(), QRect(24, 16, 296, 44), Qt::AlignLeft | Qt::AlignVCenter);
     textBox_ = new QPlainTextEdit(this);
     textBox_->setObjectName(u"Text1"_s);

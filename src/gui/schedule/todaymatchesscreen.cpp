@@ -1,6 +1,7 @@
 #include "gui/schedule/todaymatchesscreen.h"
 
 #include "core/schedule/kickoffdisplay.h"
+#include "gui/info/browserkit.h"
 #include "gui/player/movieplayer.h"
 #include "gui/schedule/daylisting.h"
 #include "gui/shell/mainmenu.h"
@@ -8,7 +9,6 @@
 #include "gui/widgets/controls.h"
 #include "gui/widgets/picturebutton.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QStyle>
 
@@ -108,10 +108,7 @@ void TodayMatchesScreen::showEvent(QShowEvent *event)
 void TodayMatchesScreen::load()
 {
     // The menu's picture, and the menu's outline.
-    if (context_.menu != nullptr && !context_.menu->backgroundPicture().isNull())
-        setBackgroundPicture(context_.menu->backgroundPicture());
-    else
-        setBackgroundPicture(MainMenu::builtInPicture());
+    setBackgroundPicture(menuBackground(context_));
     const AppFolder &folder = context_.folder;
     (void)shape_.ShapeMe(this, 0, folder.find(kRegionFile).has_value(), folder.path(kRegionFile));
 
