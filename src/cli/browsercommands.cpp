@@ -66,10 +66,7 @@ int Cli::report()
     const bool final = word == u"final";
     if (!checkWords(final ? 1 : 2, 2) || !stages.contains(word) || !checkOptions(true, false, false))
         return usage(u"usage: report a|b|semi N [--json], report final [1] [--json]"_s);
-    const Stage stage = word == u"a" ? Stage::GroupA
-        : word == u"b"              ? Stage::GroupB
-        : word == u"semi"           ? Stage::Semifinals
-                                    : Stage::Final;
+    const Stage stage = stageOfWord(word).value_or(Stage::Final);
     bool isNumber = false;
     const int number = args_.words.size() > 2 ? args_.words[2].toInt(&isNumber) : 1;
     if (args_.words.size() > 2 && !isNumber)

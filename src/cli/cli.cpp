@@ -16,14 +16,23 @@ namespace trophalia::cli {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
 bool isGroupLetter(const QString &word)
 {
     return word == u"a" || word == u"b";
 }
 
-} // namespace
+std::optional<Stage> stageOfWord(const QString &word)
+{
+    if (word == u"a")
+        return Stage::GroupA;
+    if (word == u"b")
+        return Stage::GroupB;
+    if (word == u"semi")
+        return Stage::Semifinals;
+    if (word == u"final")
+        return Stage::Final;
+    return std::nullopt;
+}
 
 Cli::Cli(QTextStream &out, QTextStream &err) : out_(out), err_(err) {}
 
@@ -94,6 +103,16 @@ std::optional<Cli::Opened> Cli::openScratch()
     opened.tournament = std::make_unique<Tournament>(opened.scratch->folder(), opened.scratch->store());
     opened.tournament->openGroupStage();
     return opened;
+}
+
+std::optional<std::vector<RosterRecord>> Cli::roster()
+{
+    const auto bytes = folder_->readFile(RosterFile::builtName());
+    if (!bytes) {
+        refuse(u"cannot read "_s + RosterFile::builtName());
+        return std::nullopt;
+    }
+    return RosterFile::parse(*bytes);
 }
 
 std::optional<Cli::Shown> Cli::showMatches(Stage stage, std::size_t needed)
@@ -296,10 +315,7 @@ int Cli::fixtures()
     const QString word = args_.words[1];
     if (word == u"quarter")
         return quarterFixtures();
-    const Stage stage = word == u"a" ? Stage::GroupA
-        : word == u"b"              ? Stage::GroupB
-        : word == u"semi"           ? Stage::Semifinals
-                                    : Stage::Final;
+    const Stage stage = stageOfWord(word).value_or(Stage::Final);
     if (stage == Stage::GroupA || stage == Stage::GroupB) {
         if (!FixtureFile::readGroup(*folder_, word))
             return refuse(u"cannot read "_s + DataFile::builtName(FixtureFile::groupFileName(word)));
@@ -405,6 +421,14 @@ QList<std::pair<QString, QString>> Cli::stageKeys() const
     return keys;
 }
 
+QJsonObject Cli::stageKeysJson() const
+{
+    QJsonObject keys;
+    for (const auto &[name, value] : stageKeys())
+        keys.insert(name, value);
+    return keys;
+}
+
 int Cli::status()
 {
     if (!checkWords(0, 0) || !checkOptions(true, false, false))
@@ -414,19 +438,17 @@ int Cli::status()
     const qint64 semiCount = tournament.semifinalCount();
     const QString groupStage = StageState::isLocked(count) ? u"locked"_s : u"open"_s;
 
-    const auto keys = stageKeys();
-
     if (args_.json) {
-        QJsonObject keyObject;
-        for (const auto &[name, value] : keys)
-            keyObject.insert(name, value);
-        printJson({{u"count"_s, count}, {u"groupStage"_s, groupStage}, {u"semiCount"_s, semiCount}, {u"keys"_s, keyObject}});
+        printJson({{u"count"_s, count},
+                   {u"groupStage"_s, groupStage},
+                   {u"semiCount"_s, semiCount},
+                   {u"keys"_s, stageKeysJson()}});
         return Done;
     }
     QList<QStringList> lines = {{u"count"_s, QString::number(count)},
                                 {u"group stage"_s, groupStage},
                                 {u"semi count"_s, QString::number(semiCount)}};
-    for (const auto &[name, value] : keys)
+    for (const auto &[name, value] : stageKeys())
         lines << QStringList{name, value};
     out_ << columns(lines);
     out_.flush();

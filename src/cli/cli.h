@@ -2,6 +2,7 @@
 
 #include "cli/cliarguments.h"
 #include "core/content/appfolder.h"
+#include "core/info/rosterfile.h"
 #include "core/schedule/hourdifference.h"
 #include "core/settings/settingsstore.h"
 #include "core/tournament/kickofftext.h"
@@ -17,6 +18,20 @@
 #include <variant>
 
 namespace trophalia::cli {
+
+// The stage words of the commands: "a" and "b" (the groups), "semi", "final".
+bool isGroupLetter(const QString &word);
+std::optional<Stage> stageOfWord(const QString &word);
+
+// A list of names kept as string views (the tables of core), as a string list.
+template <typename Names>
+QStringList toStringList(const Names &names)
+{
+    QStringList list;
+    for (QStringView name : names)
+        list << name.toString();
+    return list;
+}
 
 // trophalia-cli: follow and record the tournament from a terminal, on the same content folder and
 // settings as the desktop program and through the same tournament flow, so a result recorded here
@@ -80,9 +95,13 @@ private:
     int finish(const QStringList &failures);
     bool checkWords(qsizetype min, qsizetype max);
     bool checkOptions(bool json, bool unlock, bool yes);
+    // Whether the player database's options (--team, --search, --name) were given.
+    bool playerOptionsGiven() const { return args_.team || args_.search || args_.name; }
     void printJson(const QJsonObject &object);
     // Every stage key that is set, as "section/key" and its value, in the order of StageKeys::all().
     QList<std::pair<QString, QString>> stageKeys() const;
+    // The same as one JSON object, "section/key": value.
+    QJsonObject stageKeysJson() const;
     QString localKickOff(const KickOffText &kickOff) const;
     // The data file that the tournament cannot do without and that is missing, or empty.
     QString missingGroupFile() const;
@@ -124,6 +143,8 @@ private:
     // Group `letter` as the group stage screen shows it, on a scratch copy. Nothing, the refusal
     // printed, when its fixture file cannot be read or the copy cannot be made.
     std::optional<LoadedGroup> showGroup(const QString &letter);
+    // The records of data\rosters.txt; nothing, the refusal printed, when it cannot be read.
+    std::optional<std::vector<RosterRecord>> roster();
     // The matches of `stage` as its screen shows them, on a scratch copy on which the group stage
     // screen opened and, for the semifinals and the final, "Final Stage" and the semifinals
     // screen's load (which also reloads the final). Nothing, the refusal printed, when the copy

@@ -37,17 +37,14 @@ std::optional<QString> listed(const QStringList &names, const QString &word)
 
 QStringList teamsScreenTeams()
 {
-    QStringList names;
-    for (QStringView team : kTeamsScreenTeams)
-        names << team.toString();
-    return names;
+    return toStringList(kTeamsScreenTeams);
 }
 
 } // namespace
 
 int Cli::team()
 {
-    if (!checkWords(0, 1) || !checkOptions(true, false, false) || args_.team || args_.search || args_.name)
+    if (!checkWords(0, 1) || !checkOptions(true, false, false) || playerOptionsGiven())
         return usage(u"usage: team [NAME] [--json]"_s);
     const QStringList teams = teamsScreenTeams();
     if (args_.words.size() == 1) {
@@ -69,11 +66,9 @@ int Cli::team()
     const QString photo = coachPhotoName(title);
     const bool photoFound = folder_->find(photo).has_value();
     QStringList roster;
-    if (const auto bytes = folder_->readFile(RosterFile::builtName())) {
-        const std::vector<RosterRecord> records = RosterFile::parse(*bytes);
-        for (int row : playersOfTeamCode(records, title))
-            roster << RosterEntryText(records[static_cast<std::size_t>(row)]);
-    }
+    const std::vector<RosterRecord> records = RosterFile::read(*folder_);
+    for (int row : playersOfTeamCode(records, title))
+        roster << RosterEntryText(records[static_cast<std::size_t>(row)]);
 
     if (args_.json) {
         printJson({{u"team"_s, *name},
@@ -99,7 +94,7 @@ int Cli::team()
 
 int Cli::referees()
 {
-    if (!checkWords(0, 1) || !checkOptions(true, false, false) || args_.team || args_.search || args_.name)
+    if (!checkWords(0, 1) || !checkOptions(true, false, false) || playerOptionsGiven())
         return usage(u"usage: referees [NAME] [--json]"_s);
     const QStringList names = RefereePage::names(*folder_);
     if (args_.words.size() == 1) {
@@ -129,7 +124,7 @@ int Cli::referees()
 
 int Cli::history()
 {
-    if (!checkWords(0, 1) || !checkOptions(true, false, false) || args_.team || args_.search || args_.name)
+    if (!checkWords(0, 1) || !checkOptions(true, false, false) || playerOptionsGiven())
         return usage(u"usage: history [SUBJECT] [--json]"_s);
     const QStringList subjects = HistoryPage::subjects(*folder_);
     if (args_.words.size() == 1) {
@@ -170,7 +165,7 @@ int Cli::history()
 
 int Cli::ball()
 {
-    if (!checkWords(0, 0) || !checkOptions(true, false, false) || args_.team || args_.search || args_.name)
+    if (!checkWords(0, 0) || !checkOptions(true, false, false) || playerOptionsGiven())
         return usage(u"usage: ball [--json]"_s);
     if (args_.json) {
         QJsonArray subjects;
@@ -198,7 +193,7 @@ int Cli::ball()
 
 int Cli::helptext()
 {
-    if (!checkWords(0, 1) || !checkOptions(true, false, false) || args_.team || args_.search || args_.name)
+    if (!checkWords(0, 1) || !checkOptions(true, false, false) || playerOptionsGiven())
         return usage(u"usage: helptext [TOPIC] [--json]"_s);
     if (args_.words.size() == 1) {
         if (args_.json) {

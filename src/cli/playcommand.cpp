@@ -39,10 +39,7 @@ int Cli::play()
         u"usage: play a|b N, play semi N or play final [1], with --side home|away, --home-kit home|away, "
         "--away-kit home|away, --dry-run, --json"_s;
     const QString word = args_.words.value(1);
-    const Stage stage = word == u"a" ? Stage::GroupA
-        : word == u"b"              ? Stage::GroupB
-        : word == u"semi"           ? Stage::Semifinals
-                                    : Stage::Final;
+    const Stage stage = stageOfWord(word).value_or(Stage::Final);
     const int matchCount = stage == Stage::Semifinals ? 2 : stage == Stage::Final ? 1 : 6;
     bool numberOk = true;
     const int number = args_.words.size() > 2 ? args_.words[2].toInt(&numberOk) : (stage == Stage::Final ? 1 : 0);

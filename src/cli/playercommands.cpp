@@ -20,10 +20,7 @@ namespace {
 
 QStringList teamFilterNames()
 {
-    QStringList names;
-    for (QStringView team : kDatabaseTeamFilter)
-        names << team.toString();
-    return names;
+    return toStringList(kDatabaseTeamFilter);
 }
 
 QJsonObject recordObject(const RosterRecord &record, const QString &photo)
@@ -57,10 +54,10 @@ int Cli::players()
     if (args_.team && !teamFilterNames().contains(*args_.team)) {
         return usage(u"no team filter "_s + *args_.team + u"; one of: "_s + teamFilterNames().join(u", "_s));
     }
-    const auto bytes = folder_->readFile(RosterFile::builtName());
-    if (!bytes)
-        return refuse(u"cannot read "_s + RosterFile::builtName());
-    const auto roster = RosterData::from(RosterFile::parse(*bytes));
+    auto records = roster();
+    if (!records)
+        return Refused;
+    const auto roster = RosterData::from(std::move(*records));
 
     // The team filter and the search, each as on the screen; given both, a player must pass both.
     std::vector<int> rows;
@@ -109,10 +106,10 @@ int Cli::player()
     const bool byName = checkWords(0, 0) && args_.name && !args_.team;
     if ((!byEntry && !byName) || args_.search || !checkOptions(true, false, false))
         return usage(u"usage: player NUMBER.NAME --team NAME [--json] | player --name NAME [--json]"_s);
-    const auto bytes = folder_->readFile(RosterFile::builtName());
-    if (!bytes)
-        return refuse(u"cannot read "_s + RosterFile::builtName());
-    const std::vector<RosterRecord> records = RosterFile::parse(*bytes);
+    const auto read = roster();
+    if (!read)
+        return Refused;
+    const std::vector<RosterRecord> &records = *read;
 
     const RosterRecord *record = nullptr;
     QStringList teamEntries;
@@ -161,12 +158,12 @@ int Cli::player()
 
 int Cli::scorers()
 {
-    if (!checkWords(0, 0) || !checkOptions(true, false, false) || args_.team || args_.search || args_.name)
+    if (!checkWords(0, 0) || !checkOptions(true, false, false) || playerOptionsGiven())
         return usage(u"usage: scorers [--json]"_s);
-    const auto bytes = folder_->readFile(RosterFile::builtName());
-    if (!bytes)
-        return refuse(u"cannot read "_s + RosterFile::builtName());
-    const std::vector<ScorerEntry> ranking = scorersRanking(RosterFile::parse(*bytes));
+    const auto records = roster();
+    if (!records)
+        return Refused;
+    const std::vector<ScorerEntry> ranking = scorersRanking(*records);
 
     // The list as the screen shows it: the padded entry alone when nobody has scored.
     QStringList entries;

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 int Cli::scenarios()
 {
-    if (!checkWords(1, 1) || (args_.words[1] != u"a" && args_.words[1] != u"b") || !checkOptions(true, false, false))
+    if (!checkWords(1, 1) || !isGroupLetter(args_.words[1]) || !checkOptions(true, false, false))
         return usage(u"usage: scenarios a|b [--json]"_s);
     const QString letter = args_.words[1];
     const auto shown = showGroup(letter);

@@ -1,5 +1,6 @@
 // trophalia-cli score: a result typed into a result screen's boxes, through the screens' own flow.
 #include "cli/cli.h"
+#include "cli/screenflow.h"
 
 #include "core/tournament/datafile.h"
 #include "core/tournament/fixturefile.h"
@@ -137,8 +138,8 @@ QString resultLine(const QString &heading, const QString &home, const QString &a
 // "Semifinals: locked (4 of 4 values)".
 QString stageLine(const QString &title, const Typist &typist, qint64 count, qint64 values)
 {
-    return title + u": "_s + (typist.state.enabled ? u"open"_s : u"locked"_s) + u" ("_s + QString::number(count)
-        + u" of "_s + QString::number(values) + u" values)"_s;
+    return title + u": "_s + (typist.state.enabled ? u"open"_s : u"locked"_s) + u" ("_s + ofValues(count, values)
+        + u")"_s;
 }
 
 QString groupLockRefusal(const Tournament &tournament, const Typed &typed)
@@ -185,16 +186,6 @@ ScoreOutcome scoreGroup(Tournament &tournament, const ScoreRequest &request)
     outcome.report << stageLine(u"Group stage"_s, typist, tournament.stageState().completionCount(),
                                 StageState::kGroupValues);
     return outcome;
-}
-
-// "Final Stage" from the group stage screen, which opens the semifinals screen (and the final).
-SemifinalView openSemifinals(Tournament &tournament, QStringList &failures)
-{
-    failures << tournament.openGroupStage().evaluation.failures;
-    failures << tournament.openFinalStage().failures;
-    SemifinalView view = tournament.openSemifinals();
-    failures << view.failures;
-    return view;
 }
 
 // What tells one knockout stage's screen from another to the score command: its steps in the
@@ -301,15 +292,9 @@ ScoreOutcome scoreFinal(Tournament &tournament, const ScoreRequest &request)
 ScoreOutcome scoreQuarterfinal(Tournament &tournament, const ScoreRequest &request)
 {
     ScoreOutcome outcome;
-    outcome.failures << tournament.openGroupStage().evaluation.failures;
-    const QuarterfinalView view = tournament.openQuarterfinals();
-    outcome.failures << view.failures;
-    // Shown, the quarter-finals screen opens the semifinals beside it.
-    outcome.failures << tournament.openSemifinals().failures;
+    const QuarterfinalView view = openQuarterfinals(tournament, outcome.failures);
     if (!view.boxes.enabled && !view.boxes.unlockShown) {
-        outcome.refusal = u"the quarter-finals are closed: the three groups are not complete ("_s
-            + QString::number(view.cuenta) + u" of "_s + QString::number(QuarterfinalStage::kThreeGroupValues)
-            + u" values)"_s;
+        outcome.refusal = quarterfinalsClosed(view.cuenta);
         return outcome;
     }
     const KnockoutScreen<8> screen{&Tournament::changeQuarterfinalScores,

@@ -16,8 +16,6 @@ namespace {
 constexpr WebSite kSites[] = {WebSite::Zindaro,       WebSite::DownloadZone, WebSite::Sister, WebSite::FirstSubSite,
                               WebSite::SecondSubSite, WebSite::Forums,       WebSite::Organiser};
 
-constexpr int kBanners = 6;
-
 QJsonArray presetsJson(const std::vector<WebPreset> &presets)
 {
     QJsonArray list;
@@ -46,12 +44,10 @@ QString presetsText(const std::vector<WebPreset> &presets)
 
 int Cli::sites()
 {
-    if (!checkWords(0, 0) || !checkOptions(true, false, false) || args_.team || args_.search || args_.name)
+    if (!checkWords(0, 0) || !checkOptions(true, false, false) || playerOptionsGiven())
         return usage(u"usage: sites [--json]"_s);
     const WebSites sites(store_);
     const QString section(WebSites::kSection);
-    // A stored value is used as written; an empty one counts as absent.
-    auto fromSettings = [&](WebSite site) { return !store_.get(section, WebSites::settingsKey(site)).isEmpty(); };
     // The browser's first page: the main menu hands it the main site's address.
     const QString opensOn = sites.address(WebSite::Zindaro);
 
@@ -62,10 +58,10 @@ int Cli::sites()
                                     {u"name"_s, sites.name(site)},
                                     {u"address"_s, sites.address(site)},
                                     {u"builtInAddress"_s, WebSites::builtInAddress(site)},
-                                    {u"fromSettings"_s, fromSettings(site)}});
+                                    {u"fromSettings"_s, sites.overridden(site)}});
         }
         QJsonArray banners;
-        for (int number = 1; number <= kBanners; ++number) {
+        for (int number = 1; number <= WebSites::kBanners; ++number) {
             const WebSite site = WebSites::bannerSite(number);
             banners.append(QJsonObject{{u"number"_s, number},
                                        {u"picture"_s, u"Picture"_s + QString::number(number + 1)},
@@ -86,7 +82,7 @@ int Cli::sites()
     QList<QStringList> lines = {{u"Key"_s, u"Name"_s, u"Address"_s, u"From"_s}};
     for (WebSite site : kSites) {
         lines << QStringList{WebSites::settingsKey(site), sites.name(site), sites.address(site),
-                             fromSettings(site) ? u"settings ["_s + section + u"]"_s : u"built-in"_s};
+                             sites.overridden(site) ? u"settings ["_s + section + u"]"_s : u"built-in"_s};
     }
     out_ << columns(lines) << "\n"
          << "Web browser (TROPHALIA CENTER) opens on: " << opensOn << "\n"
@@ -95,7 +91,7 @@ int Cli::sites()
          << presetsText(sites.organiserPresets()) << "\n"
          << "Banners (banner 1 shows in 2 of 7 openings, each other in 1 of 7):\n";
     QList<QStringList> banners;
-    for (int number = 1; number <= kBanners; ++number) {
+    for (int number = 1; number <= WebSites::kBanners; ++number) {
         const WebSite site = WebSites::bannerSite(number);
         banners << QStringList{u"  "_s + QString::number(number), WebSites::settingsKey(site),
                                u"opens "_s + WebSites::openedAddress(sites.address(site))};

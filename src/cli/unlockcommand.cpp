@@ -1,6 +1,7 @@
 // trophalia-cli unlock: a result screen's unlock button pressed on its own, through the screens'
 // own flow.
 #include "cli/cli.h"
+#include "cli/screenflow.h"
 
 #include <QJsonArray>
 
@@ -20,12 +21,6 @@ struct UnlockOutcome
     qint64 values = 0;   // how many lock the stage
     QString effect;      // what the unlock cleared, for people
 };
-
-// "24 of 24 values"
-QString ofValues(qint64 count, qint64 values)
-{
-    return QString::number(count) + u" of "_s + QString::number(values) + u" values"_s;
-}
 
 // The group stage screen opened, and its unlock button, once confirmed.
 UnlockOutcome unlockGroup(Tournament &tournament)
@@ -53,10 +48,7 @@ UnlockOutcome unlockSemifinals(Tournament &tournament)
     UnlockOutcome outcome;
     outcome.title = u"Semifinals"_s;
     outcome.values = SemifinalStage::kValues;
-    outcome.failures << tournament.openGroupStage().evaluation.failures;
-    outcome.failures << tournament.openFinalStage().failures;
-    const SemifinalView view = tournament.openSemifinals();
-    outcome.failures << view.failures;
+    const SemifinalView view = openSemifinals(tournament, outcome.failures);
     outcome.count = tournament.semifinalCount();
     if (!view.boxes.unlockShown) {
         outcome.refusal = view.boxes.enabled
@@ -80,17 +72,13 @@ UnlockOutcome unlockQuarterfinals(Tournament &tournament)
     UnlockOutcome outcome;
     outcome.title = u"Quarter-finals"_s;
     outcome.values = QuarterfinalStage::kValues;
-    outcome.failures << tournament.openGroupStage().evaluation.failures;
-    const QuarterfinalView view = tournament.openQuarterfinals();
-    outcome.failures << view.failures;
-    outcome.failures << tournament.openSemifinals().failures;
+    const QuarterfinalView view = openQuarterfinals(tournament, outcome.failures);
     outcome.count = tournament.quarterfinalCount();
     if (!view.boxes.unlockShown) {
         outcome.refusal = view.boxes.enabled
             ? u"the quarter-finals are not locked ("_s + ofValues(outcome.count, outcome.values)
                 + u" entered): nothing to unlock"_s
-            : u"the quarter-finals are closed: the three groups are not complete ("_s
-                + ofValues(view.cuenta, QuarterfinalStage::kThreeGroupValues) + u"), nothing to unlock"_s;
+            : quarterfinalsClosed(view.cuenta) + u", nothing to unlock"_s;
         return outcome;
     }
     outcome.failures << tournament.unlockQuarterfinals().failures;
@@ -114,8 +102,8 @@ UnlockOutcome unlockOn(Tournament &tournament, const QString &stage)
 int Cli::unlock()
 {
     static const QStringList stages = {u"group"_s, u"semi"_s, u"quarter"_s};
-    if (!checkWords(1, 1) || !stages.contains(args_.words[1]) || !checkOptions(true, false, false) || args_.team
-        || args_.search || args_.name) {
+    if (!checkWords(1, 1) || !stages.contains(args_.words[1]) || !checkOptions(true, false, false)
+        || playerOptionsGiven()) {
         return usage(u"usage: unlock group|semi|quarter [--json]"_s);
     }
     const QString stage = args_.words[1];
@@ -129,15 +117,12 @@ int Cli::unlock()
     const UnlockOutcome &outcome = std::get<UnlockOutcome>(done);
 
     if (args_.json) {
-        QJsonObject keys;
-        for (const auto &[name, value] : stageKeys())
-            keys.insert(name, value);
         printJson({{u"stage"_s, stage},
                    {u"unlocked"_s, true},
                    {u"count"_s, outcome.count},
                    {u"values"_s, outcome.values},
                    {u"failures"_s, QJsonArray::fromStringList(outcome.failures)},
-                   {u"keys"_s, keys}});
+                   {u"keys"_s, stageKeysJson()}});
     } else {
         out_ << outcome.title << " unlocked (" << ofValues(outcome.count, outcome.values) << "): " << outcome.effect
              << ".\n";

@@ -2,6 +2,8 @@
 
 #include "core/movie/moviedata.h"
 #include "core/movie/sound/moviesound.h"
+#include "core/movie/swfreader.h"
+#include "core/movie/video/videodecoder.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -31,6 +33,23 @@ QString formatText(const QJsonObject &f)
         .arg(f[u"rate"_s].toDouble())
         .arg(f[u"channels"_s].toInt() == 2 ? u"stereo"_s : u"mono"_s)
         .arg(f[u"bits"_s].toInt());
+}
+
+QString codecName(int codec)
+{
+    switch (static_cast<video::VideoCodec>(codec)) {
+    case video::VideoCodec::SorensonH263:
+        return u"h263"_s;
+    case video::VideoCodec::ScreenVideo:
+        return u"screen"_s;
+    case video::VideoCodec::Vp6:
+        return u"vp6"_s;
+    case video::VideoCodec::Vp6Alpha:
+        return u"vp6-alpha"_s;
+    case video::VideoCodec::ScreenVideo2:
+        return u"screen2"_s;
+    }
+    return u"unknown"_s;
 }
 
 } // namespace
@@ -89,15 +108,17 @@ int runInfo(const QStringList &argsIn)
     for (const Tag &tag : movie->tags()) {
         if (tag.code != kTagDefineVideoStream || tag.length < 10)
             continue;
-        const QByteArrayView body = movie->tagBody(tag);
-        const auto u16 = [&](int at) { return int(static_cast<std::uint8_t>(body[at]) | static_cast<std::uint8_t>(body[at + 1]) << 8); };
-        static const char *const kCodecs[] = {"", "", "h263", "screen", "vp6", "vp6-alpha", "screen2"};
-        const int codec = static_cast<std::uint8_t>(body[9]);
-        videos.append(QJsonObject{{u"id"_s, u16(0)},
-                                  {u"codec"_s, QString::fromLatin1(codec < 7 && codec >= 2 ? kCodecs[codec] : "unknown")},
-                                  {u"width"_s, u16(4)},
-                                  {u"height"_s, u16(6)},
-                                  {u"declaredFrames"_s, u16(2)}});
+        SwfReader r(movie->tagBody(tag));
+        const int id = r.u16();
+        const int declaredFrames = r.u16();
+        const int width = r.u16();
+        const int height = r.u16();
+        r.u8(); // smoothing
+        videos.append(QJsonObject{{u"id"_s, id},
+                                  {u"codec"_s, codecName(r.u8())},
+                                  {u"width"_s, width},
+                                  {u"height"_s, height},
+                                  {u"declaredFrames"_s, declaredFrames}});
     }
     info[u"videoStreams"_s] = videos;
 

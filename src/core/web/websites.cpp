@@ -52,6 +52,11 @@ QString WebSites::stored(const QString &key, const QString &fallback) const
     return value.isEmpty() ? fallback : value;
 }
 
+bool WebSites::overridden(WebSite site) const
+{
+    return !store_.get(QString(kSection), settingsKey(site)).isEmpty();
+}
+
 QString WebSites::address(WebSite site) const
 {
     return stored(settingsKey(site), builtInAddress(site));

@@ -47,6 +47,8 @@ public:
     explicit WebSites(SettingsStore store);
 
     QString address(WebSite site) const;
+    // Whether the settings file points the site elsewhere (a value that is not empty).
+    bool overridden(WebSite site) const;
     // The name the browser's list shows for the site.
     QString name(WebSite site) const;
 
@@ -60,7 +62,9 @@ public:
     // without a leading "http://".
     std::vector<WebPreset> organiserPresets() const;
 
-    // The site a banner (1 to 6) of the banner panel opens; the main site for any other number.
+    // The site a banner (1 to kBanners) of the banner panel opens; the main site for any other
+    // number.
+    static constexpr int kBanners = 6;
     static WebSite bannerSite(int banner);
 
     // The address as the desktop is asked to open it: "http://" put in front unless its first seven

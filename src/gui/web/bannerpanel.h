@@ -47,7 +47,7 @@ private:
     WebSites sites_;
     QString banner_;
     PictureButton *picture1_ = nullptr;
-    std::array<QLabel *, 6> store_{}; // Picture2 to Picture7: the six banners, never shown
+    std::array<QLabel *, WebSites::kBanners> store_{}; // Picture2 to Picture7: the six banners, never shown
 };
 
 } // namespace trophalia
