@@ -499,14 +499,8 @@ TimelineDef TimelineDef::fromTags(const std::vector<Tag> &tags, const QByteArray
         case kTagDoAction:
             current.push_back(tag);
             break;
-        case kTagSoundStreamHead:
-        case kTagSoundStreamHead2:
-        case kTagSoundStreamBlock:
-        case kTagStartSound:
-        case kTagStartSound2:
-            def.hasSound = true;
-            break;
         default:
+            def.hasSound = def.hasSound || isSoundTag(tag.code);
             break;
         }
     }

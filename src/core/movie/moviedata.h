@@ -54,6 +54,14 @@ enum TagCode : std::uint16_t {
     kTagDefineBitsJpeg4 = 90,
 };
 
+// Whether a tag of `code` is part of a timeline's sound: its stream (head and blocks) or the start
+// of an event sound.
+constexpr bool isSoundTag(std::uint16_t code)
+{
+    return code == kTagSoundStreamHead || code == kTagSoundStreamHead2 || code == kTagSoundStreamBlock
+        || code == kTagStartSound || code == kTagStartSound2;
+}
+
 struct Tag
 {
     std::uint16_t code = 0;

@@ -18,12 +18,6 @@ namespace {
 // of frames that take no time at all.
 constexpr double kMinStreamFrameMs = 1.0;
 
-bool isSoundTag(std::uint16_t code)
-{
-    return code == kTagSoundStreamHead || code == kTagSoundStreamHead2 || code == kTagSoundStreamBlock
-        || code == kTagStartSound || code == kTagStartSound2;
-}
-
 // ExportAssets and SymbolClass: a count, then character ids with their names.
 void readNames(QByteArrayView body, std::map<QByteArray, std::uint16_t> &names)
 {
@@ -215,7 +209,6 @@ MovieSound::MovieSound(const MovieData &movie)
 
     readTimeline(main_, movie.tags());
     main_.finish(movie.frameCount(), frameMs);
-    empty_ = main_.isEmpty();
 
     for (const Tag &tag : movie.tags()) {
         if (tag.code != kTagDefineSprite || tag.length < 4)
@@ -231,10 +224,8 @@ MovieSound::MovieSound(const MovieData &movie)
         // A sprite without ShowFrame still shows its one frame.
         const int frames = readTimeline(sprite, tags);
         sprite.finish(std::max(frames, 1), frameMs);
-        if (!sprite.isEmpty()) {
-            empty_ = false;
+        if (!sprite.isEmpty())
             sprites_.emplace(id, std::move(sprite));
-        }
     }
 }
 
@@ -451,7 +442,7 @@ SoundMixer::~SoundMixer() = default;
 
 int SoundMixer::lastFrame() const
 {
-    return lastFrame_;
+    return main_->lastFrame;
 }
 
 void SoundMixer::start(int frame)
@@ -461,24 +452,22 @@ void SoundMixer::start(int frame)
     main_->place(frame);
     main_->lastFrame = frame;
     startEvents(sound_.main(), frame);
-    lastFrame_ = frame;
 }
 
 void SoundMixer::enterFrame(int frame)
 {
-    if (frame == lastFrame_)
+    if (frame == main_->lastFrame)
         return;
     // A jump, the timeline looping back, or a timeline moving again after it stopped.
-    if (frame != lastFrame_ + 1 || main_->halted())
+    if (frame != main_->lastFrame + 1 || main_->halted())
         main_->place(frame);
     main_->lastFrame = frame;
     startEvents(sound_.main(), frame);
-    lastFrame_ = frame;
 }
 
 void SoundMixer::haltStream()
 {
-    main_->haltAfter(lastFrame_);
+    main_->haltAfter(main_->lastFrame);
 }
 
 void SoundMixer::spriteEntered(quint64 instance, std::uint16_t spriteId, int frame)

@@ -96,7 +96,7 @@ public:
     explicit MovieSound(const MovieData &movie);
 
     // Nothing in the movie, its sprites included, makes a sound.
-    bool isEmpty() const { return empty_; }
+    bool isEmpty() const { return main_.isEmpty() && sprites_.empty(); }
 
     const TimelineSound &main() const { return main_; }
     // The sound of the sprite with id `id`, or nullptr when it has none.
@@ -128,7 +128,6 @@ private:
     std::map<std::uint16_t, TimelineSound> sprites_;
     std::map<std::uint16_t, DefinedSound> sounds_;
     std::map<std::uint16_t, qint64> eventLengths_; // output frames of each defined sound
-    bool empty_ = true;
 };
 
 // Mixes a movie's sound into 44.1 kHz stereo as its timelines move. Each playing stream (the main
@@ -181,7 +180,6 @@ private:
     std::map<std::uint16_t, std::shared_ptr<const StereoSamples>> cache_;
     qint64 cachedFrames_ = 0;
     std::vector<qint32> mix_;
-    int lastFrame_ = -1;
 };
 
 // The frame time the timeline plays `movie` at when no stream leads it, in milliseconds.
