@@ -94,10 +94,6 @@ void GroupStageScreen::buildControls()
     styled(caption(this, u"Label58", u"Choose Stage"_s, QRect(420, 20, 118, 26), Qt::AlignRight | Qt::AlignVCenter),
            "small");
     stages_ = new resultlook::StageList(this);
-    stages_->setObjectName(u"Combo1"_s);
-    stages_->setAccessibleName(u"Choose Stage"_s);
-    stages_->setGeometry(546, 18, 150, 30);
-    stages_->setCursor(handCursor());
     connect(stages_, &QComboBox::activated, this, [this](int index) { chooseStage(stages_->itemText(index)); });
     auto *close = pictureButton(this, u"Image32", resultlook::closePicture(), u"Close"_s, QRect(742, 14, 24, 24));
     connect(close, &PictureButton::clicked, this, [this] {
@@ -110,39 +106,32 @@ void GroupStageScreen::buildControls()
 
     for (int k = 0; k < 6; ++k) {
         const int y = kRowsTop + k * kRowHeight;
+        const auto number = [](int n) { return QString::number(n); };
         const int home = 2 * k;
         const int away = 2 * k + 1;
-        names_[home] = styled(caption(this, u"Label"_s + QString::number(home + 1), u"Equipo "_s + QString::number(home + 1),
-                                      QRect(20, y, 150, 34), Qt::AlignRight | Qt::AlignVCenter),
-                              "team");
-        flags_[home] = caption(this, u"Image"_s + QString::number(home + 1), QString(), QRect(176, y + 5, 32, 24),
-                               Qt::AlignCenter);
-        flags_[away] = caption(this, u"Image"_s + QString::number(away + 1), QString(), QRect(296, y + 5, 32, 24),
-                               Qt::AlignCenter);
-        names_[away] = styled(caption(this, u"Label"_s + QString::number(away + 1), u"Equipo "_s + QString::number(away + 1),
-                                      QRect(336, y, 150, 34), Qt::AlignLeft | Qt::AlignVCenter),
-                              "team");
+        const resultlook::FixtureRow row = resultlook::buildFixtureRow(
+            this, context_, y,
+            {.teams = {u"Label"_s + number(home + 1), u"Label"_s + number(away + 1)},
+             .flags = {u"Image"_s + number(home + 1), u"Image"_s + number(away + 1)},
+             .boxes = {u"Text"_s + number(home + 1), u"Text"_s + number(away + 1)},
+             .teamTexts = {u"Equipo "_s + number(home + 1), u"Equipo "_s + number(away + 1)},
+             .boxTexts = {u"0"_s, u"0"_s},
+             .kickOff = u"Label"_s + number(14 + k),
+             .stadium = u"Label"_s + number(20 + k),
+             .report = u"Image"_s + number(13 + k),
+             .launch = u"Image"_s + number(19 + k)});
         for (int side : {home, away}) {
-            auto *box = new ScoreBox(this);
-            box->setObjectName(u"Text"_s + QString::number(side + 1));
-            box->setText(u"0"_s);
-            box->setGeometry(side == home ? 216 : 256, y + 3, 32, 28);
-            connect(box, &QLineEdit::textChanged, this, &GroupStageScreen::scoreChanged);
-            boxes_[side] = box;
+            const std::size_t s = side == home ? 0 : 1;
+            names_[side] = row.teams[s];
+            flags_[side] = row.flags[s];
+            boxes_[side] = row.boxes[s];
+            connect(row.boxes[s], &QLineEdit::textChanged, this, &GroupStageScreen::scoreChanged);
         }
-        kickOffs_[k] = styled(caption(this, u"Label"_s + QString::number(14 + k), u"Day/Hour"_s, QRect(492, y, 96, 34),
-                                      Qt::AlignCenter),
-                              "small");
-        stadiums_[k] = clickableCaption(this, u"Label"_s + QString::number(20 + k), u"Stadium"_s, QRect(592, y, 116, 34));
-        styled(stadiums_[k], "stadium");
-        stadiums_[k]->setWordWrap(true);
-        connect(stadiums_[k], &ClickableLabel::clicked, this, [this, k] { OpenStadiumDetail(context_, stadiums_[k]->text()); });
-        reports_[k] = pictureButton(this, u"Image"_s + QString::number(13 + k), resultlook::reportPicture(),
-                                    u"Match Report"_s, QRect(712, y + 6, 22, 22));
+        kickOffs_[k] = row.kickOff;
+        stadiums_[k] = row.stadium;
+        reports_[k] = row.report;
         connect(reports_[k], &PictureButton::clicked, this, [this, k] { openReport(k); });
-        launches_[k] = pictureButton(this, u"Image"_s + QString::number(19 + k), resultlook::launchPicture(),
-                                     u"Play this match in the game"_s, QRect(740, y + 6, 22, 22));
-        launches_[k]->hide();
+        launches_[k] = row.launch;
         connect(launches_[k], &PictureButton::clicked, this, [this, k] { launch(k); });
     }
     for (int i = 1; i < 12; ++i)

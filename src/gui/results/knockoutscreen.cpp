@@ -72,10 +72,6 @@ void KnockoutScreen::buildControls()
         straightLine(this, u"Line1", QRect(24, 54, width() - 48, 1), QColor(232, 190, 84, 90));
     styled(caption(this, u"Label17", design_.title, QRect(24, 10, 500, 42), Qt::AlignLeft | Qt::AlignVCenter), "title");
     stages_ = new resultlook::StageList(this);
-    stages_->setObjectName(u"Combo1"_s);
-    stages_->setAccessibleName(u"Choose Stage"_s);
-    stages_->setGeometry(546, 18, 150, 30);
-    stages_->setCursor(handCursor());
     stages_->addItems(design_.stages);
     stages_->setCurrentIndex(1);
     connect(stages_, &QComboBox::activated, this, [this](int index) {
@@ -92,42 +88,32 @@ void KnockoutScreen::buildControls()
         const int second = first + 1;
         const QString firstNumber = QString::number(first + 1);
         const QString secondNumber = QString::number(second + 1);
-        names_.push_back(styled(caption(this, u"Label"_s + firstNumber, u"Label1"_s, QRect(20, y, 150, 34),
-                                        Qt::AlignRight | Qt::AlignVCenter),
-                                "team"));
-        flags_.push_back(caption(this, u"Image"_s + firstNumber, QString(), QRect(176, y + 5, 32, 24), Qt::AlignCenter));
-        names_.push_back(styled(caption(this, u"Label"_s + secondNumber, u"Label1"_s, QRect(336, y, 150, 34),
-                                        Qt::AlignLeft | Qt::AlignVCenter),
-                                "team"));
-        flags_.push_back(caption(this, u"Image"_s + secondNumber, QString(), QRect(296, y + 5, 32, 24), Qt::AlignCenter));
-        for (int side : {first, second}) {
-            auto *box = new ScoreBox(this);
-            box->setObjectName(u"Text"_s + QString::number(side + 1));
-            box->setText(u"Text"_s + QString::number(side + 1));
-            box->setGeometry(side == first ? 216 : 256, y + 3, 32, 28);
-            box->setEnabled(false);
-            connect(box, &QLineEdit::textChanged, this, &KnockoutScreen::scoreChanged);
-            boxes_.push_back(box);
+        const resultlook::FixtureRow row = resultlook::buildFixtureRow(
+            this, context_, y,
+            {.teams = {u"Label"_s + firstNumber, u"Label"_s + secondNumber},
+             .flags = {u"Image"_s + firstNumber, u"Image"_s + secondNumber},
+             .boxes = {u"Text"_s + firstNumber, u"Text"_s + secondNumber},
+             .teamTexts = {u"Label1"_s, u"Label1"_s},
+             .boxTexts = {u"Text"_s + firstNumber, u"Text"_s + secondNumber},
+             .kickOff = u"Tim"_s + QString::number(m + 1),
+             .stadium = u"st"_s + QString::number(m + 1),
+             .report = design_.reportButtons.value(m),
+             .launch = u"Image"_s + QString::number(25 + m)});
+        for (std::size_t side = 0; side < 2; ++side) {
+            names_.push_back(row.teams[side]);
+            flags_.push_back(row.flags[side]);
+            row.boxes[side]->setEnabled(false);
+            connect(row.boxes[side], &QLineEdit::textChanged, this, &KnockoutScreen::scoreChanged);
+            boxes_.push_back(row.boxes[side]);
         }
-        kickOffs_.push_back(styled(caption(this, u"Tim"_s + QString::number(m + 1), u"Day/Hour"_s,
-                                           QRect(492, y, 96, 34), Qt::AlignCenter),
-                                   "small"));
-        auto *stadium = clickableCaption(this, u"st"_s + QString::number(m + 1), u"Stadium"_s, QRect(592, y, 116, 34));
-        styled(stadium, "stadium");
-        stadium->setWordWrap(true);
-        connect(stadium, &ClickableLabel::clicked, this, [this, stadium] { OpenStadiumDetail(context_, stadium->text()); });
-        stadiums_.push_back(stadium);
-        auto *report = pictureButton(this, design_.reportButtons.value(m), resultlook::reportPicture(),
-                                     u"Match Report"_s, QRect(712, y + 6, 22, 22));
-        connect(report, &PictureButton::clicked, this, [this, m] {
+        kickOffs_.push_back(row.kickOff);
+        stadiums_.push_back(row.stadium);
+        connect(row.report, &PictureButton::clicked, this, [this, m] {
             OpenMatchReport(context_, this, team(2 * m), team(2 * m + 1), stadiums_[at(m)]->text(), design_.reportStage);
         });
-        reports_.push_back(report);
-        auto *launcher = pictureButton(this, u"Image"_s + QString::number(25 + m), resultlook::launchPicture(),
-                                       u"Play this match in the game"_s, QRect(740, y + 6, 22, 22));
-        launcher->hide();
-        connect(launcher, &PictureButton::clicked, this, [this, m] { launch(m); });
-        launches_.push_back(launcher);
+        reports_.push_back(row.report);
+        connect(row.launch, &PictureButton::clicked, this, [this, m] { launch(m); });
+        launches_.push_back(row.launch);
     }
     for (std::size_t i = 1; i < boxes_.size(); ++i)
         setTabOrder(boxes_[i - 1], boxes_[i]);

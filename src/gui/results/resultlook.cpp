@@ -3,8 +3,10 @@
 #include "core/info/teamcontent.h"
 #include "core/schedule/clsregionalsettings.h"
 #include "core/schedule/kickoffdisplay.h"
+#include "gui/info/openers.h"
 #include "gui/shell/screencontext.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/picturebutton.h"
 #include "gui/widgets/scorebox.h"
 #include "gui/widgets/messages.h"
 
@@ -213,6 +215,37 @@ QPixmap unlockPicture()
     return picture;
 }
 
+FixtureRow buildFixtureRow(QWidget *parent, ScreenContext &context, int y, const FixtureRowNames &names)
+{
+    FixtureRow row;
+    for (std::size_t side = 0; side < 2; ++side) {
+        const bool home = side == 0;
+        row.teams[side] = styled(caption(parent, names.teams[side], names.teamTexts[side],
+                                         home ? QRect(20, y, 150, 34) : QRect(336, y, 150, 34),
+                                         (home ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter),
+                                 "team");
+        row.flags[side] = caption(parent, names.flags[side], QString(),
+                                  home ? QRect(176, y + 5, 32, 24) : QRect(296, y + 5, 32, 24), Qt::AlignCenter);
+        auto *box = new ScoreBox(parent);
+        box->setObjectName(names.boxes[side]);
+        box->setText(names.boxTexts[side]);
+        box->setGeometry(home ? 216 : 256, y + 3, 32, 28);
+        row.boxes[side] = box;
+    }
+    row.kickOff = styled(caption(parent, names.kickOff, u"Day/Hour"_s, QRect(492, y, 96, 34), Qt::AlignCenter), "small");
+    ClickableLabel *stadium = clickableCaption(parent, names.stadium, u"Stadium"_s, QRect(592, y, 116, 34));
+    styled(stadium, "stadium");
+    stadium->setWordWrap(true);
+    QObject::connect(stadium, &ClickableLabel::clicked, parent,
+                     [&context, stadium] { OpenStadiumDetail(context, stadium->text()); });
+    row.stadium = stadium;
+    row.report = pictureButton(parent, names.report, reportPicture(), u"Match Report"_s, QRect(712, y + 6, 22, 22));
+    row.launch = pictureButton(parent, names.launch, launchPicture(), u"Play this match in the game"_s,
+                               QRect(740, y + 6, 22, 22));
+    row.launch->hide();
+    return row;
+}
+
 ScoreBoxes showBoxes(ScoreBoxes state, LockChange change, std::span<ScoreBox *const> boxes, QWidget *unlockButton,
                      QWidget *unlockLabel)
 {
@@ -224,7 +257,13 @@ ScoreBoxes showBoxes(ScoreBoxes state, LockChange change, std::span<ScoreBox *co
     return state;
 }
 
-StageList::StageList(QWidget *parent) : QComboBox(parent) {}
+StageList::StageList(QWidget *parent) : QComboBox(parent)
+{
+    setObjectName(u"Combo1"_s);
+    setAccessibleName(u"Choose Stage"_s);
+    setGeometry(546, 18, 150, 30);
+    setCursor(handCursor());
+}
 
 void StageList::paintEvent(QPaintEvent *event)
 {

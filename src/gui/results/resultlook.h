@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QFrame>
 
+#include <array>
 #include <functional>
 #include <span>
 
@@ -24,6 +25,8 @@ class QWidget;
 
 namespace trophalia {
 
+class ClickableLabel;
+class PictureButton;
 class ScoreBox;
 struct ScreenContext;
 
@@ -62,6 +65,26 @@ QPixmap reportPicture();
 QPixmap launchPicture();
 QPixmap unlockPicture();
 
+// One fixture row of a result screen at height `y`: the two teams with their flags, the two score
+// boxes, the local kick-off, the stadium (a click opens its detail), the match report and the
+// game launch (hidden). The names are the design's objectNames, side by side where there are two.
+struct FixtureRowNames
+{
+    std::array<QString, 2> teams, flags, boxes, teamTexts, boxTexts;
+    QString kickOff, stadium, report, launch;
+};
+struct FixtureRow
+{
+    std::array<QLabel *, 2> teams{};
+    std::array<QLabel *, 2> flags{};
+    std::array<ScoreBox *, 2> boxes{};
+    QLabel *kickOff = nullptr;
+    ClickableLabel *stadium = nullptr;
+    PictureButton *report = nullptr;
+    PictureButton *launch = nullptr;
+};
+FixtureRow buildFixtureRow(QWidget *parent, ScreenContext &context, int y, const FixtureRowNames &names);
+
 // A screen's score boxes after `change`: the boxes enabled or not, the unlock button and its label
 // shown or not, as the state that comes back says.
 ScoreBoxes showBoxes(ScoreBoxes state, LockChange change, std::span<ScoreBox *const> boxes, QWidget *unlockButton,
@@ -73,6 +96,7 @@ QPixmap closePicture();
 QString localKickOff(const KickOffText &kickOff, qint16 difference);
 
 // The stage list of the result screens: a drop-down in the screens' colours with its own arrow.
+// The screens' stage list (Combo1, "Choose Stage") in its place at the top right.
 class StageList : public QComboBox
 {
     Q_OBJECT
