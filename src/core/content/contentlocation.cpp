@@ -8,11 +8,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-// The installed sample content, relative to the installed executables' folder. The build sets it
-// from its install layout.
-#ifndef TROPHALIA_INSTALLED_CONTENT
-#define TROPHALIA_INSTALLED_CONTENT "../share/trophalia/content"
-#endif
+// TROPHALIA_INSTALLED_CONTENT: the installed sample content, relative to the installed
+// executables' folder, set by the build from its install layout.
 
 namespace trophalia {
 
