@@ -25,31 +25,14 @@ trophalia::GroupScores boxes(int played)
     return scores;
 }
 
-void BM_AllSixOpen(benchmark::State &state)
+// The argument is how many fixtures are played: 0 leaves all six open, 3 three, 4 two.
+void BM_Open(benchmark::State &state)
 {
     const auto fixtures = group();
-    const auto scores = boxes(0);
+    const auto scores = boxes(static_cast<int>(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(trophalia::GroupScenarios::compute(fixtures, scores));
 }
-BENCHMARK(BM_AllSixOpen)->Unit(benchmark::kMillisecond);
-
-void BM_TwoOpen(benchmark::State &state)
-{
-    const auto fixtures = group();
-    const auto scores = boxes(4);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(trophalia::GroupScenarios::compute(fixtures, scores));
-}
-BENCHMARK(BM_TwoOpen)->Unit(benchmark::kMicrosecond);
-
-void BM_ThreeOpen(benchmark::State &state)
-{
-    const auto fixtures = group();
-    const auto scores = boxes(3);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(trophalia::GroupScenarios::compute(fixtures, scores));
-}
-BENCHMARK(BM_ThreeOpen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Open)->Arg(0)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 } // namespace
