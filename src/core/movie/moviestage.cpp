@@ -71,11 +71,15 @@ void MovieStage::noteSound(const TimelineState &timeline, SpriteSoundEvent::Kind
 void MovieStage::forgetSounds(const TimelineState &timeline)
 {
     for (const auto &[depth, object] : timeline.objects) {
-        if (!object.sprite)
-            continue;
-        noteSound(*object.sprite, SpriteSoundEvent::Kind::Removed);
-        forgetSounds(*object.sprite);
+        if (object.sprite)
+            spriteLeaves(*object.sprite);
     }
+}
+
+void MovieStage::spriteLeaves(const TimelineState &sprite)
+{
+    noteSound(sprite, SpriteSoundEvent::Kind::Removed);
+    forgetSounds(sprite);
 }
 
 int MovieStage::countObjects(const TimelineState &timeline)
@@ -116,10 +120,8 @@ void MovieStage::removeAt(TimelineState &timeline, int depth)
     const auto it = timeline.objects.find(depth);
     if (it == timeline.objects.end())
         return;
-    if (it->second.sprite) {
-        noteSound(*it->second.sprite, SpriteSoundEvent::Kind::Removed);
-        forgetSounds(*it->second.sprite);
-    }
+    if (it->second.sprite)
+        spriteLeaves(*it->second.sprite);
     objectCount_ -= 1 + (it->second.sprite ? countObjects(*it->second.sprite) : 0);
     timeline.objects.erase(it);
     ++revision_;
@@ -286,8 +288,7 @@ void MovieStage::applyTag(TimelineState &timeline, const Tag &tag)
 void MovieStage::setCharacter(TimelineState &timeline, DisplayObject &object, std::uint16_t character)
 {
     if (object.sprite) {
-        noteSound(*object.sprite, SpriteSoundEvent::Kind::Removed);
-        forgetSounds(*object.sprite);
+        spriteLeaves(*object.sprite);
         objectCount_ -= countObjects(*object.sprite);
         object.sprite.reset();
     }

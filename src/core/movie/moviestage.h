@@ -114,6 +114,8 @@ private:
     void stepTimeline(TimelineState &timeline, bool loop);
     void noteSound(const TimelineState &timeline, SpriteSoundEvent::Kind kind);
     void forgetSounds(const TimelineState &timeline);
+    // A sprite leaves the stage: its sound and those of the sprites inside it.
+    void spriteLeaves(const TimelineState &sprite);
     static int countObjects(const TimelineState &timeline);
     static bool anyMoving(const TimelineState &timeline);
 
