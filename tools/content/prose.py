@@ -149,7 +149,7 @@ HISTORY = {
     ]),
     "Campeones": ("map", "CAMPEONES", [
         "L",
-        "Seven editions, five champions. Brazil has three titles, Argentina and Germany two each.",
+        "Seven editions, three champions. Brazil has three titles, Argentina and Germany two each.",
         "",
         "Every champion keeps the trophy for four years and then gives it to the next one in the opening match of the new tournament.",
         "",
