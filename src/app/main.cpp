@@ -3,13 +3,16 @@
 #include "app/commandline.h"
 #include "app/screens.h"
 #include "core/content/appfolder.h"
+#include "core/game/gamecommand.h"
 #include "core/schedule/hourdifference.h"
 #include "core/settings/settingsstore.h"
 #include "core/tournament/tournament.h"
+#include "gui/game/f12key.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/navigator.h"
 #include "gui/shell/screencontext.h"
 #include "gui/widgets/programstyle.h"
+#include "platform/gamesession.h"
 
 #include <QApplication>
 
@@ -30,10 +33,15 @@ int main(int argc, char **argv)
         return start.exitCode;
     const trophalia::AppFolder folder(start.folder);
     const trophalia::SettingsStore settings;
+    // The game outlives every window: the match launcher shows it until the navigator deletes it.
+    trophalia::platform::GameSession::Machine gameMachine;
+    gameMachine.watchF12 = [] { return std::make_unique<trophalia::F12Key>(); };
+    trophalia::platform::GameSession game(QString(trophalia::kGameProgram), gameMachine);
     trophalia::Navigator navigator;
     trophalia::HourDifference diferencia;
     trophalia::Tournament tournament(folder, settings);
     trophalia::ScreenContext context{folder, settings, navigator, diferencia, tournament};
+    context.game = &game;
     trophalia::registerScreens(context);
     trophalia::MainMenu menu(context);
     menu.show();

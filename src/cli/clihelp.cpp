@@ -156,8 +156,10 @@ them (a semifinal or the final only once both its teams are known), the game
 options stored by the game options screen, and a fixed match situation. The
 game runs through wine in the Wine prefix it is installed in
 (Options/WCpath, else the registration in $WINEPREFIX or ~/.wine), with each
-part of its command line passed as one argument. The command waits until the
-game ends.
+part of its command line passed as one argument. The command says that the
+game runs once wine has loaded it, then waits until the game ends; wine that
+ends, or runs for a minute, without loading the game is a failure (and is
+ended).
 
 Options:
   --side home|away       the team you control (default home)
@@ -167,6 +169,7 @@ Options:
                          command line the game receives instead of starting it
   --json                 print them as one JSON document: program,
                          workingFolder, winePrefix, arguments, commandLine
+                         (and pid, once the game runs)
 )"_s;
 
 const QString kScenariosHelp = uR"(Usage: trophalia-cli scenarios a|b [--json]

@@ -4,11 +4,12 @@
 #include "core/game/gamecommand.h"
 #include "core/tournament/matchlaunch.h"
 #include "platform/gameinstall.h"
+#include "platform/gamesession.h"
 #include "platform/processes.h"
 #include "platform/winegame.h"
 
+#include <QEventLoop>
 #include <QJsonArray>
-#include <QThread>
 
 #include <variant>
 
@@ -17,9 +18,6 @@ namespace trophalia::cli {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// How often the command looks whether the game still runs.
-constexpr unsigned long kGameWatchMs = 250;
 
 // "home" or "away"; nothing for any other word.
 std::optional<bool> isHome(const std::optional<QString> &word)
@@ -107,32 +105,37 @@ int Cli::play()
         return Done;
     }
 
-    const platform::StartOutcome started =
-        platform::startDetached({game.wine, arguments, game.folder, {{u"WINEPREFIX"_s, game.prefix}}});
-    if (!started.process)
-        return refuse(u"The game cannot be started: wine could not be run ("_s + started.error + u")."_s);
-    if (args_.json) {
-        QJsonObject startedDescription = description;
-        startedDescription.insert(u"pid"_s, started.process->pid);
-        printJson(startedDescription);
-    } else {
+    // The game is said to run once wine has become it, not when wine starts.
+    platform::GameSession session((QString(kGameProgram)));
+    QString error;
+    if (!session.start({game.wine, arguments, game.folder, {{u"WINEPREFIX"_s, game.prefix}}}, &error))
+        return refuse(u"The game cannot be started: wine could not be run ("_s + error + u")."_s);
+    QEventLoop waiting;
+    int status = Done;
+    QObject::connect(&session, &platform::GameSession::started, &waiting, [&] {
+        if (args_.json) {
+            QJsonObject startedDescription = description;
+            startedDescription.insert(u"pid"_s, session.processId());
+            printJson(startedDescription);
+            return;
+        }
         out_ << match.home << " v " << match.away << " at " << match.stadium << ": the game is running (process "
-             << started.process->pid << "); waiting for it to end.\n";
+             << session.processId() << "); waiting for it to end.\n";
         out_.flush();
-    }
-    // Wine that ends without ever having become the game did not start it.
-    bool seen = false;
-    while (platform::isRunning(*started.process)) {
-        seen = seen || platform::runsProgram(started.process->pid, kGameProgram);
-        QThread::msleep(kGameWatchMs);
-    }
-    if (!seen)
-        return refuse(platform::endedWithoutRunning(started.process->pid, kGameProgram).text);
-    if (!args_.json) {
-        out_ << "The game has ended.\n";
-        out_.flush();
-    }
-    return Done;
+    });
+    QObject::connect(&session, &platform::GameSession::ended, &waiting, [&] {
+        if (!args_.json) {
+            out_ << "The game has ended.\n";
+            out_.flush();
+        }
+        waiting.quit();
+    });
+    QObject::connect(&session, &platform::GameSession::failed, &waiting, [&](const QString &why) {
+        status = refuse(why);
+        waiting.quit();
+    });
+    waiting.exec();
+    return status;
 }
 
 } // namespace trophalia::cli

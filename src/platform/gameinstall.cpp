@@ -122,25 +122,37 @@ QString windowsPathInPrefix(const QString &prefix, const QString &windowsPath)
     if (path.size() < 2 || path[1] != u':' || !path[0].isLetter())
         return {};
     const QString drive = path.left(2).toLower();
-    QString current;
+    QString driveFolder;
     const QString device = prefix + u"/dosdevices/"_s + drive;
     if (QFileInfo(device).isDir())
-        current = QFileInfo(device).canonicalFilePath();
+        driveFolder = QFileInfo(device).canonicalFilePath();
     else if (drive == u"c:" && QFileInfo(prefix + u"/drive_c"_s).isDir())
-        current = prefix + u"/drive_c"_s;
+        driveFolder = prefix + u"/drive_c"_s;
     else
         return {};
 
-    for (QStringView part : QStringView(path).mid(2).tokenize(u'\\', Qt::SkipEmptyParts)) {
+    // The folders below the drive's own folder, as named on disk. A ".." goes up one of them and
+    // never above the drive's folder, as on Windows, where "C:\.." is "C:\": whatever the
+    // registry holds, the path stays inside the drive it names.
+    QStringList folders;
+    QString rest = path.mid(2);
+    rest.replace(u'/', u'\\'); // Windows takes either slash
+    for (QStringView part : QStringView(rest).tokenize(u'\\', Qt::SkipEmptyParts)) {
         const QString name = part.toString();
         if (name == u".")
             continue;
-        if (QFileInfo(current + u'/' + name).isDir()) {
-            current += u'/' + name;
+        if (name == u"..") {
+            if (!folders.isEmpty())
+                folders.removeLast();
+            continue;
+        }
+        const QString here = folders.isEmpty() ? driveFolder : driveFolder + u'/' + folders.join(u'/');
+        if (QFileInfo(here + u'/' + name).isDir()) {
+            folders << name;
             continue;
         }
         QString found;
-        const QStringList entries = QDir(current).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+        const QStringList entries = QDir(here).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
         for (const QString &entry : entries) {
             if (entry.compare(name, Qt::CaseInsensitive) == 0) {
                 found = entry;
@@ -149,9 +161,9 @@ QString windowsPathInPrefix(const QString &prefix, const QString &windowsPath)
         }
         if (found.isEmpty())
             return {};
-        current += u'/' + found;
+        folders << found;
     }
-    return QDir::cleanPath(current);
+    return QDir::cleanPath(folders.isEmpty() ? driveFolder : driveFolder + u'/' + folders.join(u'/'));
 }
 
 QString gameInstallFolder()

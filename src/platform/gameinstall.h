@@ -20,7 +20,8 @@ std::optional<QString> readWineRegistryString(const QString &registryFile, const
 
 // The folder inside the prefix that a Windows path ("C:\\Games\\Foo") names, through the prefix's
 // drive folders (dosdevices\c: and the like, else drive_c for C:). Folder names are matched without
-// regard to letter case, as on Windows. Empty when the drive or any folder is absent.
+// regard to letter case, and "/" separates them as "\" does, as on Windows; ".." never goes above
+// the drive's folder. Empty when the drive or any folder is absent.
 QString windowsPathInPrefix(const QString &prefix, const QString &windowsPath);
 
 // The game's installation folder, or an empty text when the game is not installed.

@@ -22,6 +22,9 @@ struct RunningProcess
 // A snapshot of the running processes (from /proc), in the order of their identifiers.
 QList<RunningProcess> runningProcesses();
 
+// The processes `pid` started, those they started, and so on, among the processes running now.
+QList<qint64> descendantsOf(qint64 pid);
+
 // The name of one process as in the snapshot; empty when there is no such process.
 QString processName(qint64 pid);
 
@@ -39,8 +42,8 @@ struct ProcessStart
     QList<std::pair<QString, QString>> environment;
 };
 
-// A process started on its own: not this program's child, so it goes on running when this
-// program ends. Its start time tells it apart from a later process that gets the same identifier.
+// A process started on its own. Its start time tells it apart from a later process that gets the
+// same identifier.
 struct StartedProcess
 {
     qint64 pid = 0;
@@ -53,6 +56,9 @@ struct StartOutcome
     QString error; // why it could not be started, when it was not
 };
 
+// Starts a process on its own: not this program's child, in a session of its own, so it goes on
+// running when this program ends. It gets standard input from /dev/null, this program's standard
+// output and error, and no other descriptor of this program.
 StartOutcome startDetached(const ProcessStart &start);
 
 // Whether the started process still runs: false once it has ended (a zombie counts as ended).

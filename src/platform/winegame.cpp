@@ -120,4 +120,11 @@ WineGameProblem endedWithoutRunning(qint64 pid, const QString &program)
                            + u"; start it with wine in a terminal to see why."_s};
 }
 
+WineGameProblem didNotBecomeTheGame(qint64 pid, const QString &program, std::chrono::seconds waited)
+{
+    return WineGameProblem{u"The game did not start: wine (process "_s + QString::number(pid) + u") ran for "_s
+                           + QString::number(waited.count()) + u" seconds without running "_s + program
+                           + u" and was ended; start it with wine in a terminal to see why."_s};
+}
+
 } // namespace trophalia::platform

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <variant>
 
 namespace trophalia::platform {
@@ -34,6 +35,10 @@ bool runsProgram(qint64 pid, const QString &program);
 // Why the game did not start when the Wine process `pid` ended without ever running `program`
 // (no 32-bit Wine, a broken prefix, a program Wine cannot load).
 WineGameProblem endedWithoutRunning(qint64 pid, const QString &program);
+
+// Why the game did not start when the Wine process `pid` ran for `waited` without ever running
+// `program` (and was ended).
+WineGameProblem didNotBecomeTheGame(qint64 pid, const QString &program, std::chrono::seconds waited);
 
 // The Wine prefix that holds `folder`: the nearest folder above it with a system.reg; empty when
 // there is none.

@@ -5,6 +5,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QThread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -112,7 +119,60 @@ TEST_F(PlayCliTest, AWineThatEndsWithoutRunningTheGameIsAFailure)
     EXPECT_EQ(run.code, 1);
     EXPECT_TRUE(run.err.contains(u"The game cannot be started: wine (process "_s)) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(u"ended without running Euro2004.exe"_s)) << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains(u"the game is running"_s)) << run.out.toStdString();
     EXPECT_FALSE(run.out.contains(u"The game has ended."_s)) << run.out.toStdString();
+}
+
+TEST_F(PlayCliTest, TheGameIsSaidToRunOnlyOnceWineHasBecomeIt)
+{
+    // A wine that takes a while to load the game, and tells what it holds open meanwhile.
+    const QString wine = writeFile(u"bin/wine"_s, u"#!/bin/bash\n"
+                                                  "ls /proc/$$/fd > '%1/wine-fds'\n"
+                                                  "sleep 1\n"
+                                                  "date +%s.%N > '%1/wine-became-game'\n"
+                                                  "exec -a \"$1\" sleep 1\n"_s.arg(appPath())
+                                                      .toUtf8());
+    QFile::setPermissions(wine, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // A descriptor this process holds open without close-on-exec, which the command inherits.
+    const int extra = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(extra, 3);
+    for (const bool json : {false, true}) {
+        SCOPED_TRACE(json ? "json" : "text");
+        QStringList arguments = {u"play"_s, u"a"_s, u"1"_s};
+        if (json)
+            arguments << u"--json"_s;
+        QProcess command;
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+            variables.insert(it.key(), it.value());
+        command.setProcessEnvironment(variables);
+        QFile::remove(appPath() + u"/wine-became-game"_s);
+        command.start(QCoreApplication::applicationDirPath() + u"/trophalia-cli"_s,
+                      QStringList{u"--app-folder"_s, appPath()} + arguments);
+        ASSERT_TRUE(command.waitForStarted());
+        // Nothing is said while wine loads the game.
+        const QDeadlineTimer deadline(10000);
+        while (!QFile::exists(appPath() + u"/wine-fds"_s) && !deadline.hasExpired())
+            QThread::msleep(10);
+        QThread::msleep(500);
+        EXPECT_EQ(command.readAllStandardOutput(), QByteArray());
+        EXPECT_FALSE(QFile::exists(appPath() + u"/wine-became-game"_s));
+        ASSERT_TRUE(command.waitForFinished(20000));
+        EXPECT_EQ(command.exitCode(), 0) << command.readAllStandardError().toStdString();
+        const QString out = QString::fromUtf8(command.readAllStandardOutput());
+        if (json) {
+            const QJsonObject object = QJsonDocument::fromJson(out.toUtf8()).object();
+            EXPECT_GT(object[u"pid"_s].toInteger(), 0) << out.toStdString();
+        } else {
+            EXPECT_TRUE(out.startsWith(u"Portugal v Russia at Dragao: the game is running (process "_s)) << out.toStdString();
+        }
+        // Wine held standard input, output and error only (and bash its script, on 255).
+        QStringList descriptors = QString::fromUtf8(readFile(u"wine-fds"_s)).split(u'\n', Qt::SkipEmptyParts);
+        descriptors.removeAll(u"255"_s);
+        EXPECT_EQ(descriptors, (QStringList{u"0"_s, u"1"_s, u"2"_s}));
+        QFile::remove(appPath() + u"/wine-fds"_s);
+    }
+    ::close(extra);
 }
 
 TEST_F(PlayCliTest, RefusalsSayWhy)

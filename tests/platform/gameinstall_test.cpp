@@ -81,5 +81,34 @@ TEST_F(GameInstallTest, AnythingAbsentMeansNotInstalled)
     EXPECT_EQ(platform::gameInstallFolder(), QString());
 }
 
+TEST_F(GameInstallTest, DotDotPartsNeverLeaveTheDriveFolder)
+{
+    QDir().mkpath(prefix + u"/drive_c/Games/Euro"_s);
+    QDir().mkpath(appPath() + u"/outside"_s);
+    QDir().mkpath(prefix + u"/outside"_s);
+    const QString games = prefix + u"/drive_c/Games"_s;
+    const struct
+    {
+        QString windowsPath;
+        QString folder;
+    } cases[] = {
+        {u"C:\\..\\outside"_s, QString()},
+        {u"C:\\Games\\..\\..\\..\\outside"_s, QString()},
+        {u"C:\\Games/../../../outside"_s, QString()},
+        {u"C:/../../outside"_s, QString()},
+        {u"C:\\Games\\Euro\\..\\..\\..\\..\\Games"_s, games},
+        {u"C:\\..\\GAMES\\.\\euro"_s, games + u"/Euro"_s},
+        {u"C:\\Games\\Euro\\.."_s, games},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.windowsPath.toStdString());
+        EXPECT_EQ(platform::windowsPathInPrefix(prefix, c.windowsPath), c.folder);
+    }
+    // The same through the game's registration.
+    writeRegistry("[Software\\\\EA SPORTS\\\\MIRANZA 2004] 1700000000\n"
+                  "\"Install Dir\"=\"C:\\\\..\\\\..\\\\outside\"\n");
+    EXPECT_EQ(platform::gameInstallFolder(), QString());
+}
+
 } // namespace
 } // namespace trophalia::test

@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <functional>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace trophalia::test {
@@ -126,6 +130,55 @@ TEST_F(ProcessesTest, StartsDetachedWithLiteralArgumentsInItsFolderAndEnvironmen
     // The same identifier with another start time is another process.
     platform::StartedProcess other{QCoreApplication::applicationPid(), 1};
     EXPECT_FALSE(platform::isRunning(other));
+}
+
+// The descriptors a process holds, from /proc.
+QStringList openDescriptors(qint64 pid)
+{
+    QStringList descriptors = QDir(u"/proc/"_s + QString::number(pid) + u"/fd"_s).entryList(QDir::NoDotAndDotDot | QDir::System);
+    std::sort(descriptors.begin(), descriptors.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+    return descriptors;
+}
+
+TEST_F(ProcessesTest, TheStartedProgramHoldsOnlyTheStandardDescriptors)
+{
+    // Descriptors this program holds open that a child would inherit: a file and a pipe opened
+    // without close-on-exec, as a library may open them.
+    const int file = ::open("/dev/null", O_RDONLY);
+    int pipe[2];
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(::pipe(pipe), 0);
+
+    const platform::StartOutcome outcome = platform::startDetached({u"sleep"_s, {u"30"_s}, appPath(), {}});
+    ::close(file);
+    ::close(pipe[0]);
+    ::close(pipe[1]);
+    ASSERT_TRUE(outcome.process.has_value()) << outcome.error.toStdString();
+    detached.push_back(outcome.process->pid);
+    ASSERT_TRUE(waitUntil([&] { return platform::processName(outcome.process->pid) == u"sleep"_s; }));
+    EXPECT_EQ(openDescriptors(outcome.process->pid), (QStringList{u"0"_s, u"1"_s, u"2"_s}));
+    // Standard input reads nothing; the program is in a session of its own, not our child.
+    EXPECT_EQ(QFile::symLinkTarget(u"/proc/%1/fd/0"_s.arg(outcome.process->pid)), u"/dev/null"_s);
+    EXPECT_NE(::getsid(static_cast<pid_t>(outcome.process->pid)), ::getsid(0));
+    EXPECT_EQ(::waitpid(static_cast<pid_t>(outcome.process->pid), nullptr, WNOHANG), -1);
+}
+
+TEST_F(ProcessesTest, DescendantsAreFoundThroughEveryGeneration)
+{
+    // A shell whose child starts a sleeper of its own.
+    const platform::StartOutcome outcome =
+        platform::startDetached({u"/bin/bash"_s, {u"-c"_s, u"bash -c 'sleep 30; true'; true"_s}, appPath(), {}});
+    ASSERT_TRUE(outcome.process.has_value()) << outcome.error.toStdString();
+    detached.push_back(outcome.process->pid);
+    QList<qint64> found;
+    ASSERT_TRUE(waitUntil([&] {
+        found = platform::descendantsOf(outcome.process->pid);
+        return std::any_of(found.begin(), found.end(), [](qint64 pid) { return platform::processName(pid) == u"sleep"_s; });
+    }));
+    EXPECT_EQ(found.size(), 2);
+    for (const qint64 pid : found)
+        detached.push_back(pid);
+    EXPECT_TRUE(platform::descendantsOf(found.last()).isEmpty());
 }
 
 TEST_F(ProcessesTest, AProgramThatCannotStartIsAnError)

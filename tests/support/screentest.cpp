@@ -1,5 +1,6 @@
 #include "support/screentest.h"
 
+#include "core/game/gamecommand.h"
 #include "gui/widgets/messages.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@ namespace trophalia::test {
 void ScreenTest::SetUp()
 {
     IsolatedTest::SetUp();
+    game = std::make_unique<platform::GameSession>(QString(kGameProgram));
     useFolder(appFolder());
     setMessageHook([this](const QString &text, bool) {
         messages << text;
@@ -25,11 +27,18 @@ void ScreenTest::TearDown()
     IsolatedTest::TearDown();
 }
 
+void ScreenTest::useGame(const platform::GameSession::Machine &machine)
+{
+    game = std::make_unique<platform::GameSession>(QString(kGameProgram), machine);
+    context->game = game.get();
+}
+
 void ScreenTest::useFolder(const AppFolder &folder)
 {
     context.reset();
     tournament = std::make_unique<Tournament>(folder, store());
     context = std::make_unique<ScreenContext>(ScreenContext{folder, store(), navigator, diferencia, *tournament});
+    context->game = game.get();
 }
 
 } // namespace trophalia::test

@@ -6,6 +6,7 @@
 #include "core/tournament/tournament.h"
 #include "gui/shell/navigator.h"
 #include "gui/shell/screencontext.h"
+#include "platform/gamesession.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -15,7 +16,7 @@
 namespace trophalia::test {
 
 // A test of windows on the test's own AppFolder: the screen context every screen takes (a
-// navigator, the hour difference, a tournament) and message boxes answered by the test, their texts
+// navigator, the hour difference, a tournament, a game session that watches no key) and message boxes answered by the test, their texts
 // kept in `messages`. Tests register their windows after ScreenTest::SetUp.
 class ScreenTest : public IsolatedTest
 {
@@ -24,6 +25,9 @@ protected:
     // Closes every window the navigator opened and lets their deferred deletion run, then stops
     // answering message boxes.
     void TearDown() override;
+
+    // The context's game session replaced by one on `machine`; for windows created after it.
+    void useGame(const platform::GameSession::Machine &machine);
 
     // The context moved to another content folder, with a tournament of its own; for windows
     // created after it.
@@ -43,6 +47,8 @@ protected:
         return control<T>(&window, name);
     }
 
+    // Declared before the navigator, so that it outlives every window.
+    std::unique_ptr<platform::GameSession> game;
     Navigator navigator;
     HourDifference diferencia;
     std::unique_ptr<Tournament> tournament;

@@ -2,27 +2,23 @@
 #include "core/web/websites.h"
 
 #include "core/game/gamecommand.h"
-#include "gui/game/f12key.h"
 #include "gui/player/movieplayer.h"
 #include "gui/shell/navigator.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/messages.h"
 #include "gui/widgets/module1.h"
 #include "gui/widgets/picturebutton.h"
+#include "platform/gamesession.h"
 #include "platform/winegame.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRadioButton>
-#include <QTimer>
-
-#include <algorithm>
 
 #include <cmath>
 #include <variant>
@@ -34,8 +30,6 @@ using namespace Qt::StringLiterals;
 
 constexpr int kWidth = 480;
 constexpr int kHeight = 372;
-// How often the launcher looks whether its game still runs.
-constexpr int kGameWatchMs = 200;
 
 const QString kHomeKit = u"Home Kit"_s;
 const QString kAwayKit = u"Away Kit"_s;
@@ -104,20 +98,9 @@ QLabel *flagPicture(QWidget *parent, const char *name, const QRect &geometry)
 
 } // namespace
 
-MatchLauncher::MatchLauncher(ScreenContext &context, QWidget *parent) : MatchLauncher(context, Machine{}, parent) {}
-
-MatchLauncher::MatchLauncher(ScreenContext &context, Machine machine, QWidget *parent)
-    : QWidget(parent), context_(context), machine_(std::move(machine))
+MatchLauncher::MatchLauncher(ScreenContext &context, QWidget *parent)
+    : QWidget(parent), context_(context), game_(*context.game)
 {
-    if (!machine_.f12Down) {
-        auto *key = new F12Key(this);
-        machine_.f12Down = [key] { return key->isDown(); };
-    }
-    if (!machine_.processes)
-        machine_.processes = &platform::runningProcesses;
-    if (!machine_.terminate)
-        machine_.terminate = &platform::terminateProcess;
-
     setObjectName(u"Form18"_s);
     setWindowTitle(u"Euro 2004 Game by EA Sports"_s);
     setWindowIcon(shellPicture(u"icon"));
@@ -126,19 +109,18 @@ MatchLauncher::MatchLauncher(ScreenContext &context, Machine machine, QWidget *p
     // The launcher stays above the other windows until the game starts.
     SetTopMost(this, true);
 
-    // Timer1: F12 is watched from the moment the launcher exists.
-    f12Watch_ = new QTimer(this);
-    f12Watch_->setObjectName(u"Timer1"_s);
-    f12Watch_->setInterval(10);
-    connect(f12Watch_, &QTimer::timeout, this, &MatchLauncher::watchF12);
-    f12Watch_->start();
-
-    gameWatch_ = new QTimer(this);
-    gameWatch_->setInterval(kGameWatchMs);
-    connect(gameWatch_, &QTimer::timeout, this, &MatchLauncher::watchGame);
+    connect(&game_, &platform::GameSession::ended, this, &MatchLauncher::gameEnded);
+    connect(&game_, &platform::GameSession::failed, this, &MatchLauncher::gameFailed);
+    connect(&game_, &platform::GameSession::endedByKey, this, &MatchLauncher::gameEndedByKey);
 }
 
-MatchLauncher::~MatchLauncher() = default;
+// Gone while wine has not yet become the game (the program ends), the start is given up; a game
+// that runs goes on.
+MatchLauncher::~MatchLauncher()
+{
+    game_.abandonStart();
+    game_.setFixtureOpen(false);
+}
 
 void MatchLauncher::buildControls()
 {
@@ -176,12 +158,6 @@ void MatchLauncher::buildControls()
     auto *site = clickableCaption(this, u"Label7", u"Click HERE to visit our website"_s, QRect(10, 344, 460, 18));
     site->setAccessibleName(u"Visit our website"_s);
     connect(site, &ClickableLabel::clicked, this, [this] { OpenWebAddress(this, WebSites(context_.settings).address(WebSite::Zindaro)); });
-
-    // The process list is kept outside the visible area.
-    List1 = new QListWidget(this);
-    List1->setObjectName(u"List1"_s);
-    List1->setGeometry(kWidth + 40, 0, 160, 80);
-    List1->hide();
 }
 
 QPixmap MatchLauncher::backgroundPicture()
@@ -250,6 +226,7 @@ void MatchLauncher::showEvent(QShowEvent *event)
         filled_ = true;
         fillFromFixture();
     }
+    game_.setFixtureOpen(!WCEQUIPO1.isEmpty());
 }
 
 // Window creation: the labels, flags and kit lists show the fixture the caller handed over.
@@ -275,7 +252,7 @@ void MatchLauncher::fillFromFixture()
 
 void MatchLauncher::startGame()
 {
-    if (gameRunning())
+    if (game_.isActive())
         return;
     MatchSetup match;
     match.home = WCEQUIPO1;
@@ -296,8 +273,8 @@ void MatchLauncher::startGame()
     }
     const auto &game = std::get<platform::WineGame>(found);
     const GameCommand command = gameCommand(game.windowsFolder, match, options);
-    const platform::ProcessStart start{game.wine, command.programAndArguments(), game.folder,
-                                       {{u"WINEPREFIX"_s, game.prefix}}};
+    const platform::ProcessStart wine{game.wine, command.programAndArguments(), game.folder,
+                                      {{u"WINEPREFIX"_s, game.prefix}}};
 
     MoviePlayer *music = context_.menu != nullptr ? context_.menu->musicPlayer() : nullptr;
     musicWasPlaying_ = music != nullptr && music->isPlaying();
@@ -305,114 +282,66 @@ void MatchLauncher::startGame()
         music->pause();
     SetTopMost(this, false);
     QString error;
-    if (!ejecutar(start, &error))
-        startFailed(u"The game cannot be started: wine could not be run ("_s + error + u")."_s);
+    if (!game_.start(wine, &error)) {
+        resumeMusicIfItPlayed();
+        SetTopMost(this, true);
+        showMessage(this, u"The game cannot be started: wine could not be run ("_s + error + u")."_s);
+        return;
+    }
+    showRunning(true);
 }
 
-void MatchLauncher::startFailed(const QString &why)
+// The start button is grey while wine or the game runs.
+void MatchLauncher::showRunning(bool running)
 {
-    // As before the start: the music plays again if it played, the launcher is back on top.
+    start_->setEnabled(!running);
+    start_->setPixmap(startPicture(!running));
+}
+
+void MatchLauncher::resumeMusicIfItPlayed()
+{
     MoviePlayer *music = context_.menu != nullptr ? context_.menu->musicPlayer() : nullptr;
     if (musicWasPlaying_ && music != nullptr)
         music->play();
     musicWasPlaying_ = false;
-    SetTopMost(this, true);
-    showMessage(this, why);
 }
 
-bool MatchLauncher::gameProgramRuns() const
+// The game ended by itself: the launcher stays open, ready to start the match again, and the music
+// waits (for F12, a resize of the menu or its next song).
+void MatchLauncher::gameEnded()
 {
-    if (game_ && platform::runsProgram(game_->pid, kGameProgram))
-        return true;
-    const QList<platform::RunningProcess> processes = machine_.processes();
-    return std::any_of(processes.begin(), processes.end(), [](const platform::RunningProcess &process) {
-        return process.name.compare(kGameProgram, Qt::CaseInsensitive) == 0;
-    });
-}
-
-bool MatchLauncher::ejecutar(const platform::ProcessStart &Aplicacion, QString *error)
-{
-    const platform::StartOutcome outcome = platform::startDetached(Aplicacion);
-    if (!outcome.process) {
-        if (error != nullptr)
-            *error = outcome.error;
-        return false;
-    }
-    game_ = outcome.process;
-    gameSeen_ = false;
-    start_->setEnabled(false);
-    start_->setPixmap(startPicture(false));
-    gameWatch_->start();
-    return true;
-}
-
-void MatchLauncher::watchGame()
-{
-    if (game_ && platform::isRunning(*game_)) {
-        gameSeen_ = gameSeen_ || gameProgramRuns();
-        return;
-    }
-    // Wine that ends without ever having become the game (no 32-bit Wine, a broken prefix, a
-    // program Wine cannot load) did not start it: that is said, not taken for a finished match.
-    const bool failed = !gameSeen_ && !gameProgramRuns();
-    const qint64 pid = game_ ? game_->pid : 0;
-    game_.reset();
-    gameWatch_->stop();
-    // The launcher stays open, ready to start the match again.
-    start_->setEnabled(true);
-    start_->setPixmap(startPicture(true));
-    if (failed)
-        startFailed(platform::endedWithoutRunning(pid, kGameProgram).text);
-    Q_EMIT gameEnded();
+    showRunning(false);
     if (closeWhenGameEnds_)
         close();
 }
 
-void MatchLauncher::watchF12()
+// Wine did not become the game: as before the start, and the user is told why.
+void MatchLauncher::gameFailed(const QString &why)
 {
-    // A key held down counts once.
-    const bool down = machine_.f12Down();
-    const bool pressed = down && !f12WasDown_;
-    f12WasDown_ = down;
-    if (pressed)
-        EndGame();
+    showRunning(false);
+    resumeMusicIfItPlayed();
+    SetTopMost(this, true);
+    // Last: the launcher may be gone once the message has been answered.
+    showMessage(this, why);
 }
 
-void MatchLauncher::RefreshProcessList()
+// F12 ended a game: the music plays again when it is enabled, the match is no longer held and the
+// launcher closes.
+void MatchLauncher::gameEndedByKey()
 {
-    List1->clear();
-    ProcessIds.clear();
-    const QList<platform::RunningProcess> processes = machine_.processes();
-    for (qsizetype k = 0; k < processes.size(); ++k) {
-        List1->addItem(QString::number(k) + u'\t' + processes[k].name);
-        ProcessIds.push_back(processes[k].pid);
-    }
-    if (List1->count() > 0)
-        List1->setCurrentRow(0);
-}
-
-void MatchLauncher::EndGame()
-{
-    RefreshProcessList();
-    for (int k = 0; k < List1->count(); ++k) {
-        if (!List1->item(k)->text().endsWith(kGameProgram))
-            continue;
-        machine_.terminate(ProcessIds[static_cast<std::size_t>(k)]); // a failure is ignored
-        if (context_.settings.get(Settings::Music) == u"Enabled"_s && context_.menu != nullptr)
-            context_.menu->musicPlayer()->play();
-        WCEQUIPO1.clear();
-        RefreshProcessList();
-        ending_ = true;
-        close();
-        return;
-    }
+    if (context_.settings.get(Settings::Music) == u"Enabled"_s && context_.menu != nullptr)
+        context_.menu->musicPlayer()->play();
+    WCEQUIPO1.clear();
+    game_.setFixtureOpen(false);
+    ending_ = true;
+    close();
 }
 
 void MatchLauncher::closeEvent(QCloseEvent *event)
 {
-    if (gameRunning() && !ending_) {
-        // Closed while its game runs: it only goes out of sight, so F12 still ends the game and no
-        // new song starts over it; it closes when the game ends.
+    if (!ending_ && game_.phase() == platform::GameSession::Phase::Running) {
+        // Closed while its game runs: it only goes out of sight, so no new song starts over the
+        // game; it closes when the game ends.
         event->ignore();
         closeWhenGameEnds_ = true;
         if (context_.navigator.window(Windows::Form18) == this)
@@ -420,6 +349,11 @@ void MatchLauncher::closeEvent(QCloseEvent *event)
         else
             hide();
         return;
+    }
+    // Closed while wine has not yet become the game: the user gives up the start.
+    if (game_.abandonStart()) {
+        showRunning(false);
+        resumeMusicIfItPlayed();
     }
     QWidget::closeEvent(event);
 }

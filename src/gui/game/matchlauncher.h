@@ -1,35 +1,32 @@
 #pragma once
 
 #include "gui/shell/screencontext.h"
-#include "platform/processes.h"
 
-#include <QList>
 #include <QString>
 #include <QWidget>
 
-#include <functional>
-#include <optional>
-#include <vector>
-
 class QComboBox;
 class QLabel;
-class QListWidget;
 class QRadioButton;
-class QTimer;
 
 namespace trophalia {
+
+namespace platform {
+class GameSession;
+}
 
 class PictureButton;
 
 // The match launcher (Form18): shows a fixture handed over by a result screen, lets the user
 // choose the side to control and each team's kit, and starts the football game on that fixture
-// through Wine. While the game runs the program stays usable; F12 anywhere ends the game, resumes
-// the menu music and closes the launcher.
+// through the program's game session (ScreenContext::game), which watches the game. While the game
+// runs the program stays usable; F12 anywhere ends the game, resumes the menu music and closes the
+// launcher.
 class MatchLauncher : public QWidget
 {
     Q_OBJECT
     // The fixture, set by the result screen before it shows the launcher. While WCEQUIPO1 is not
-    // empty the main menu starts no new song; only F12 empties it.
+    // empty the game session holds a match, and the main menu starts no new song; only F12 empties it.
     Q_PROPERTY(QString WCEQUIPO1 MEMBER WCEQUIPO1)
     Q_PROPERTY(QString WCEQUIPO2 MEMBER WCEQUIPO2)
     Q_PROPERTY(QString WCStadium MEMBER WCStadium)
@@ -38,18 +35,6 @@ class MatchLauncher : public QWidget
     Q_PROPERTY(QString WCPath MEMBER WCPath)
 
 public:
-    // What the launcher takes from the machine; tests replace it.
-    struct Machine
-    {
-        // Whether F12 is down now.
-        std::function<bool()> f12Down;
-        // The running processes, in the order of their identifiers.
-        std::function<QList<platform::RunningProcess>()> processes;
-        // Ends a process at once.
-        std::function<bool(qint64)> terminate;
-    };
-
-    MatchLauncher(ScreenContext &context, Machine machine, QWidget *parent = nullptr);
     explicit MatchLauncher(ScreenContext &context, QWidget *parent = nullptr);
     ~MatchLauncher() override;
 
@@ -58,22 +43,6 @@ public:
     QString WCStadium;
     QString WCTime;
     QString WCPath;
-
-    // Starts the game's command line and returns at once; the launcher then watches the game
-    // until it ends (gameEnded), while every window stays usable. False, with the reason in
-    // `error`, when it could not be started.
-    bool ejecutar(const platform::ProcessStart &Aplicacion, QString *error = nullptr);
-    // Whether the game this launcher started is still running.
-    bool gameRunning() const { return game_.has_value(); }
-
-    // F12: ends the first running process whose name ends with "Euro2004.exe", resumes the menu
-    // music when it is enabled, empties WCEQUIPO1 and closes the launcher. Nothing happens when no
-    // such process runs.
-    void EndGame();
-
-Q_SIGNALS:
-    // The game this launcher started has ended (by itself or by F12).
-    void gameEnded();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -84,25 +53,22 @@ private:
     void buildControls();
     void fillFromFixture();
     void startGame();
-    void watchF12();
-    void watchGame();
-    bool gameProgramRuns() const;
-    void startFailed(const QString &why);
-    void RefreshProcessList();
+    void showRunning(bool running);
+    void gameEnded();
+    void gameFailed(const QString &why);
+    void gameEndedByKey();
+    void resumeMusicIfItPlayed();
     static QPixmap backgroundPicture();
 
     ScreenContext &context_;
-    Machine machine_;
+    platform::GameSession &game_;
     bool filled_ = false;
-    bool f12WasDown_ = false;
+    // F12 ended the game: the launcher closes for good.
     bool ending_ = false;
+    // Closed while its game runs: it closes once the game has ended.
     bool closeWhenGameEnds_ = false;
-    std::optional<platform::StartedProcess> game_;
-    // Whether the game's program has been seen running since the start (Wine becomes it once it
-    // has loaded it), and whether the music played before the start, for a start that fails.
-    bool gameSeen_ = false;
+    // Whether the music played before the start, for a start that fails or is given up.
     bool musicWasPlaying_ = false;
-    std::vector<qint64> ProcessIds;
 
     QLabel *homeName_ = nullptr;     // Label2
     QLabel *awayName_ = nullptr;     // Label3
@@ -114,9 +80,6 @@ private:
     QComboBox *awayKit_ = nullptr;   // Combo2
     QLabel *stadium_ = nullptr;      // Label5
     PictureButton *start_ = nullptr; // Command1
-    QTimer *f12Watch_ = nullptr;     // Timer1
-    QTimer *gameWatch_ = nullptr;
-    QListWidget *List1 = nullptr;
 };
 
 } // namespace trophalia

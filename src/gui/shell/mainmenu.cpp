@@ -10,6 +10,7 @@
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/twips.h"
 #include "platform/gameinstall.h"
+#include "platform/gamesession.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -452,9 +453,8 @@ void MainMenu::fitCalendar()
 
 bool MainMenu::matchBeingSetUp() const
 {
-    // The match launcher holds the fixture it sets up in WCEQUIPO1 while it is open.
-    const QWidget *launcher = context_.navigator.window(Windows::Form18);
-    return launcher != nullptr && !launcher->property(HandOver::WCEQUIPO1.name()).toString().isEmpty();
+    // The match launcher is open with a fixture, or a game runs.
+    return context_.game != nullptr && context_.game->holdsMatch();
 }
 
 int MainMenu::outerWidthTwips() const

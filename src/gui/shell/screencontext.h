@@ -13,6 +13,10 @@ namespace trophalia {
 class MoviePlayer;
 class Navigator;
 
+namespace platform {
+class GameSession;
+}
+
 // What the screens take from the main menu: the background picture most of them copy as their
 // own, and its music (the teams screen silences it while an anthem plays; the match launcher
 // resumes it after a game).
@@ -45,6 +49,9 @@ struct ScreenContext
     Tournament &tournament;
     // The main menu, once it exists (it is the first window and lives for the whole run).
     MenuServices *menu = nullptr;
+    // The football game played from the match launcher, for the whole run; the main menu asks it
+    // whether a match is held.
+    platform::GameSession *game = nullptr;
 };
 
 } // namespace trophalia

@@ -22,10 +22,14 @@ void setMessageHook(MessageHook newHook)
     hook() = std::move(newHook);
 }
 
-std::unique_ptr<QMessageBox> messageBox(QWidget *parent, const QString &text, bool question)
+QMessageBox *messageBox(QWidget *parent, const QString &text, bool question)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
-                                             question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    auto *box = new QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
+                                question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    // The parent owns the box, which deletes itself once answered; nothing else deletes it. A
+    // window closed while its box is open (by a timer) takes the box along, and the wait ends as
+    // if the box were cancelled.
+    box->setAttribute(Qt::WA_DeleteOnClose);
     // The program's windows dress their own labels and buttons (light text on dark pictures); a
     // box over them keeps the desktop's own readable look.
     box->setStyleSheet(u"QMessageBox { background: palette(window); }"

@@ -4,7 +4,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 
 class QMessageBox;
 
@@ -13,9 +12,10 @@ namespace trophalia {
 // The program's message boxes: plain, without an icon, titled with the program's name. Tests
 // answer them through a hook instead of a modal box.
 
-// Shows `text` with an OK button and waits for it.
+// Shows `text` with an OK button and waits for it. The wait also ends when `parent` goes away
+// meanwhile: a caller that may lose its window during the wait touches nothing of it afterwards.
 void showMessage(QWidget *parent, const QString &text);
-// Asks `text` with Yes and No buttons; true for Yes.
+// Asks `text` with Yes and No buttons; true for Yes (false when `parent` went away meanwhile).
 bool askYesNo(QWidget *parent, const QString &text);
 
 // While set, every message goes to the hook instead of the screen: it gets the text and whether
@@ -23,7 +23,8 @@ bool askYesNo(QWidget *parent, const QString &text);
 using MessageHook = std::function<bool(const QString &text, bool question)>;
 void setMessageHook(MessageHook hook);
 
-// The box showMessage and askYesNo show, not yet shown.
-std::unique_ptr<QMessageBox> messageBox(QWidget *parent, const QString &text, bool question);
+// The box showMessage and askYesNo show, not yet shown. It belongs to `parent` and goes with it,
+// and deletes itself once it has been answered.
+QMessageBox *messageBox(QWidget *parent, const QString &text, bool question);
 
 } // namespace trophalia

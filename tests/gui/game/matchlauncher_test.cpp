@@ -1,5 +1,5 @@
 // The match launcher on a fake Wine prefix, with a fake `wine` on the PATH that records what it is
-// given and then waits as a running game does.
+// given and then waits as a running game does, and the game session on F12 pressed by the test.
 #include "support/screentest.h"
 #include "support/standins.h"
 #include "core/web/websites.h"
@@ -10,20 +10,25 @@
 #include "gui/shell/mainmenu.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/module1.h"
+#include "gui/widgets/messages.h"
 #include "gui/widgets/picturebutton.h"
+#include "platform/gamesession.h"
 #include "platform/processes.h"
 #include "swfwriter/swfwriter.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -66,6 +71,19 @@ private:
     bool named_ = false;
 };
 
+// F12 as the test presses it.
+class TestKey : public platform::KeyPresses
+{
+public:
+    explicit TestKey(bool *pressed) : pressed_(pressed) {}
+    bool pressedSinceLastLook() override { return std::exchange(*pressed_, false); }
+
+private:
+    bool *pressed_;
+};
+
+using platform::GameSession;
+
 class MatchLauncherTest : public ScreenTest
 {
 protected:
@@ -88,20 +106,20 @@ protected:
         }
 
         navigator.registerWindow(Windows::Form32, [] { return new QWidget; });
-        navigator.registerWindow(Windows::Form18, [this] {
-            MatchLauncher::Machine machine;
-            machine.f12Down = [this] { return f12; };
-            // Only the processes of this test, so tests running side by side never meet.
-            machine.processes = [this] {
-                QList<platform::RunningProcess> mine;
-                for (const platform::RunningProcess &process : platform::runningProcesses()) {
-                    if (watched.contains(process.pid))
-                        mine << process;
-                }
-                return mine;
-            };
-            return new MatchLauncher(*context, machine);
-        });
+        GameSession::Machine machine;
+        machine.watchF12 = [this] { return std::make_unique<TestKey>(&f12); };
+        // F12 chooses among the processes of this test only, so tests running side by side never
+        // meet.
+        machine.processes = [this] {
+            QList<platform::RunningProcess> mine;
+            for (const platform::RunningProcess &process : platform::runningProcesses()) {
+                if (watched.contains(process.pid))
+                    mine << process;
+            }
+            return mine;
+        };
+        useGame(machine);
+        navigator.registerWindow(Windows::Form18, [this] { return new MatchLauncher(*context); });
 
         MainMenu::Machine menuMachine;
         menuMachine.gameFolder = [this] { return gameFolder; };
@@ -133,8 +151,12 @@ protected:
     // With `seconds` below zero, a `wine` that cannot load the program: it ends at once, failing.
     void installFakeWine(int seconds)
     {
+        installFakeWine(seconds < 0 ? u"exit 1\n"_s : u"exec -a \"$1\" sleep %1\n"_s.arg(seconds));
+    }
+    // A `wine` that writes down what it is given, then runs `run` (shell).
+    void installFakeWine(const QString &run)
+    {
         const QString dir = appPath();
-        const QString run = seconds < 0 ? u"exit 1\n"_s : u"exec -a \"$1\" sleep %1\n"_s.arg(seconds);
         const QString script = u"#!/bin/bash\n"
                                "echo $$ >> '%1/wine-pids'\n"
                                "pwd > '%1/wine-cwd'\n"
@@ -181,8 +203,18 @@ protected:
     {
         f12 = true;
         QTest::qWait(40);
-        f12 = false;
-        QTest::qWait(20);
+    }
+
+    // The process of the fake wine started last.
+    qint64 lastWine()
+    {
+        const QList<QByteArray> lines = readFile(u"wine-pids"_s).trimmed().split('\n');
+        return lines.last().trimmed().toLongLong();
+    }
+
+    static bool ended(qint64 pid)
+    {
+        return QTest::qWaitFor([pid] { return !platform::isRunning({pid, 0}); }, 10000);
     }
 
     QString gameFolder;
@@ -213,7 +245,7 @@ TEST_F(MatchLauncherTest, StartRunsTheGameThroughWineWithTheFixturesCommandLine)
     // The user takes the away side, and the away team plays in its away kit.
     QTest::mouseClick(control<QRadioButton>(launcher, "Option2"), Qt::LeftButton);
     QTest::keyClick(awayKit, Qt::Key_Down);
-    QSignalSpy ended(launcher, &MatchLauncher::gameEnded);
+    QSignalSpy endedSpy(game.get(), &GameSession::ended);
     clickStart(launcher);
 
     const QStringList expected = QStringList{u"C:\\Games\\Euro\\Euro2004.exe"_s, u"-"_s, u"SIDE_SELECT=-a"_s,
@@ -229,14 +261,14 @@ TEST_F(MatchLauncherTest, StartRunsTheGameThroughWineWithTheFixturesCommandLine)
     EXPECT_EQ(launcher->WCPath, gameFolder); // the stored folder, not the one handed over
 
     // Running: the music waits, the launcher is no longer on top, the match is still set up.
-    EXPECT_TRUE(launcher->gameRunning());
+    EXPECT_TRUE(game->isActive());
     EXPECT_FALSE(menu->musicPlayer()->isPlaying());
     EXPECT_FALSE(launcher->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(control<PictureButton>(launcher, "Command1")->isEnabled());
     menu->rotateSong();
     EXPECT_FALSE(menu->musicPlayer()->isPlaying());
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
-    EXPECT_EQ(ended.size(), 0);
+    EXPECT_EQ(endedSpy.size(), 0);
 }
 
 TEST_F(MatchLauncherTest, StoredOptionsReachTheGameAsLiteralArguments)
@@ -279,6 +311,7 @@ TEST_F(MatchLauncherTest, F12EndsOnlyTheFirstGameAndResumesTheMusicOnlyWhenEnabl
         pressF12();
         EXPECT_TRUE(launcher->isVisible());
         EXPECT_EQ(launcher->WCEQUIPO1, u"Germany"_s);
+        EXPECT_TRUE(game->holdsMatch());
         EXPECT_FALSE(menu->musicPlayer()->isPlaying());
 
         FakeGame first;
@@ -293,6 +326,7 @@ TEST_F(MatchLauncherTest, F12EndsOnlyTheFirstGameAndResumesTheMusicOnlyWhenEnabl
         EXPECT_FALSE(launcher->isVisible());
         EXPECT_FALSE(navigator.isOpen(Windows::Form18));
         EXPECT_EQ(launcher->WCEQUIPO1, QString());
+        EXPECT_FALSE(game->holdsMatch());
         EXPECT_EQ(menu->musicPlayer()->isPlaying(), music == u"Enabled"_s);
         menu->musicPlayer()->play();
     }
@@ -331,7 +365,7 @@ TEST_F(MatchLauncherTest, AGameThatCannotStartIsExplainedAndChangesNothing)
         EXPECT_TRUE(menu->musicPlayer()->isPlaying());
         EXPECT_TRUE(launcher->isVisible());
         EXPECT_TRUE(launcher->windowFlags() & Qt::WindowStaysOnTopHint);
-        EXPECT_FALSE(launcher->gameRunning());
+        EXPECT_FALSE(game->isActive());
         EXPECT_TRUE(control<PictureButton>(launcher, "Command1")->isEnabled());
         EXPECT_FALSE(QFile::exists(appPath() + u"/wine-args"_s));
         navigator.close(Windows::Form18);
@@ -343,25 +377,28 @@ TEST_F(MatchLauncherTest, AGameThatEndsByItselfLeavesTheLauncherOpenAndClosingIt
 {
     installFakeWine(1);
     MatchLauncher *launcher = openLauncher();
-    QSignalSpy ended(launcher, &MatchLauncher::gameEnded);
+    QSignalSpy endedSpy(game.get(), &GameSession::ended);
     clickStart(launcher);
     ASSERT_FALSE(wineArguments().isEmpty());
-    ASSERT_TRUE(ended.wait(10000));
+    ASSERT_TRUE(endedSpy.wait(10000));
     EXPECT_TRUE(launcher->isVisible());
     EXPECT_TRUE(navigator.isOpen(Windows::Form18));
     EXPECT_EQ(launcher->WCEQUIPO1, u"Germany"_s);
     EXPECT_FALSE(menu->musicPlayer()->isPlaying()); // until F12, a resize or the next song
     EXPECT_TRUE(control<PictureButton>(launcher, "Command1")->isEnabled());
 
-    // Closed while the game runs, it stays open out of sight: F12 still works and no new song
-    // starts over the game. It closes once the game has ended.
+    // Closed while the game runs, it stays open out of sight: the game goes on, F12 still works
+    // and no new song starts over the game. It closes once the game has ended.
     installFakeWine(2);
+    QSignalSpy startedSpy(game.get(), &GameSession::started);
     clickStart(launcher);
     ASSERT_FALSE(wineArguments().isEmpty());
+    ASSERT_TRUE(startedSpy.wait(10000));
     QPointer<MatchLauncher> watch(launcher);
     launcher->close();
     EXPECT_FALSE(launcher->isVisible());
     EXPECT_TRUE(navigator.isOpen(Windows::Form18));
+    EXPECT_TRUE(platform::isRunning({lastWine(), 0}));
     menu->rotateSong();
     EXPECT_FALSE(menu->musicPlayer()->isPlaying());
     EXPECT_TRUE(QTest::qWaitFor([&] { return watch.isNull(); }, 10000));
@@ -372,10 +409,11 @@ TEST_F(MatchLauncherTest, AWineThatEndsWithoutRunningTheGameIsExplainedAndTheMus
 {
     installFakeWine(-1);
     MatchLauncher *launcher = openLauncher();
-    QSignalSpy ended(launcher, &MatchLauncher::gameEnded);
+    QSignalSpy failedSpy(game.get(), &GameSession::failed);
+    QSignalSpy endedSpy(game.get(), &GameSession::ended);
     clickStart(launcher);
     ASSERT_FALSE(wineArguments().isEmpty());
-    ASSERT_TRUE(ended.wait(10000));
+    ASSERT_TRUE(failedSpy.wait(10000));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(u"The game cannot be started: wine (process "_s)) << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains(u"ended without running Euro2004.exe"_s)) << messages[0].toStdString();
@@ -388,8 +426,98 @@ TEST_F(MatchLauncherTest, AWineThatEndsWithoutRunningTheGameIsExplainedAndTheMus
     messages.clear();
     installFakeWine(1);
     clickStart(launcher);
-    ASSERT_TRUE(ended.wait(10000));
+    ASSERT_TRUE(endedSpy.wait(10000));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+}
+
+TEST_F(MatchLauncherTest, WineThatNeverBecomesTheGameIsEndedAfterAWhileAndExplained)
+{
+    game->setStartTimeout(std::chrono::milliseconds(800));
+    installFakeWine(u"sleep 60\n"_s);
+    MatchLauncher *launcher = openLauncher();
+    QSignalSpy failedSpy(game.get(), &GameSession::failed);
+    clickStart(launcher);
+    ASSERT_FALSE(wineArguments().isEmpty());
+    const qint64 wine = lastWine();
+    EXPECT_FALSE(menu->musicPlayer()->isPlaying());
+    ASSERT_TRUE(failedSpy.wait(10000));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(u"The game did not start: wine (process %1) ran for 1 seconds"_s.arg(wine)))
+        << messages[0].toStdString();
+    EXPECT_TRUE(ended(wine));
+    // As before the start.
+    EXPECT_TRUE(menu->musicPlayer()->isPlaying());
+    EXPECT_TRUE(launcher->isVisible());
+    EXPECT_TRUE(launcher->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(control<PictureButton>(launcher, "Command1")->isEnabled());
+}
+
+TEST_F(MatchLauncherTest, F12OrClosingTheLauncherGivesUpAWineNotYetTheGame)
+{
+    store().save(Settings::Music, u"Enabled"_s);
+    const struct
+    {
+        const char *what;
+        std::function<void(MatchLauncher *)> giveUp;
+    } cases[] = {
+        {"F12", [this](MatchLauncher *) { pressF12(); }},
+        {"closing the launcher", [](MatchLauncher *launcher) { launcher->close(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        installFakeWine(u"sleep 60\n"_s);
+        QPointer<MatchLauncher> launcher = openLauncher();
+        clickStart(launcher);
+        ASSERT_FALSE(wineArguments().isEmpty());
+        const qint64 wine = lastWine();
+        ASSERT_TRUE(game->isActive());
+        ASSERT_FALSE(menu->musicPlayer()->isPlaying());
+
+        c.giveUp(launcher);
+        EXPECT_TRUE(ended(wine));
+        EXPECT_FALSE(game->isActive());
+        EXPECT_FALSE(game->holdsMatch());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return launcher.isNull(); }, 5000));
+        EXPECT_FALSE(navigator.isOpen(Windows::Form18));
+        EXPECT_TRUE(menu->musicPlayer()->isPlaying());
+        QTest::qWait(300);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    }
+}
+
+// A message box open over the launcher when F12 closes it: the box goes with the launcher, once.
+TEST_F(MatchLauncherTest, ABoxOpenWhenF12ClosesTheLauncherGoesWithIt)
+{
+    setMessageHook({}); // real boxes
+    installFakeWine(-1);
+    QPointer<MatchLauncher> launcher = openLauncher();
+    FakeGame other;
+    ASSERT_TRUE(other.named());
+    QPointer<QMessageBox> box;
+    QString said;
+    // Once the box is up, a game runs and F12 is pressed; a box still open later is answered.
+    QTimer press;
+    press.setInterval(20);
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box) {
+            said = box->text();
+            watched << other.pid();
+            f12 = true;
+            press.stop();
+        }
+    });
+    press.start();
+    QTimer::singleShot(8000, [] {
+        if (QWidget *open = QApplication::activeModalWidget())
+            open->close();
+    });
+    clickStart(launcher); // wine fails: the launcher says so in a box
+    EXPECT_TRUE(QTest::qWaitFor([&] { return launcher.isNull(); }, 10000));
+    EXPECT_TRUE(said.contains(u"ended without running Euro2004.exe"_s)) << said.toStdString();
+    EXPECT_TRUE(box.isNull());
+    EXPECT_TRUE(ended(other.pid()));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(MatchLauncherTest, ShownAgainItKeepsItsLabelsButStartsTheLatestFixture)

@@ -1,12 +1,14 @@
 #include "support/isolatedtest.h"
 
 #include "gui/player/movieplayer.h"
+#include "core/game/gamecommand.h"
 #include "core/schedule/hourdifference.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/navigator.h"
 #include "gui/shell/screencontext.h"
 #include "gui/widgets/messages.h"
 #include "gui/widgets/picturebutton.h"
+#include "platform/gamesession.h"
 #include "swfwriter/swfwriter.h"
 
 #include <QCalendarWidget>
@@ -32,10 +34,9 @@ class FakeViewer : public QWidget
     Q_PROPERTY(QString text MEMBER text)
     Q_PROPERTY(QString title MEMBER title)
     Q_PROPERTY(QString greaturl MEMBER greaturl)
-    Q_PROPERTY(QString WCEQUIPO1 MEMBER WCEQUIPO1)
 
 public:
-    QString text, title, greaturl, WCEQUIPO1;
+    QString text, title, greaturl;
 };
 
 namespace {
@@ -50,6 +51,7 @@ protected:
             writeSong(n, 600);
         tournament = std::make_unique<Tournament>(appFolder(), store());
         context = std::make_unique<ScreenContext>(ScreenContext{appFolder(), store(), navigator, diferencia, *tournament});
+        context->game = &game;
         navigator.registerWindow(Windows::Form32, [this] {
             ++bannersOpened;
             return new QWidget;
@@ -92,6 +94,7 @@ protected:
         return found;
     }
 
+    platform::GameSession game{QString(kGameProgram)};
     Navigator navigator;
     HourDifference diferencia;
     std::unique_ptr<Tournament> tournament;
@@ -230,15 +233,17 @@ TEST_F(MainMenuTest, AFinishedSongIsFollowedByANewOneUnlessAMatchIsBeingSetUp)
     ASSERT_EQ(menu->songNumber(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!player->isPlaying(), 5000);
 
-    // The launcher holds a match: no new song.
-    auto *launcher = new FakeViewer;
-    launcher->WCEQUIPO1 = u"Germany"_s;
-    navigator.registerWindow(Windows::Form18, [launcher] { return launcher; });
-    navigator.show(Windows::Form18);
+    // The launcher is open with a fixture: no new song.
+    game.setFixtureOpen(true);
+    menu->rotateSong();
+    EXPECT_FALSE(player->isPlaying());
+    // The launcher is closed while its game runs (here a wine that has not yet become the game).
+    game.setFixtureOpen(false);
+    ASSERT_TRUE(game.start({u"sleep"_s, {u"30"_s}, appPath(), {}}));
     menu->rotateSong();
     EXPECT_FALSE(player->isPlaying());
 
-    launcher->WCEQUIPO1.clear();
+    game.abandonStart();
     menu->rotateSong();
     EXPECT_TRUE(player->isPlaying());
     EXPECT_EQ(menu->songNumber(), 3);

@@ -17,7 +17,7 @@ TEST(Messages, ABoxOverADressedWindowKeepsReadableText)
     // not inherit that on its own light background.
     QWidget menu;
     menu.setStyleSheet(u"QLabel { color: #f4f1e6; } QPushButton { color: #f4f1e6; }"_s);
-    const auto box = messageBox(&menu, u"No matches on 13/12"_s, false);
+    QMessageBox *box = messageBox(&menu, u"No matches on 13/12"_s, false);
     box->ensurePolished();
     auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s);
     ASSERT_NE(label, nullptr);
