@@ -1,5 +1,7 @@
 #include "movie/moviecharacters.h"
 
+#include "movie/swfreader.h"
+
 #include <QBuffer>
 #include <QImageReader>
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "movie/moviedata.h"
-#include "movie/swfreader.h"
 
+#include <QColor>
 #include <QGradientStops>
 #include <QImage>
 #include <QPainterPath>
+#include <QRectF>
+#include <QSize>
 #include <QString>
+#include <QTransform>
 
 #include <map>
 #include <memory>

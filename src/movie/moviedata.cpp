@@ -1,5 +1,7 @@
 #include "movie/moviedata.h"
 
+#include "movie/swfreader.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -85,43 +87,6 @@ std::optional<QByteArray> unlzma(QByteArrayView props, QByteArrayView data, std:
     return out;
 }
 
-class BitReader
-{
-public:
-    explicit BitReader(QByteArrayView data) : data_(data) {}
-    bool ok() const { return ok_; }
-    std::uint32_t bits(int count)
-    {
-        std::uint32_t value = 0;
-        for (int i = 0; i < count; ++i) {
-            const qsizetype byte = bit_ / 8;
-            if (byte >= data_.size()) {
-                ok_ = false;
-                return 0;
-            }
-            const int shift = 7 - static_cast<int>(bit_ % 8);
-            value = (value << 1) | ((static_cast<std::uint8_t>(data_[byte]) >> shift) & 1u);
-            ++bit_;
-        }
-        return value;
-    }
-    std::int32_t signedBits(int count)
-    {
-        const std::uint32_t raw = bits(count);
-        if (count == 0)
-            return 0;
-        if (count < 32 && (raw & (1u << (count - 1))))
-            return static_cast<std::int32_t>(raw | ~((1u << count) - 1));
-        return static_cast<std::int32_t>(raw);
-    }
-    qsizetype bytePosition() const { return (bit_ + 7) / 8; }
-
-private:
-    QByteArrayView data_;
-    qsizetype bit_ = 0;
-    bool ok_ = true;
-};
-
 } // namespace
 
 std::vector<Tag> MovieData::readTags(QByteArrayView data, qsizetype base)
@@ -192,23 +157,21 @@ std::optional<MovieData> MovieData::fromBytes(QByteArrayView file, QString *erro
         movie.body_ = file.sliced(8).toByteArray();
     }
 
-    BitReader bits(movie.body_);
-    const int nbits = static_cast<int>(bits.bits(5));
-    const std::int32_t xmin = bits.signedBits(nbits);
-    const std::int32_t xmax = bits.signedBits(nbits);
-    const std::int32_t ymin = bits.signedBits(nbits);
-    const std::int32_t ymax = bits.signedBits(nbits);
-    const qsizetype afterRect = bits.bytePosition();
-    if (!bits.ok() || afterRect + 4 > movie.body_.size()) {
+    // The rest of the header: the frame rectangle, the frame rate (8.8 fixed point) and the frame
+    // count.
+    SwfReader header(movie.body_);
+    const QRectF frameRect = header.rect();
+    const std::uint16_t rate = header.u16();
+    const std::uint16_t frameCount = header.u16();
+    if (!header.ok()) {
         setError(error, u"movie header is truncated"_s);
         return std::nullopt;
     }
-    movie.frameRect_ = QRectF(QPointF(xmin, ymin), QPointF(xmax, ymax)).normalized();
-    const auto rate = qFromLittleEndian<std::uint16_t>(movie.body_.constData() + afterRect);
+    movie.frameRect_ = frameRect;
     movie.frameRate_ = rate / 256.0;
-    movie.declaredFrameCount_ = qFromLittleEndian<std::uint16_t>(movie.body_.constData() + afterRect + 2);
+    movie.declaredFrameCount_ = frameCount;
 
-    const qsizetype tagStart = afterRect + 4;
+    const qsizetype tagStart = header.bytePos();
     movie.tags_ = readTags(QByteArrayView(movie.body_).sliced(tagStart), tagStart);
     for (const Tag &tag : movie.tags_) {
         if (tag.code == kTagShowFrame)

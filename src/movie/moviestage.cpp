@@ -1,6 +1,7 @@
 #include "movie/moviestage.h"
 
 #include "movie/shapecache.h"
+#include "movie/swfreader.h"
 #include "movie/video/videoplayback.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "movie/colortransform.h"
 #include "movie/moviecharacters.h"
 #include "movie/moviedata.h"
 

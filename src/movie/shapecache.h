@@ -1,6 +1,6 @@
 #pragma once
 
-#include "movie/swfreader.h"
+#include "movie/colortransform.h"
 
 #include <QImage>
 #include <QPoint>

@@ -1,5 +1,7 @@
 #include "movie/sound/sounddecoder.h"
 
+#include "movie/bitreader.h"
+
 #include <QtEndian>
 
 #include <mpg123.h>
@@ -16,33 +18,6 @@ qint16 clamp16(double v)
 {
     return static_cast<qint16>(std::clamp(std::lround(v), -32768L, 32767L));
 }
-
-// MSB-first bit reads, as ADPCM data is packed.
-class BitReader
-{
-public:
-    explicit BitReader(QByteArrayView data) : data_(data) {}
-    qint64 bitsLeft() const { return qint64(data_.size()) * 8 - bit_; }
-    std::uint32_t bits(int count)
-    {
-        std::uint32_t value = 0;
-        for (int i = 0; i < count; ++i) {
-            const auto byte = static_cast<std::uint8_t>(data_[bit_ >> 3]);
-            value = (value << 1) | ((byte >> (7 - (bit_ & 7))) & 1u);
-            ++bit_;
-        }
-        return value;
-    }
-    std::int32_t signedBits(int count)
-    {
-        const std::uint32_t raw = bits(count);
-        return (raw & (1u << (count - 1))) ? std::int32_t(raw) - (1 << count) : std::int32_t(raw);
-    }
-
-private:
-    QByteArrayView data_;
-    qint64 bit_ = 0;
-};
 
 constexpr std::array<int, 89> kAdpcmSteps = {
     7,     8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,    28,
@@ -373,10 +348,11 @@ void SoundDecoder::decodePcm(QByteArrayView chunk, StereoSamples &out, qsizetype
 
 void SoundDecoder::decodeAdpcm(QByteArrayView chunk, StereoSamples &out, qsizetype maxFrames)
 {
+    // Packed most significant bit first.
     BitReader in(chunk);
     if (in.bitsLeft() < 2)
         return;
-    const int bits = int(in.bits(2)) + 2;
+    const int bits = int(in.ub(2)) + 2;
     const int channels = format_.stereo ? 2 : 1;
     scratch_.clear();
     const qsizetype nativeLimit = qsizetype(std::ceil(double(maxFrames) * resampler_.sourceRate() / kOutputRate)) + 8;
@@ -384,8 +360,8 @@ void SoundDecoder::decodeAdpcm(QByteArrayView chunk, StereoSamples &out, qsizety
     while (in.bitsLeft() >= 22 * channels && produced < nativeLimit + skip_) {
         AdpcmChannel ch[2];
         for (int c = 0; c < channels; ++c) {
-            ch[c].sample = in.signedBits(16);
-            ch[c].index = int(in.bits(6));
+            ch[c].sample = in.sb(16);
+            ch[c].index = int(in.ub(6));
             ch[c].index = std::min(ch[c].index, 88);
         }
         scratch_.push_back(qint16(ch[0].sample));
@@ -393,7 +369,7 @@ void SoundDecoder::decodeAdpcm(QByteArrayView chunk, StereoSamples &out, qsizety
         ++produced;
         for (int i = 1; i < 4096 && in.bitsLeft() >= bits * channels; ++i) {
             for (int c = 0; c < channels; ++c)
-                ch[c].step(in.bits(bits), bits);
+                ch[c].step(in.ub(bits), bits);
             scratch_.push_back(qint16(ch[0].sample));
             scratch_.push_back(qint16(ch[channels - 1].sample));
             ++produced;

@@ -1,56 +1,10 @@
 #include "movie/sound/soundtags.h"
 
+#include "movie/bitreader.h"
+
 #include <QtEndian>
 
 namespace trophalia::movie::sound {
-namespace {
-
-// Little-endian reads that fail softly at the end of the body.
-class ByteReader
-{
-public:
-    explicit ByteReader(QByteArrayView data) : data_(data) {}
-    bool ok() const { return ok_; }
-    qsizetype position() const { return pos_; }
-    bool has(qsizetype count) const { return ok_ && count <= data_.size() - pos_; }
-    std::uint8_t u8()
-    {
-        if (!has(1)) {
-            ok_ = false;
-            return 0;
-        }
-        return static_cast<std::uint8_t>(data_[pos_++]);
-    }
-    std::uint16_t u16()
-    {
-        if (!has(2)) {
-            ok_ = false;
-            return 0;
-        }
-        const auto v = qFromLittleEndian<std::uint16_t>(data_.data() + pos_);
-        pos_ += 2;
-        return v;
-    }
-    std::uint32_t u32()
-    {
-        if (!has(4)) {
-            ok_ = false;
-            return 0;
-        }
-        const auto v = qFromLittleEndian<std::uint32_t>(data_.data() + pos_);
-        pos_ += 4;
-        return v;
-    }
-    QByteArrayView rest() const { return ok_ ? data_.sliced(pos_) : QByteArrayView(); }
-
-private:
-    QByteArrayView data_;
-    qsizetype pos_ = 0;
-    bool ok_ = true;
-};
-
-} // namespace
-
 double SoundFormat::rate() const
 {
     switch (rateCode) {
@@ -105,7 +59,7 @@ SoundFormat soundFormatFromByte(std::uint8_t byte)
 
 std::optional<DefinedSound> parseDefineSound(QByteArrayView body)
 {
-    ByteReader in(body);
+    BitReader in(body);
     DefinedSound sound;
     sound.id = in.u16();
     sound.format = soundFormatFromByte(in.u8());
@@ -118,7 +72,7 @@ std::optional<DefinedSound> parseDefineSound(QByteArrayView body)
 
 std::optional<SoundInfo> parseSoundInfo(QByteArrayView body, qsizetype *used)
 {
-    ByteReader in(body);
+    BitReader in(body);
     SoundInfo info;
     const std::uint8_t flags = in.u8();
     info.syncStop = flags & 0x20;
@@ -143,7 +97,7 @@ std::optional<SoundInfo> parseSoundInfo(QByteArrayView body, qsizetype *used)
     if (!in.ok())
         return std::nullopt;
     if (used)
-        *used = in.position();
+        *used = in.bytePos();
     return info;
 }
 
@@ -173,14 +127,14 @@ std::optional<NamedSoundStart> parseStartSound2(QByteArrayView body)
 
 std::optional<StreamHead> parseStreamHead(QByteArrayView body)
 {
-    ByteReader in(body);
+    BitReader in(body);
     StreamHead head;
     head.playback = soundFormatFromByte(in.u8() & 0x0F);
     head.stream = soundFormatFromByte(in.u8());
     head.samplesPerFrame = in.u16();
     if (!in.ok())
         return std::nullopt;
-    if (head.stream.codec == int(Codec::Mp3) && in.has(2))
+    if (head.stream.codec == int(Codec::Mp3) && in.remaining() >= 2)
         head.latencySeek = static_cast<std::int16_t>(in.u16());
     return head;
 }
