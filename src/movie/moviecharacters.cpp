@@ -549,14 +549,14 @@ void Dictionary::build(const MovieData &movie)
     const QByteArray &body = movie.body();
     // Video frames by stream and frame number, from the main timeline and the sprites'; the
     // first of each number counts.
-    std::map<std::uint16_t, std::map<int, Tag>> videoFrames;
+    std::map<std::uint16_t, std::map<int, video::FrameBytes>> videoFrames;
     auto noteVideoFrame = [&](const Tag &tag) {
         if (tag.length < 4)
             return;
         SwfReader r(QByteArrayView(body).sliced(tag.offset, 4));
         const std::uint16_t stream = r.u16();
         const int number = r.u16();
-        videoFrames[stream].emplace(number, Tag{tag.code, tag.offset + 4, tag.length - 4});
+        videoFrames[stream].emplace(number, video::FrameBytes{tag.offset + 4, tag.length - 4});
     };
     for (const Tag &tag : movie.tags()) {
         const QByteArrayView data = movie.tagBody(tag);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "movie/moviedata.h"
+#include "movie/video/videodef.h"
 
 #include <QColor>
 #include <QGradientStops>
@@ -146,14 +147,7 @@ struct SpriteDef
     TimelineDef timeline;
 };
 
-// A video stream: its frames' data, shown by placements whose ratio is the frame number.
-struct VideoDef
-{
-    int codec = 0;
-    QSize size; // pixels, as declared
-    bool smoothing = false;
-    std::map<int, Tag> frames; // the VideoFrame data by frame number, in the movie's body
-};
+using video::VideoDef;
 
 // Everything a movie defines, by character id.
 class Dictionary

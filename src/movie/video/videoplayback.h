@@ -1,11 +1,12 @@
 #pragma once
 
-#include "movie/moviecharacters.h"
 #include "movie/video/videodecoder.h"
+#include "movie/video/videodef.h"
 
 #include <QByteArray>
 #include <QImage>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
