@@ -11,8 +11,8 @@
 namespace trophalia::movie {
 namespace {
 
-// Walks the timelines in depth order, under their clip layers, and draws each object as its
-// character's kind is drawn, all of it charged to one budget.
+// Walks the timelines in depth order, under their clip layers, and draws each object by the kind
+// of its character (sprite, shape, morph shape, text, video), all of it charged to one budget.
 class DisplayListRenderer
 {
 public:
