@@ -3,14 +3,14 @@
 #include "core/content/appfolder.h"
 #include "core/info/matchreport.h"
 #include "core/info/rosterfile.h"
-#include "core/movie/moviedata.h"
-#include "core/movie/moviestage.h"
 #include "core/shape/regionfile.h"
 #include "core/tournament/datafile.h"
 #include "core/tournament/fieldreader.h"
 #include "core/tournament/fixturefile.h"
 #include "core/tournament/knockoutstage.h"
 #include "core/tournament/resultsfile.h"
+#include "movie/moviedata.h"
+#include "movie/moviestage.h"
 
 #include <QDir>
 #include <QDirIterator>

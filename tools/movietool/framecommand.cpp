@@ -1,7 +1,7 @@
 #include "commands.h"
 
-#include "core/movie/moviedata.h"
-#include "core/movie/moviestage.h"
+#include "movie/moviedata.h"
+#include "movie/moviestage.h"
 
 #include <QImage>
 

@@ -1,9 +1,9 @@
 #include "commands.h"
 
-#include "core/movie/moviedata.h"
-#include "core/movie/sound/moviesound.h"
-#include "core/movie/swfreader.h"
-#include "core/movie/video/videodecoder.h"
+#include "movie/moviedata.h"
+#include "movie/sound/moviesound.h"
+#include "movie/swfreader.h"
+#include "movie/video/videodecoder.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #include "commands.h"
 
-#include "core/movie/moviedata.h"
-#include "core/movie/sound/moviesound.h"
+#include "movie/moviedata.h"
+#include "movie/sound/moviesound.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,7 +1,7 @@
 #include "gui/player/movieaudio.h"
 
-#include "core/movie/moviestage.h"
-#include "core/movie/sound/moviesound.h"
+#include "movie/moviestage.h"
+#include "movie/sound/moviesound.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/movie/moviedata.h"
 #include "gui/player/audiooutput.h"
+#include "movie/moviedata.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

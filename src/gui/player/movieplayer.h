@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/movie/movieclock.h"
 #include "gui/player/movieaudio.h"
-#include "core/movie/moviedata.h"
-#include "core/movie/moviestage.h"
+#include "movie/movieclock.h"
+#include "movie/moviedata.h"
+#include "movie/moviestage.h"
 
 #include <QColor>
 #include <QTimer>

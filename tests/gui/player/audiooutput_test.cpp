@@ -1,10 +1,10 @@
 // The audio output: the module it comes from, and how a movie's sound reaches it.
 #include "support/isolatedtest.h"
 
-#include "core/movie/moviedata.h"
 #include "gui/player/audiooutput.h"
 #include "gui/player/movieaudio.h"
 #include "gui/player/movieplayer.h"
+#include "movie/moviedata.h"
 #include "swfwriter/soundtags.h"
 #include "swfwriter/swfwriter.h"
 

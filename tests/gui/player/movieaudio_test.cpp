@@ -1,8 +1,8 @@
 #include "support/isolatedtest.h"
 
-#include "core/movie/moviedata.h"
 #include "gui/player/movieaudio.h"
 #include "gui/player/movieplayer.h"
+#include "movie/moviedata.h"
 #include "swfwriter/soundtags.h"
 #include "swfwriter/swfwriter.h"
 
