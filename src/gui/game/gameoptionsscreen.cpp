@@ -1,6 +1,7 @@
 #include "gui/game/gameoptionsscreen.h"
 
 #include "gui/shell/mainmenu.h"
+#include "gui/shell/windownames.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/picturebutton.h"
 
@@ -67,7 +68,7 @@ QPixmap decorationPicture()
 GameOptionsScreen::GameOptionsScreen(ScreenContext &context, QWidget *parent)
     : ShapedWindow(parent), context_(context)
 {
-    setObjectName(u"Form27"_s);
+    setObjectName(Windows::GameOptions.toString());
     setWindowTitle(u"Euro 2004 Game Options"_s);
     setWindowIcon(shellPicture(u"icon"));
     const QPixmap builtIn = MainMenu::builtInPicture();

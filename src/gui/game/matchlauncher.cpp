@@ -255,9 +255,10 @@ void MatchLauncher::showEvent(QShowEvent *event)
 // Window creation: the labels, flags and kit lists show the fixture the caller handed over.
 void MatchLauncher::fillFromFixture()
 {
-    homeName_->setText(WCEQUIPO1);
-    awayName_->setText(WCEQUIPO2);
-    stadium_->setText(u"Stadium : "_s + WCStadium);
+    const QString none;
+    homeName_->setText(fixture_ ? fixture_->homeTeam : none);
+    awayName_->setText(fixture_ ? fixture_->awayTeam : none);
+    stadium_->setText(u"Stadium : "_s + (fixture_ ? fixture_->stadium : none));
     const auto flag = [this](QLabel *picture, const QString &team) {
         const QPixmap pixmap(context_.folder.existingPath(u"banderas\\"_s + team + u".gif"_s));
         picture->setPixmap(pixmap); // a missing flag leaves the picture empty
@@ -275,21 +276,21 @@ void MatchLauncher::fillFromFixture()
 
 void MatchLauncher::startGame()
 {
-    if (gameRunning())
+    if (gameRunning() || !fixture_)
         return;
     MatchSetup match;
-    match.home = WCEQUIPO1;
-    match.away = WCEQUIPO2;
-    match.stadium = WCStadium;
-    match.hour = WCTime;
+    match.home = fixture_->homeTeam;
+    match.away = fixture_->awayTeam;
+    match.stadium = fixture_->stadium;
+    match.hour = fixture_->kickOffHour;
     match.userControlsHome = homeSide_->isChecked();
     match.homeKit = kitPosition(homeKit_);
     match.awayKit = kitPosition(awayKit_);
-    WCPath = context_.settings.get(Settings::WCpath);
+    fixture_->gameFolder = context_.settings.get(Settings::WCpath);
     const GameOptions options = GameOptions::read(context_.settings);
 
     // Whatever is missing is said before anything changes: the music plays on.
-    const auto found = platform::findWineGame(WCPath, QString(kGameProgram));
+    const auto found = platform::findWineGame(fixture_->gameFolder, QString(kGameProgram));
     if (const auto *problem = std::get_if<platform::WineGameProblem>(&found)) {
         showMessage(this, problem->text);
         return;
@@ -400,7 +401,7 @@ void MatchLauncher::EndGame()
         machine_.terminate(ProcessIds[static_cast<std::size_t>(k)]); // a failure is ignored
         if (context_.settings.get(Settings::Music) == u"Enabled"_s && context_.menu != nullptr)
             context_.menu->musicPlayer()->play();
-        WCEQUIPO1.clear();
+        fixture_->homeTeam.clear();
         RefreshProcessList();
         ending_ = true;
         close();
@@ -415,8 +416,8 @@ void MatchLauncher::closeEvent(QCloseEvent *event)
         // new song starts over it; it closes when the game ends.
         event->ignore();
         closeWhenGameEnds_ = true;
-        if (context_.navigator.window(Windows::Form18) == this)
-            context_.navigator.hide(Windows::Form18);
+        if (context_.navigator.window(Windows::MatchLauncher) == this)
+            context_.navigator.hide(Windows::MatchLauncher);
         else
             hide();
         return;

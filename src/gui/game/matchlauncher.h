@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/shell/screencontext.h"
+#include "gui/shell/windowrequests.h"
 #include "platform/processes.h"
 
 #include <QList>
@@ -25,17 +26,9 @@ class PictureButton;
 // choose the side to control and each team's kit, and starts the football game on that fixture
 // through Wine. While the game runs the program stays usable; F12 anywhere ends the game, resumes
 // the menu music and closes the launcher.
-class MatchLauncher : public QWidget
+class MatchLauncher : public QWidget, public TakesRequest<MatchLaunchRequest>
 {
     Q_OBJECT
-    // The fixture, set by the result screen before it shows the launcher. While WCEQUIPO1 is not
-    // empty the main menu starts no new song; only F12 empties it.
-    Q_PROPERTY(QString WCEQUIPO1 MEMBER WCEQUIPO1)
-    Q_PROPERTY(QString WCEQUIPO2 MEMBER WCEQUIPO2)
-    Q_PROPERTY(QString WCStadium MEMBER WCStadium)
-    Q_PROPERTY(QString WCTime MEMBER WCTime)
-    // Handed over too, but the start always takes the stored game folder.
-    Q_PROPERTY(QString WCPath MEMBER WCPath)
 
 public:
     // What the launcher takes from the machine; tests replace it.
@@ -53,11 +46,13 @@ public:
     explicit MatchLauncher(ScreenContext &context, QWidget *parent = nullptr);
     ~MatchLauncher() override;
 
-    QString WCEQUIPO1;
-    QString WCEQUIPO2;
-    QString WCStadium;
-    QString WCTime;
-    QString WCPath;
+    // The fixture, asked for by the result screen before it shows the launcher. The labels show
+    // the first one; a later request, while the launcher is open, is the one the start plays.
+    void take(const MatchLaunchRequest &request) override { fixture_ = request; }
+    const std::optional<MatchLaunchRequest> &fixture() const { return fixture_; }
+    // While the launcher holds a fixture with a home team the main menu starts no new song; only
+    // F12 empties it.
+    bool holdsFixture() const { return fixture_ && !fixture_->homeTeam.isEmpty(); }
 
     // Starts the game's command line and returns at once; the launcher then watches the game
     // until it ends (gameEnded), while every window stays usable. False, with the reason in
@@ -103,6 +98,7 @@ private:
     bool gameSeen_ = false;
     bool musicWasPlaying_ = false;
     std::vector<qint64> ProcessIds;
+    std::optional<MatchLaunchRequest> fixture_;
 
     QLabel *homeName_ = nullptr;     // Label2
     QLabel *awayName_ = nullptr;     // Label3

@@ -5,6 +5,7 @@
 #include "gui/info/browserkit.h"
 #include "gui/info/photofade.h"
 #include "gui/info/rosterwindows.h"
+#include "gui/shell/windownames.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/module1.h"
 
@@ -58,7 +59,7 @@ PlayerDatabaseScreen::PlayerDatabaseScreen(ScreenContext &context, Draw draw, QW
     : QWidget(parent, Qt::Window), context_(context), draw_(draw ? std::move(draw) : Draw(&drawAtRandom)),
       snapshot_(context.folder)
 {
-    setObjectName(u"Form23"_s);
+    setObjectName(Windows::PlayerDatabase.toString());
     setWindowTitle(u" TROPHALIA DATABASE"_s);
     setWindowIcon(QIcon(u":/shell/icon.png"_s));
     setFixedSize(kSize);
@@ -86,7 +87,7 @@ PlayerDatabaseScreen::PlayerDatabaseScreen(ScreenContext &context, Draw draw, QW
 void PlayerDatabaseScreen::buildControls()
 {
     setStyleSheet(rosterWindowStyle()
-                  + u"QWidget#Form23 { background: #17321d; }"
+                  + u"QWidget#"_s + Windows::PlayerDatabase.toString() + u" { background: #17321d; }"
                     "QLabel#Label28 { color: #e8c76a; font-size: 15px; font-weight: bold; letter-spacing: 2px; }"
                     "QLabel#Label13 { color: #e8c76a; font-size: 24px; font-weight: bold; }"
                     "QLabel#Label4 { color: #f4f1e6; font-size: 44px; font-weight: bold; }"

@@ -41,7 +41,7 @@ constexpr int kViewGap = 10;
 TeamsScreen::TeamsScreen(ScreenContext &context, QWidget *parent)
     : ShapedWindow(parent), context_(context), snapshot_(context.folder)
 {
-    setObjectName(u"Form11"_s);
+    setObjectName(Windows::Teams.toString());
     setWindowTitle(u"Teams"_s);
     setWindowIcon(QIcon(u":/shell/icon.png"_s));
     // 1, 2. The menu's picture and outline.
@@ -269,8 +269,8 @@ void TeamsScreen::openCard(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    context_.navigator.show(Windows::Form31, {{HandOver::rosterEntry, rosterModel_->text(index.row())},
-                                              {HandOver::teamCaption, title_->text()}});
+    context_.navigator.show(Windows::PlayerCard,
+                            {.rosterEntry = rosterModel_->text(index.row()), .teamCaption = title_->text()});
 }
 
 void TeamsScreen::closeEvent(QCloseEvent *event)

@@ -2,6 +2,7 @@
 
 #include "gui/info/browserkit.h"
 #include "gui/info/rosterwindows.h"
+#include "gui/shell/windownames.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/picturebutton.h"
 
@@ -14,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 TopScorersScreen::TopScorersScreen(ScreenContext &context, QWidget *parent) : ShapedWindow(parent), context_(context)
 {
-    setObjectName(u"Form33"_s);
+    setObjectName(Windows::TopScorers.toString());
     setWindowTitle(u"Form2"_s);
     setWindowIcon(QIcon(u":/shell/icon.png"_s));
     // 1, 2.

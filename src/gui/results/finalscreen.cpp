@@ -29,15 +29,15 @@ constexpr int kRowTop = 70;
 
 FinalScreen::FinalScreen(ScreenContext &context, QWidget *parent) : ShapedWindow(parent), context_(context)
 {
-    setObjectName(u"Form6"_s);
+    setObjectName(Windows::Final.toString());
     setWindowTitle(u"The Final"_s);
     setWindowIcon(QIcon(u":/shell/icon.png"_s));
     setFixedSize(kSize);
-    setStyleSheet(resultlook::styleSheet(u"Form6"));
+    setStyleSheet(resultlook::styleSheet(Windows::Final));
     setBackgroundPicture(resultlook::background(context_, kSize, [](QPainter &p) { resultlook::drawPanel(p, kPanel, false); }));
     buildControls();
     // Directly below the semifinals screen.
-    if (const QWidget *semifinals = context_.navigator.window(Windows::Form4))
+    if (const QWidget *semifinals = context_.navigator.window(Windows::Semifinals))
         move(semifinals->x(), semifinals->y() + semifinals->height());
     load();
 }
@@ -72,10 +72,10 @@ void FinalScreen::buildControls()
     kickOff_ = styled(caption(this, u"Tim1", u"Day/Hour"_s, QRect(228, 166, 110, 30), Qt::AlignCenter), "small");
     stadium_ = clickableCaption(this, u"st1", u"Stadium"_s, QRect(342, 166, 150, 30));
     styled(stadium_, "stadium");
-    connect(stadium_, &ClickableLabel::clicked, this, [this] { OpenStadiumDetail(context_, stadium_->text()); });
+    connect(stadium_, &ClickableLabel::clicked, this, [this] { openStadiumDetail(context_, stadium_->text()); });
     report_ = pictureButton(this, u"Image13", resultlook::reportPicture(), u"Match Report"_s, QRect(498, 170, 22, 22));
     connect(report_, &PictureButton::clicked, this, [this] {
-        OpenMatchReport(context_, this, names_[0]->text(), names_[1]->text(), stadium_->text(), ReportStage::Final);
+        openMatchReport(context_, this, names_[0]->text(), names_[1]->text(), stadium_->text(), ReportStage::Final);
     });
     launch_ = pictureButton(this, u"Image25", resultlook::launchPicture(), u"Play the final in the game"_s,
                             QRect(526, 170, 22, 22));
@@ -138,7 +138,7 @@ void FinalScreen::scoreChanged()
 void FinalScreen::launch()
 {
     const Fixture shown{names_[0]->text(), names_[1]->text(), slot_.stadium, slot_.kickOff};
-    OpenMatchLauncher(context_, launchFixture(context_.folder, KnockoutStage::Final, 0, shown));
+    openMatchLauncher(context_, launchFixture(context_.folder, KnockoutStage::Final, 0, shown));
 }
 
 } // namespace trophalia

@@ -52,11 +52,11 @@ QString versus(const QString &home, const QString &away)
 
 GroupStageScreen::GroupStageScreen(ScreenContext &context, QWidget *parent) : ShapedWindow(parent), context_(context)
 {
-    setObjectName(u"Form1"_s);
+    setObjectName(Windows::GroupStage.toString());
     setWindowTitle(u"Matches"_s);
     setWindowIcon(QIcon(u":/shell/icon.png"_s));
     setFixedSize(kSize);
-    setStyleSheet(resultlook::styleSheet(u"Form1"));
+    setStyleSheet(resultlook::styleSheet(Windows::GroupStage));
     setBackgroundPicture(resultlook::background(context_, kSize, [](QPainter &p) {
         resultlook::drawPanel(p, kFixturePanel);
         for (int k = 1; k < 6; k += 2)
@@ -97,7 +97,7 @@ void GroupStageScreen::buildControls()
     connect(stages_, &QComboBox::activated, this, [this](int index) { chooseStage(stages_->itemText(index)); });
     auto *close = pictureButton(this, u"Image32", resultlook::closePicture(), u"Close"_s, QRect(742, 14, 24, 24));
     connect(close, &PictureButton::clicked, this, [this] {
-        context_.navigator.close(Windows::Form3);
+        context_.navigator.close(Windows::QuarterFinals);
         this->close();
     });
 
@@ -144,8 +144,7 @@ void GroupStageScreen::buildControls()
     help->setCursor(handCursor());
     styled(caption(this, u"Label60", u"Help"_s, QRect(56, 346, 60, 26), Qt::AlignLeft | Qt::AlignVCenter), "small");
     connect(help, &QPushButton::clicked, this, [this] {
-        context_.navigator.show(Windows::Form26,
-                                {{HandOver::text, u"schedule"_s}, {HandOver::title, u"Ayuda del Fixture"_s}});
+        context_.navigator.show(Windows::HelpViewer, {.topic = u"schedule"_s, .title = u"Ayuda del Fixture"_s});
     });
     auto *reset = new QPushButton(u"X"_s, this);
     reset->setObjectName(u"Command2"_s);
@@ -201,7 +200,7 @@ void GroupStageScreen::buildControls()
 
 void GroupStageScreen::open()
 {
-    context_.navigator.close(Windows::Form3);
+    context_.navigator.close(Windows::QuarterFinals);
     const bool launchable = launchOffered(context_.settings.get(Settings::WCpath));
     for (PictureButton *button : launches_)
         button->setVisible(launchable);
@@ -222,8 +221,8 @@ void GroupStageScreen::showEvent(QShowEvent *event)
         // Back from the final stage by another way than its "Group Stage": the knockout screens
         // close, so a group result and the semifinals are never typed side by side.
         hiddenForFinalStage_ = false;
-        context_.navigator.close(Windows::Form6);
-        context_.navigator.close(Windows::Form4);
+        context_.navigator.close(Windows::Final);
+        context_.navigator.close(Windows::Semifinals);
         if (stages_->currentText() == kFinalStage)
             chooseStage(kGroupA);
     }
@@ -349,14 +348,14 @@ void GroupStageScreen::goToFinalStage()
 {
     // This screen stays open, with its state, while the knockout screens are shown.
     hiddenForFinalStage_ = true;
-    context_.navigator.hide(Windows::Form1);
+    context_.navigator.hide(Windows::GroupStage);
     hide();
     const GroupStageEvaluation evaluation = context_.tournament.openFinalStage();
     showGroup(context_.tournament.loadGroup(u"a"));
     applyBoxes(evaluation.change);
     saveProblems_.report(this, evaluation.failures);
-    context_.navigator.close(Windows::Form4);
-    context_.navigator.show(Windows::Form4);
+    context_.navigator.close(Windows::Semifinals);
+    context_.navigator.show(Windows::Semifinals);
 }
 
 void GroupStageScreen::unlockResults()
@@ -383,7 +382,7 @@ void GroupStageScreen::resetResults()
 
 void GroupStageScreen::openReport(int fixture)
 {
-    OpenMatchReport(context_, this, names_[static_cast<std::size_t>(2 * fixture)]->text(),
+    openMatchReport(context_, this, names_[static_cast<std::size_t>(2 * fixture)]->text(),
                     names_[static_cast<std::size_t>(2 * fixture + 1)]->text(), stadiums_[fixture]->text(),
                     ReportStage::Group);
 }
@@ -393,7 +392,7 @@ void GroupStageScreen::launch(int fixture)
     Fixture shown = fixtures_.fixture(fixture + 1);
     shown.home = names_[static_cast<std::size_t>(2 * fixture)]->text();
     shown.away = names_[static_cast<std::size_t>(2 * fixture + 1)]->text();
-    OpenMatchLauncher(context_, launchFixture(context_.folder, letter_, static_cast<std::size_t>(fixture), shown));
+    openMatchLauncher(context_, launchFixture(context_.folder, letter_, static_cast<std::size_t>(fixture), shown));
 }
 
 } // namespace trophalia

@@ -54,7 +54,7 @@ KnockoutScreen::KnockoutScreen(ScreenContext &context, KnockoutDesign design, QW
     setWindowTitle(design_.windowTitle);
     setWindowIcon(QIcon(u":/shell/icon.png"_s));
     setFixedSize(size);
-    setStyleSheet(resultlook::styleSheet(design_.window.toString()));
+    setStyleSheet(resultlook::styleSheet(design_.window));
     const int matches = design_.matches;
     setBackgroundPicture(resultlook::background(context_, size, [matches](QPainter &p) {
         const QRect rows = panel(matches);
@@ -109,7 +109,7 @@ void KnockoutScreen::buildControls()
         kickOffs_.push_back(row.kickOff);
         stadiums_.push_back(row.stadium);
         connect(row.report, &PictureButton::clicked, this, [this, m] {
-            OpenMatchReport(context_, this, team(2 * m), team(2 * m + 1), stadiums_[at(m)]->text(), design_.reportStage);
+            openMatchReport(context_, this, team(2 * m), team(2 * m + 1), stadiums_[at(m)]->text(), design_.reportStage);
         });
         reports_.push_back(row.report);
         connect(row.launch, &PictureButton::clicked, this, [this, m] { launch(m); });
@@ -235,9 +235,9 @@ void KnockoutScreen::backToGroupStage()
 {
     for (const WindowName &name : design_.kept)
         context_.navigator.close(name);
-    if (auto *groupStage = context_.navigator.window<GroupStageScreen>(Windows::Form1))
+    if (auto *groupStage = context_.navigator.window<GroupStageScreen>(Windows::GroupStage))
         groupStage->chooseStage(u"Group A"_s);
-    context_.navigator.show(Windows::Form1);
+    context_.navigator.show(Windows::GroupStage);
     context_.navigator.close(design_.window);
 }
 
@@ -251,7 +251,7 @@ void KnockoutScreen::closeWithKept()
 void KnockoutScreen::launch(int m)
 {
     const Fixture shown{team(2 * m), team(2 * m + 1), QString(), KickOffText()};
-    OpenMatchLauncher(context_, launchFixture(context_.folder, design_.stage, at(m), shown));
+    openMatchLauncher(context_, launchFixture(context_.folder, design_.stage, at(m), shown));
 }
 
 } // namespace trophalia

@@ -3,6 +3,7 @@
 #include "core/schedule/zoneconverter.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/screencontext.h"
+#include "gui/shell/windownames.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/messages.h"
 #include "gui/widgets/module1.h"
@@ -41,7 +42,7 @@ TimeZoneScreen::TimeZoneScreen(ScreenContext &context, ZoneSystem system, std::f
 {
     if (!endProgram_)
         endProgram_ = &quitProgram;
-    setObjectName(u"Form12"_s);
+    setObjectName(Windows::TimeZones.toString());
     setWindowTitle(u"Trophalia 2005"_s);
     setWindowIcon(QIcon(u":/shell/icon.png"_s));
     setFixedSize(kWidth, kHeight);

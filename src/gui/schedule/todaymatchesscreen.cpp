@@ -6,6 +6,7 @@
 #include "gui/schedule/daylisting.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/screencontext.h"
+#include "gui/shell/windownames.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/picturebutton.h"
 
@@ -25,7 +26,7 @@ const QString kRegionFile = u"FormShapefr.shp"_s;
 TodayMatchesScreen::TodayMatchesScreen(ScreenContext &context, QWidget *parent)
     : ShapedWindow(parent), context_(context)
 {
-    setObjectName(u"Form8"_s);
+    setObjectName(Windows::TodayMatches.toString());
     setWindowTitle(u"Today Matches"_s);
     setOutlinePicture(MainMenu::builtInPicture());
     setFixedSize(MainMenu::builtInPicture().size());
@@ -86,14 +87,9 @@ TodayMatchesScreen::TodayMatchesScreen(ScreenContext &context, QWidget *parent)
     connect(&context_.diferencia, &HourDifference::changed, this, &TodayMatchesScreen::showHours);
 }
 
-QObject *TodayMatchesScreen::dayList() const
+void TodayMatchesScreen::take(const TodayMatchesRequest &request)
 {
-    return dayList_.data();
-}
-
-void TodayMatchesScreen::setDayList(QObject *list)
-{
-    dayList_ = qobject_cast<DayListing *>(list);
+    dayList_ = &request.dayList;
 }
 
 void TodayMatchesScreen::showEvent(QShowEvent *event)

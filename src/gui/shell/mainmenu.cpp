@@ -1,6 +1,7 @@
 #include "gui/shell/mainmenu.h"
 
 #include "core/web/websites.h"
+#include "gui/game/matchlauncher.h"
 #include "gui/player/movieplayer.h"
 #include "gui/schedule/daylisting.h"
 #include "gui/schedule/scheduleexport.h"
@@ -83,7 +84,7 @@ MainMenu::MainMenu(ScreenContext &context, Machine machine, QWidget *parent)
         machine_.gameFolder = [] { return QString(); };
     if (!machine_.random)
         machine_.random = &clockSeededRandom;
-    setObjectName(u"Form7"_s);
+    setObjectName(Windows::MainMenu.toString());
     setWindowTitle(u"Trophalia"_s);
     setWindowIcon(QIcon(shellPicture(u"icon")));
     setFixedSize(kMenuWidth, kMenuHeight);
@@ -132,14 +133,14 @@ void MainMenu::buildControls()
         bool refresh;
     };
     const Big big[] = {
-        {"Image4", "matches", "Fixture", "Label8", "Matches", Windows::Form1, true},
-        {"Image2", "teams", "Equipos", "Label9", "Teams", Windows::Form11, true},
-        {"Image12", "players", "Base de Datos", "Label10", "Players", Windows::Form23, true},
+        {"Image4", "matches", "Fixture", "Label8", "Matches", Windows::GroupStage, true},
+        {"Image2", "teams", "Equipos", "Label9", "Teams", Windows::Teams, true},
+        {"Image12", "players", "Base de Datos", "Label10", "Players", Windows::PlayerDatabase, true},
         {"Image1", "stadiums", "Estadios", "Label11", "Stadiums", std::nullopt, false},
-        {"Image3", "history", "Historia", "Label12", "History", Windows::Form15, true},
-        {"Image5", "ball", "Balon Oficial", "Label13", "TR 2005", Windows::Form17, true},
-        {"Image8", "referees", "Arbitros", "Label5", "Referees", Windows::Form30, true},
-        {"Image10", "scorers", "Goleadores", "Label4", "Scorers", Windows::Form33, true},
+        {"Image3", "history", "Historia", "Label12", "History", Windows::History, true},
+        {"Image5", "ball", "Balon Oficial", "Label13", "TR 2005", Windows::OfficialBall, true},
+        {"Image8", "referees", "Arbitros", "Label5", "Referees", Windows::Referees, true},
+        {"Image10", "scorers", "Goleadores", "Label4", "Scorers", Windows::TopScorers, true},
         {"Image14", "today", "Partidos de Hoy", "Label14", "Today", std::nullopt, false},
         {"Image7", "internet", "Sitios Web", "Label16", "Internet", std::nullopt, false},
     };
@@ -156,33 +157,32 @@ void MainMenu::buildControls()
         }
     }
     connect(findChild<PictureButton *>(u"Image1"_s), &PictureButton::clicked, this, [this] {
-        context_.navigator.show(Windows::Form10);
-        context_.navigator.close(Windows::Form32);
+        context_.navigator.show(Windows::StadiumMap);
+        context_.navigator.close(Windows::BannerPanel);
     });
     connect(findChild<PictureButton *>(u"Image14"_s), &PictureButton::clicked, this, &MainMenu::todayRequested);
     connect(findChild<PictureButton *>(u"Image7"_s), &PictureButton::clicked, this,
             [this] {
-                context_.navigator.show(Windows::Form20,
-                                        {{HandOver::greaturl, WebSites(context_.settings).address(WebSite::Zindaro)}});
+                context_.navigator.show(Windows::WebBrowser,
+                                        {.address = WebSites(context_.settings).address(WebSite::Zindaro)});
             });
 
     // The small buttons of the bottom row.
     auto *credits = pictureButton(this, u"Image6", shellPicture(u"credits"), u"Credits"_s, QRect(22, 246, 20, 20));
     caption(this, u"Label2", u"Credits"_s, QRect(46, 248, 60, 16), Qt::AlignLeft | Qt::AlignVCenter);
     connect(credits, &PictureButton::clicked, this, [this] {
-        context_.navigator.show(Windows::Form26,
-                                {{HandOver::text, u"credits"_s}, {HandOver::title, u"Trophalia Ririzo Credits"_s}});
+        context_.navigator.show(Windows::HelpViewer, {.topic = u"credits"_s, .title = u"Trophalia Ririzo Credits"_s});
     });
     auto *localTime = pictureButton(this, u"Image17", shellPicture(u"localtime"), u"Set Local Time"_s,
                                     QRect(122, 246, 20, 20));
     caption(this, u"Label18", u"Local Time"_s, QRect(146, 248, 80, 16), Qt::AlignLeft | Qt::AlignVCenter);
-    connect(localTime, &PictureButton::clicked, this, [this] { context_.navigator.show(Windows::Form12); });
+    connect(localTime, &PictureButton::clicked, this, [this] { context_.navigator.show(Windows::TimeZones); });
     gameOptionsButton_ = pictureButton(this, u"Image15", shellPicture(u"gameoptions"), u"Euro 2004 Game Options"_s,
                                        QRect(122, 270, 20, 20));
     gameOptionsLabel_ = caption(this, u"Label1", u"Game Options"_s, QRect(146, 272, 100, 16), Qt::AlignLeft | Qt::AlignVCenter);
     gameOptionsButton_->hide();
     gameOptionsLabel_->hide();
-    connect(gameOptionsButton_, &PictureButton::clicked, this, [this] { context_.navigator.show(Windows::Form27); });
+    connect(gameOptionsButton_, &PictureButton::clicked, this, [this] { context_.navigator.show(Windows::GameOptions); });
 
     musicSwitch_ = new QCheckBox(this);
     musicSwitch_->setObjectName(u"Check1"_s);
@@ -270,7 +270,7 @@ void MainMenu::startup()
     // paint, so that the menu is on screen before the panel's pictures load.
     bannerOpener_->setSingleShot(true);
     bannerOpener_->setInterval(5);
-    connect(bannerOpener_, &QTimer::timeout, this, [this] { context_.navigator.show(Windows::Form32); });
+    connect(bannerOpener_, &QTimer::timeout, this, [this] { context_.navigator.show(Windows::BannerPanel); });
 }
 
 void MainMenu::dressForFirstFrame()
@@ -392,8 +392,8 @@ bool MainMenu::musicSwitchOn() const
 
 void MainMenu::refreshBanner()
 {
-    context_.navigator.close(Windows::Form32);
-    context_.navigator.show(Windows::Form32);
+    context_.navigator.close(Windows::BannerPanel);
+    context_.navigator.show(Windows::BannerPanel);
 }
 
 void MainMenu::openScreen(WindowName name, bool refreshBannerFirst)
@@ -452,9 +452,8 @@ void MainMenu::fitCalendar()
 
 bool MainMenu::matchBeingSetUp() const
 {
-    // The match launcher holds the fixture it sets up in WCEQUIPO1 while it is open.
-    const QWidget *launcher = context_.navigator.window(Windows::Form18);
-    return launcher != nullptr && !launcher->property(HandOver::WCEQUIPO1.name()).toString().isEmpty();
+    const auto *launcher = context_.navigator.window<MatchLauncher>(Windows::MatchLauncher);
+    return launcher != nullptr && launcher->holdsFixture();
 }
 
 int MainMenu::outerWidthTwips() const

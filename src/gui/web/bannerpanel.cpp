@@ -1,6 +1,7 @@
 #include "gui/web/bannerpanel.h"
 
 #include "gui/shell/screencontext.h"
+#include "gui/shell/windownames.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/module1.h"
 #include "gui/widgets/picturebutton.h"
@@ -26,7 +27,7 @@ constexpr QRect kBannerRect(10, 8, 360, 48);
 BannerPanel::BannerPanel(ScreenContext &context, Random random, QWidget *parent)
     : ShapedWindow(parent), context_(context), sites_(context.settings)
 {
-    setObjectName(u"Form32"_s);
+    setObjectName(Windows::BannerPanel.toString());
     setWindowTitle(u"Trophalia"_s);
     // A plate that belongs to the menu: no task bar entry, and opening it leaves the focus where
     // it was.

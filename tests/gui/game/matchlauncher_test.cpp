@@ -87,8 +87,8 @@ protected:
             writeFile(u"song/song"_s + QString::number(n) + u".swf"_s, song.finish(true));
         }
 
-        navigator.registerWindow(Windows::Form32, [] { return new QWidget; });
-        navigator.registerWindow(Windows::Form18, [this] {
+        navigator.registerWindow(Windows::BannerPanel, [] { return new QWidget; });
+        navigator.registerWindow(Windows::MatchLauncher, [this] {
             MatchLauncher::Machine machine;
             machine.f12Down = [this] { return f12; };
             // Only the processes of this test, so tests running side by side never meet.
@@ -160,13 +160,13 @@ protected:
     MatchLauncher *openLauncher(const QString &home = u"Germany"_s, const QString &away = u"Greece"_s)
     {
         auto *launcher = qobject_cast<MatchLauncher *>(navigator.show(
-            Windows::Form18, {{HandOver::WCEQUIPO1, home},
-                              {HandOver::WCEQUIPO2, away},
-                              {HandOver::WCStadium, u"Luz"_s},
-                              {HandOver::WCTime, u"20"_s},
-                              // The stored folder without its last 10 characters, as the result
-                              // screens hand it on.
-                              {HandOver::WCPath, gameFolder.chopped(10)}}));
+            Windows::MatchLauncher, {.homeTeam = home,
+                                     .awayTeam = away,
+                                     .stadium = u"Luz"_s,
+                                     .kickOffHour = u"20"_s,
+                                     // The stored folder without its last 10 characters, as the
+                                     // result screens hand it on.
+                                     .gameFolder = gameFolder.chopped(10)}));
         EXPECT_NE(launcher, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(launcher));
         return launcher;
@@ -226,7 +226,7 @@ TEST_F(MatchLauncherTest, StartRunsTheGameThroughWineWithTheFixturesCommandLine)
     EXPECT_EQ(wineArguments(), expected);
     EXPECT_EQ(QString::fromUtf8(readFile(u"wine-cwd"_s)).trimmed(), gameFolder);
     EXPECT_EQ(QString::fromUtf8(readFile(u"wine-prefix"_s)), appPath() + u"/prefix"_s);
-    EXPECT_EQ(launcher->WCPath, gameFolder); // the stored folder, not the one handed over
+    EXPECT_EQ(launcher->fixture()->gameFolder, gameFolder); // the stored folder, not the one handed over
 
     // Running: the music waits, the launcher is no longer on top, the match is still set up.
     EXPECT_TRUE(launcher->gameRunning());
@@ -278,7 +278,7 @@ TEST_F(MatchLauncherTest, F12EndsOnlyTheFirstGameAndResumesTheMusicOnlyWhenEnabl
         // No game runs: F12 does nothing.
         pressF12();
         EXPECT_TRUE(launcher->isVisible());
-        EXPECT_EQ(launcher->WCEQUIPO1, u"Germany"_s);
+        EXPECT_EQ(launcher->fixture()->homeTeam, u"Germany"_s);
         EXPECT_FALSE(menu->musicPlayer()->isPlaying());
 
         FakeGame first;
@@ -291,8 +291,8 @@ TEST_F(MatchLauncherTest, F12EndsOnlyTheFirstGameAndResumesTheMusicOnlyWhenEnabl
         EXPECT_EQ(first.process().exitStatus(), QProcess::CrashExit);
         EXPECT_EQ(second.process().state(), QProcess::Running);
         EXPECT_FALSE(launcher->isVisible());
-        EXPECT_FALSE(navigator.isOpen(Windows::Form18));
-        EXPECT_EQ(launcher->WCEQUIPO1, QString());
+        EXPECT_FALSE(navigator.isOpen(Windows::MatchLauncher));
+        EXPECT_EQ(launcher->fixture()->homeTeam, QString());
         EXPECT_EQ(menu->musicPlayer()->isPlaying(), music == u"Enabled"_s);
         menu->musicPlayer()->play();
     }
@@ -334,7 +334,7 @@ TEST_F(MatchLauncherTest, AGameThatCannotStartIsExplainedAndChangesNothing)
         EXPECT_FALSE(launcher->gameRunning());
         EXPECT_TRUE(control<PictureButton>(launcher, "Command1")->isEnabled());
         EXPECT_FALSE(QFile::exists(appPath() + u"/wine-args"_s));
-        navigator.close(Windows::Form18);
+        navigator.close(Windows::MatchLauncher);
     }
     qputenv("PATH", path);
 }
@@ -348,8 +348,8 @@ TEST_F(MatchLauncherTest, AGameThatEndsByItselfLeavesTheLauncherOpenAndClosingIt
     ASSERT_FALSE(wineArguments().isEmpty());
     ASSERT_TRUE(ended.wait(10000));
     EXPECT_TRUE(launcher->isVisible());
-    EXPECT_TRUE(navigator.isOpen(Windows::Form18));
-    EXPECT_EQ(launcher->WCEQUIPO1, u"Germany"_s);
+    EXPECT_TRUE(navigator.isOpen(Windows::MatchLauncher));
+    EXPECT_EQ(launcher->fixture()->homeTeam, u"Germany"_s);
     EXPECT_FALSE(menu->musicPlayer()->isPlaying()); // until F12, a resize or the next song
     EXPECT_TRUE(control<PictureButton>(launcher, "Command1")->isEnabled());
 
@@ -361,11 +361,11 @@ TEST_F(MatchLauncherTest, AGameThatEndsByItselfLeavesTheLauncherOpenAndClosingIt
     QPointer<MatchLauncher> watch(launcher);
     launcher->close();
     EXPECT_FALSE(launcher->isVisible());
-    EXPECT_TRUE(navigator.isOpen(Windows::Form18));
+    EXPECT_TRUE(navigator.isOpen(Windows::MatchLauncher));
     menu->rotateSong();
     EXPECT_FALSE(menu->musicPlayer()->isPlaying());
     EXPECT_TRUE(QTest::qWaitFor([&] { return watch.isNull(); }, 10000));
-    EXPECT_FALSE(navigator.isOpen(Windows::Form18));
+    EXPECT_FALSE(navigator.isOpen(Windows::MatchLauncher));
 }
 
 TEST_F(MatchLauncherTest, AWineThatEndsWithoutRunningTheGameIsExplainedAndTheMusicPlaysAgain)

@@ -48,7 +48,7 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        navigator.registerWindow(Windows::Form12, [this] {
+        navigator.registerWindow(Windows::TimeZones, [this] {
             ZoneSystem system{[this] { return clock; }, [this](const QDateTime &) { return zones; },
                               [this] { return machineZone; }, [] { return u"/nowhere/zoneinfo"_s; }};
             return new TimeZoneScreen(*context, system, [this] { ++programEnds; });
@@ -57,7 +57,7 @@ protected:
 
     TimeZoneScreen *open()
     {
-        auto *screen = qobject_cast<TimeZoneScreen *>(navigator.show(Windows::Form12));
+        auto *screen = qobject_cast<TimeZoneScreen *>(navigator.show(Windows::TimeZones));
         EXPECT_NE(screen, nullptr);
         return screen;
     }
@@ -147,7 +147,7 @@ TEST_F(TimeZoneScreenTest, WithoutZoneDataItSaysSoAndEndsTheProgram)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], u"Unable to locate Time Zones information in Registry under the key: \n/nowhere/zoneinfo"_s);
     EXPECT_EQ(programEnds, 1);
-    EXPECT_FALSE(navigator.isOpen(Windows::Form12));
+    EXPECT_FALSE(navigator.isOpen(Windows::TimeZones));
     EXPECT_EQ(diferencia.value(), 3);
     EXPECT_EQ(savedDifference(), u"(unset)"_s);
 }

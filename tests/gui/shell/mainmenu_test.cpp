@@ -1,5 +1,6 @@
 #include "support/isolatedtest.h"
 
+#include "gui/game/matchlauncher.h"
 #include "gui/player/movieplayer.h"
 #include "core/schedule/hourdifference.h"
 #include "gui/shell/mainmenu.h"
@@ -20,22 +21,22 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace trophalia::test {
 
-// Stand-ins for the screens the menu hands variables to.
-class FakeViewer : public QWidget
+// A stand-in for the screens the menu opens on a request: the help viewer and the web browser.
+class FakeViewer : public QWidget, public TakesRequest<HelpRequest>, public TakesRequest<WebBrowserRequest>
 {
     Q_OBJECT
-    Q_PROPERTY(QString text MEMBER text)
-    Q_PROPERTY(QString title MEMBER title)
-    Q_PROPERTY(QString greaturl MEMBER greaturl)
-    Q_PROPERTY(QString WCEQUIPO1 MEMBER WCEQUIPO1)
 
 public:
-    QString text, title, greaturl, WCEQUIPO1;
+    void take(const HelpRequest &request) override { help = request; }
+    void take(const WebBrowserRequest &request) override { web = request; }
+    std::optional<HelpRequest> help;
+    std::optional<WebBrowserRequest> web;
 };
 
 namespace {
@@ -50,7 +51,7 @@ protected:
             writeSong(n, 600);
         tournament = std::make_unique<Tournament>(appFolder(), store());
         context = std::make_unique<ScreenContext>(ScreenContext{appFolder(), store(), navigator, diferencia, *tournament});
-        navigator.registerWindow(Windows::Form32, [this] {
+        navigator.registerWindow(Windows::BannerPanel, [this] {
             ++bannersOpened;
             return new QWidget;
         });
@@ -231,14 +232,23 @@ TEST_F(MainMenuTest, AFinishedSongIsFollowedByANewOneUnlessAMatchIsBeingSetUp)
     QTRY_VERIFY_WITH_TIMEOUT(!player->isPlaying(), 5000);
 
     // The launcher holds a match: no new song.
-    auto *launcher = new FakeViewer;
-    launcher->WCEQUIPO1 = u"Germany"_s;
-    navigator.registerWindow(Windows::Form18, [launcher] { return launcher; });
-    navigator.show(Windows::Form18);
+    MatchLauncher::Machine machine;
+    machine.f12Down = [] { return false; };
+    machine.processes = [] { return QList<platform::RunningProcess>(); };
+    navigator.registerWindow(Windows::MatchLauncher, [this, machine] { return new MatchLauncher(*context, machine); });
+    const auto fixture = [](const QString &home) {
+        return MatchLaunchRequest{.homeTeam = home,
+                                  .awayTeam = u"Greece"_s,
+                                  .stadium = u"Luz"_s,
+                                  .kickOffHour = u"20"_s,
+                                  .gameFolder = QString()};
+    };
+    navigator.show(Windows::MatchLauncher, fixture(u"Germany"_s));
     menu->rotateSong();
     EXPECT_FALSE(player->isPlaying());
 
-    launcher->WCEQUIPO1.clear();
+    // The open launcher asked for a fixture without a home team.
+    navigator.show(Windows::MatchLauncher, fixture(QString()));
     menu->rotateSong();
     EXPECT_TRUE(player->isPlaying());
     EXPECT_EQ(menu->songNumber(), 3);
@@ -287,39 +297,39 @@ TEST_F(MainMenuTest, BannerOpensOnceAfterShowingAndMenuButtonsRefreshIt)
     EXPECT_EQ(bannersOpened, 1);
 
     int groupStageOpened = 0;
-    navigator.registerWindow(Windows::Form1, [&] {
+    navigator.registerWindow(Windows::GroupStage, [&] {
         ++groupStageOpened;
         return new QWidget;
     });
     QTest::mouseClick(control<PictureButton>(*menu, "Image4"), Qt::LeftButton);
     EXPECT_EQ(groupStageOpened, 1);
     EXPECT_EQ(bannersOpened, 2);
-    EXPECT_TRUE(navigator.isOpen(Windows::Form32));
+    EXPECT_TRUE(navigator.isOpen(Windows::BannerPanel));
 
     // The stadium map closes the banner; a screen that does not exist yet opens nothing.
-    navigator.registerWindow(Windows::Form10, [] { return new QWidget; });
+    navigator.registerWindow(Windows::StadiumMap, [] { return new QWidget; });
     QTest::mouseClick(control<PictureButton>(*menu, "Image1"), Qt::LeftButton);
-    EXPECT_TRUE(navigator.isOpen(Windows::Form10));
-    EXPECT_FALSE(navigator.isOpen(Windows::Form32));
+    EXPECT_TRUE(navigator.isOpen(Windows::StadiumMap));
+    EXPECT_FALSE(navigator.isOpen(Windows::BannerPanel));
     QTest::mouseClick(control<PictureButton>(*menu, "Image2"), Qt::LeftButton);
-    EXPECT_FALSE(navigator.isOpen(Windows::Form11));
+    EXPECT_FALSE(navigator.isOpen(Windows::Teams));
 }
 
-TEST_F(MainMenuTest, ButtonsHandTheirVariablesToTheScreensTheyOpen)
+TEST_F(MainMenuTest, ButtonsOpenTheirScreensOnTheirRequests)
 {
     auto menu = openMenu();
-    navigator.registerWindow(Windows::Form26, [] { return new FakeViewer; });
-    navigator.registerWindow(Windows::Form20, [] { return new FakeViewer; });
+    navigator.registerWindow(Windows::HelpViewer, [] { return new FakeViewer; });
+    navigator.registerWindow(Windows::WebBrowser, [] { return new FakeViewer; });
     QTest::mouseClick(control<PictureButton>(*menu, "Image6"), Qt::LeftButton);
-    QWidget *help = navigator.window(Windows::Form26);
-    ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->property("text").toString(), u"credits"_s);
-    EXPECT_EQ(help->property("title").toString(), u"Trophalia Ririzo Credits"_s);
+    auto *help = navigator.window<FakeViewer>(Windows::HelpViewer);
+    ASSERT_TRUE(help != nullptr && help->help);
+    EXPECT_EQ(help->help->topic, u"credits"_s);
+    EXPECT_EQ(help->help->title, u"Trophalia Ririzo Credits"_s);
     QTest::mouseClick(control<PictureButton>(*menu, "Image7"), Qt::LeftButton);
-    QWidget *web = navigator.window(Windows::Form20);
-    ASSERT_NE(web, nullptr);
-    EXPECT_FALSE(web->property("greaturl").toString().startsWith(u"http://"_s));
-    EXPECT_FALSE(web->property("greaturl").toString().isEmpty());
+    auto *web = navigator.window<FakeViewer>(Windows::WebBrowser);
+    ASSERT_TRUE(web != nullptr && web->web);
+    EXPECT_FALSE(web->web->address.startsWith(u"http://"_s));
+    EXPECT_FALSE(web->web->address.isEmpty());
 
     // "Today" lists today's matches; this folder has none, which is said in a message.
     QStringList messages;
@@ -337,8 +347,8 @@ TEST_F(MainMenuTest, ButtonsHandTheirVariablesToTheScreensTheyOpen)
 TEST_F(MainMenuTest, ClosingTheMenuClosesEveryOtherWindow)
 {
     auto menu = openMenu();
-    navigator.registerWindow(Windows::Form11, [] { return new QWidget; });
-    QPointer<QWidget> teams = navigator.show(Windows::Form11);
+    navigator.registerWindow(Windows::Teams, [] { return new QWidget; });
+    QPointer<QWidget> teams = navigator.show(Windows::Teams);
     QTest::mouseClick(control<PictureButton>(*menu, "Image16"), Qt::LeftButton);
     EXPECT_FALSE(menu->isVisible());
     EXPECT_TRUE(teams.isNull());

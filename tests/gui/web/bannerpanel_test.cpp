@@ -26,7 +26,7 @@ protected:
     {
         ScreenTest::SetUp();
         // As the program registers it, with the random numbers the test gives.
-        navigator.registerWindow(Windows::Form32, [this] {
+        navigator.registerWindow(Windows::BannerPanel, [this] {
             return new BannerPanel(*context, [this] {
                 ++draws;
                 const double r = randoms.empty() ? 0.0 : randoms.front();
@@ -40,7 +40,7 @@ protected:
     BannerPanel *openPanel(double r)
     {
         randoms = {r};
-        auto *panel = qobject_cast<BannerPanel *>(navigator.show(Windows::Form32));
+        auto *panel = qobject_cast<BannerPanel *>(navigator.show(Windows::BannerPanel));
         EXPECT_NE(panel, nullptr);
         return panel;
     }
@@ -119,7 +119,7 @@ TEST_F(BannerPanelTest, EachBannerShowsItsPictureAndOpensItsSite)
         QTest::mouseClick(picture1, Qt::LeftButton);
         ASSERT_EQ(catcher.opened.size(), 1);
         EXPECT_EQ(catcher.opened.first(), QUrl(c.opened)) << "banner " << c.banner.toStdString();
-        navigator.close(Windows::Form32);
+        navigator.close(Windows::BannerPanel);
     }
     // The six stored pictures are six different banners, never shown themselves.
     BannerPanel *panel = openPanel(0.0);
@@ -148,26 +148,26 @@ TEST_F(BannerPanelTest, TheMenuOpensItOnceUnderItselfAndEachRefreshDrawsAgain)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
 
     // The menu's one-shot timer opens the panel 20 twips below it and 900 twips in from its left.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.isOpen(Windows::Form32); }, 5000));
-    auto *panel = navigator.window<BannerPanel>(Windows::Form32);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.isOpen(Windows::BannerPanel); }, 5000));
+    auto *panel = navigator.window<BannerPanel>(Windows::BannerPanel);
     ASSERT_NE(panel, nullptr);
     const QRect outer = menu.frameGeometry();
     EXPECT_EQ(panel->pos(), QPoint(outer.left() + 60, outer.top() + outer.height() + 1));
     EXPECT_EQ(panel->banner(), u"1"_s);
 
     // A second opening only brings it forward: the same panel and banner, nothing drawn.
-    EXPECT_EQ(navigator.show(Windows::Form32), panel);
+    EXPECT_EQ(navigator.show(Windows::BannerPanel), panel);
     EXPECT_EQ(draws, 1);
     EXPECT_EQ(panel->banner(), u"1"_s);
 
     // A refresh closes it and opens a new one with a new draw.
     menu.refreshBanner();
-    auto *refreshed = navigator.window<BannerPanel>(Windows::Form32);
+    auto *refreshed = navigator.window<BannerPanel>(Windows::BannerPanel);
     ASSERT_NE(refreshed, nullptr);
     EXPECT_EQ(draws, 2);
     EXPECT_EQ(refreshed->banner(), u"3"_s);
     menu.refreshBanner();
-    EXPECT_EQ(navigator.window<BannerPanel>(Windows::Form32)->banner(), u"6"_s);
+    EXPECT_EQ(navigator.window<BannerPanel>(Windows::BannerPanel)->banner(), u"6"_s);
 }
 
 } // namespace

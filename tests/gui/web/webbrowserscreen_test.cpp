@@ -70,13 +70,13 @@ protected:
         ScreenTest::SetUp();
         ASSERT_TRUE(site.isListening());
         context->menu = &menu;
-        navigator.registerWindow(Windows::Form20, [this] { return new WebBrowserScreen(*context); });
+        navigator.registerWindow(Windows::WebBrowser, [this] { return new WebBrowserScreen(*context); });
         answer = false;
     }
 
-    WebBrowserScreen *openBrowser(const QString &greaturl)
+    WebBrowserScreen *openBrowser(const QString &address)
     {
-        auto *browser = qobject_cast<WebBrowserScreen *>(navigator.show(Windows::Form20, {{HandOver::greaturl, greaturl}}));
+        auto *browser = qobject_cast<WebBrowserScreen *>(navigator.show(Windows::WebBrowser, {.address = address}));
         EXPECT_NE(browser, nullptr);
         return browser;
     }
