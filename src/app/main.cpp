@@ -31,9 +31,9 @@ int main(int argc, char **argv)
     const trophalia::AppFolder folder(start.folder);
     const trophalia::SettingsStore settings;
     trophalia::Navigator navigator;
-    trophalia::HourDifference diferencia;
+    trophalia::HourDifference hourDifference;
     trophalia::Tournament tournament(folder, settings);
-    trophalia::ScreenContext context{folder, settings, navigator, diferencia, tournament};
+    trophalia::ScreenContext context{folder, settings, navigator, hourDifference, tournament};
     trophalia::registerScreens(context);
     trophalia::MainMenu menu(context);
     menu.show();

@@ -44,7 +44,7 @@ protected:
     }
 
     Navigator navigator;
-    HourDifference diferencia;
+    HourDifference hourDifference;
     std::unique_ptr<Tournament> tournament;
     std::unique_ptr<ScreenContext> context;
     QStringList messages;

@@ -7,7 +7,7 @@
 #include "gui/shell/navigator.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/messages.h"
-#include "gui/widgets/module1.h"
+#include "gui/widgets/desktop.h"
 #include "gui/widgets/picturebutton.h"
 #include "platform/winegame.h"
 
@@ -124,7 +124,7 @@ MatchLauncher::MatchLauncher(ScreenContext &context, Machine machine, QWidget *p
     setFixedSize(kWidth, kHeight);
     buildControls();
     // The launcher stays above the other windows until the game starts.
-    SetTopMost(this, true);
+    setAlwaysOnTop(this, true);
 
     // Timer1: F12 is watched from the moment the launcher exists.
     f12Watch_ = new QTimer(this);
@@ -175,7 +175,7 @@ void MatchLauncher::buildControls()
             Qt::AlignCenter);
     auto *site = clickableCaption(this, u"Label7", u"Click HERE to visit our website"_s, QRect(10, 344, 460, 18));
     site->setAccessibleName(u"Visit our website"_s);
-    connect(site, &ClickableLabel::clicked, this, [this] { OpenWebAddress(this, WebSites(context_.settings).address(WebSite::Zindaro)); });
+    connect(site, &ClickableLabel::clicked, this, [this] { openWebAddress(WebSites(context_.settings).address(WebSite::Zindaro)); });
 
     // The process list is kept outside the visible area.
     List1 = new QListWidget(this);
@@ -286,7 +286,7 @@ void MatchLauncher::startGame()
     match.userControlsHome = homeSide_->isChecked();
     match.homeKit = kitPosition(homeKit_);
     match.awayKit = kitPosition(awayKit_);
-    fixture_->gameFolder = context_.settings.get(Settings::WCpath);
+    fixture_->gameFolder = context_.settings.get(Settings::GameFolder);
     const GameOptions options = GameOptions::read(context_.settings);
 
     // Whatever is missing is said before anything changes: the music plays on.
@@ -304,7 +304,7 @@ void MatchLauncher::startGame()
     musicWasPlaying_ = music != nullptr && music->isPlaying();
     if (music != nullptr)
         music->pause();
-    SetTopMost(this, false);
+    setAlwaysOnTop(this, false);
     QString error;
     if (!ejecutar(start, &error))
         startFailed(u"The game cannot be started: wine could not be run ("_s + error + u")."_s);
@@ -317,7 +317,7 @@ void MatchLauncher::startFailed(const QString &why)
     if (musicWasPlaying_ && music != nullptr)
         music->play();
     musicWasPlaying_ = false;
-    SetTopMost(this, true);
+    setAlwaysOnTop(this, true);
     showMessage(this, why);
 }
 

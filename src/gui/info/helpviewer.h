@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/shell/windowrequests.h"
-#include "gui/widgets/clstransform.h"
+#include "gui/widgets/windowshape.h"
 #include "gui/widgets/shapedwindow.h"
 
 #include <QString>
@@ -34,7 +34,7 @@ private:
     ScreenContext &context_;
     std::optional<HelpRequest> request_;
     bool filled_ = false;
-    clsTransForm shape_;
+    WindowShape shape_;
     QLabel *heading_ = nullptr;          // Label1
     QPlainTextEdit *textBox_ = nullptr;  // Text1
 };

@@ -8,7 +8,7 @@
 #include "gui/player/movieplayer.h"
 #include "gui/shell/screencontext.h"
 #include "gui/shell/windownames.h"
-#include "gui/widgets/module1.h"
+#include "gui/widgets/desktop.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -235,7 +235,7 @@ MatchReportScreen::MatchReportScreen(ScreenContext &context, QWidget *parent) : 
     centreOnScreen(this);
 
     // It stays above the other windows while open.
-    SetTopMost(this, true);
+    setAlwaysOnTop(this, true);
 }
 
 void MatchReportScreen::showEvent(QShowEvent *event)

@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 bool openMatchReport(ScreenContext &context, QWidget *parent, const QString &home, const QString &away,
                      const QString &city, ReportStage stage)
 {
-    const QString file = MatchReportFile(home, away, stage);
+    const QString file = matchReportFileName(home, away, stage);
     if (!context.folder.find(MatchReport::builtName(file))) {
         showMessage(parent, missingReportMessage(WebSites(context.settings).address(WebSite::Zindaro)));
         return false;
@@ -35,7 +35,7 @@ void openStadiumDetail(ScreenContext &context, const QString &city)
 
 void openMatchLauncher(ScreenContext &context, const Fixture &fixture)
 {
-    const MatchLaunch launch = matchLaunch(fixture, context.settings.get(Settings::WCpath));
+    const MatchLaunch launch = matchLaunch(fixture, context.settings.get(Settings::GameFolder));
     context.navigator.show(Windows::MatchLauncher, {.homeTeam = launch.WCEQUIPO1,
                                                     .awayTeam = launch.WCEQUIPO2,
                                                     .stadium = launch.WCStadium,

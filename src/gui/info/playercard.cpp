@@ -111,7 +111,7 @@ void PlayerCardScreen::open(const PlayerCardRequest &request)
         fade_->loadPlayerPhoto(context_.folder, *record);
     }
     for (int row : playersOfTeamCode(roster->records, request.teamCaption))
-        selector_->addItem(RosterEntryText(roster->records[static_cast<std::size_t>(row)]));
+        selector_->addItem(rosterEntryText(roster->records[static_cast<std::size_t>(row)]));
     const int shown = selector_->findText(request.rosterEntry, Qt::MatchExactly | Qt::MatchCaseSensitive);
     selector_->setCurrentIndex(shown);
     selector_->setEditText(request.rosterEntry);
@@ -138,7 +138,7 @@ void PlayerCardScreen::showValues(const RosterRecord &record)
         if (auto *label = findChild<QLabel *>(QLatin1StringView(name)))
             label->setText(text);
     };
-    set("Label2", PositionName(record.PositionCode));
+    set("Label2", positionNameOf(record.PositionCode));
     set("Label3", record.BirthDate);
     set("Label27", QString::number(record.HeightCm));
     set("Label28", QString::number(record.WeightKg));

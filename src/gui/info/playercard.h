@@ -3,7 +3,7 @@
 #include "core/info/rostersnapshot.h"
 #include "gui/shell/screencontext.h"
 #include "gui/shell/windowrequests.h"
-#include "gui/widgets/clstransform.h"
+#include "gui/widgets/windowshape.h"
 #include "gui/widgets/shapedwindow.h"
 
 #include <QString>
@@ -49,7 +49,7 @@ private:
 
     ScreenContext &context_;
     RosterSnapshot snapshot_; // data\rosters.txt, read again only when it changed
-    clsTransForm shape_;
+    WindowShape shape_;
     std::optional<PlayerCardRequest> request_;
     bool opened_ = false;
 

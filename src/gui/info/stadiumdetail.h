@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/shell/windowrequests.h"
-#include "gui/widgets/clstransform.h"
+#include "gui/widgets/windowshape.h"
 #include "gui/widgets/shapedwindow.h"
 
 #include <QString>
@@ -37,7 +37,7 @@ private:
     void load(const QString &stadiumCity);
 
     ScreenContext &context_;
-    clsTransForm shape_;
+    WindowShape shape_;
     std::optional<StadiumDetailRequest> request_;
     bool loaded_ = false;
 

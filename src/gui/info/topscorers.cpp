@@ -18,12 +18,11 @@ TopScorersScreen::TopScorersScreen(ScreenContext &context, QWidget *parent) : Sh
     setObjectName(Windows::TopScorers.toString());
     setWindowTitle(u"Form2"_s);
     setWindowIcon(QIcon(u":/shell/icon.png"_s));
-    // 1, 2.
     dressLikeMenu(this, context_, shape_, kMenuPictureSize);
     centreOnScreen(this);
     buildControls();
 
-    // 3. The ranking.
+    // The ranking.
     ranking_ = scorersRanking(RosterFile::read(context_.folder));
     for (const ScorerEntry &entry : ranking_) {
         auto *item = new QStandardItem(entry.text);
@@ -31,7 +30,7 @@ TopScorersScreen::TopScorersScreen(ScreenContext &context, QWidget *parent) : Sh
         item->setEditable(false);
         model_->appendRow(item);
     }
-    // 4. The leader's photo; 5. nobody has scored.
+    // The leader's photo, or a line saying that nobody has scored.
     if (!ranking_.empty()) {
         showPhoto(ranking_.front().record);
     } else {

@@ -82,7 +82,7 @@ void FinalScreen::buildControls()
     launch_->hide();
     connect(launch_, &PictureButton::clicked, this, &FinalScreen::launch);
     champion_ = styled(caption(this, u"Label3", QString(), QRect(20, 214, 740, 36), Qt::AlignCenter), "champion");
-    connect(&context_.diferencia, &HourDifference::changed, this, &FinalScreen::showKickOff);
+    connect(&context_.hourDifference, &HourDifference::changed, this, &FinalScreen::showKickOff);
 }
 
 void FinalScreen::load()
@@ -107,7 +107,7 @@ void FinalScreen::load()
     champion_->setText(view.championLine);
     loaded_ = true;
 
-    launch_->setVisible(finalLaunchOffered(context_.settings.get(Settings::WCpath), finalists_[0], finalists_[1]));
+    launch_->setVisible(finalLaunchOffered(context_.settings.get(Settings::GameFolder), finalists_[0], finalists_[1]));
     report_->setAccessibleName(u"Match report, "_s + finalists_[0] + u" v "_s + finalists_[1]);
     launch_->setAccessibleName(u"Play "_s + finalists_[0] + u" v "_s + finalists_[1] + u" in the game"_s);
 
@@ -122,7 +122,7 @@ void FinalScreen::load()
 
 void FinalScreen::showKickOff()
 {
-    kickOff_->setText(resultlook::localKickOff(slot_.kickOff, context_.diferencia.value()));
+    kickOff_->setText(resultlook::localKickOff(slot_.kickOff, context_.hourDifference.value()));
 }
 
 void FinalScreen::scoreChanged()

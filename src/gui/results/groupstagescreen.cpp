@@ -195,13 +195,13 @@ void GroupStageScreen::buildControls()
         for (QLabel *figure : row.figures)
             figure->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     }
-    connect(&context_.diferencia, &HourDifference::changed, this, &GroupStageScreen::showKickOffs);
+    connect(&context_.hourDifference, &HourDifference::changed, this, &GroupStageScreen::showKickOffs);
 }
 
 void GroupStageScreen::open()
 {
     context_.navigator.close(Windows::QuarterFinals);
-    const bool launchable = launchOffered(context_.settings.get(Settings::WCpath));
+    const bool launchable = launchOffered(context_.settings.get(Settings::GameFolder));
     for (PictureButton *button : launches_)
         button->setVisible(launchable);
 
@@ -288,7 +288,7 @@ void GroupStageScreen::showFixtureFlags()
 void GroupStageScreen::showKickOffs()
 {
     for (std::size_t k = 0; k < kickOffs_.size(); ++k)
-        kickOffs_[k]->setText(resultlook::localKickOff(fixtures_.matches[k].kickOff, context_.diferencia.value()));
+        kickOffs_[k]->setText(resultlook::localKickOff(fixtures_.matches[k].kickOff, context_.hourDifference.value()));
 }
 
 void GroupStageScreen::showTable(const GroupTable &table)

@@ -125,7 +125,7 @@ void KnockoutScreen::buildControls()
                                   Qt::AlignLeft | Qt::AlignVCenter),
                           "small");
     connect(unlockButton_, &PictureButton::clicked, this, &KnockoutScreen::unlockResults);
-    connect(&context_.diferencia, &HourDifference::changed, this, &KnockoutScreen::showKickOffs);
+    connect(&context_.hourDifference, &HourDifference::changed, this, &KnockoutScreen::showKickOffs);
 }
 
 QString KnockoutScreen::team(int side) const
@@ -186,7 +186,7 @@ void KnockoutScreen::showEvent(QShowEvent *event)
 void KnockoutScreen::showKickOffs()
 {
     for (std::size_t m = 0; m < kickOffs_.size(); ++m) {
-        kickOffs_[m]->setText(m < matches_.size() ? resultlook::localKickOff(matches_[m].kickOff, context_.diferencia.value())
+        kickOffs_[m]->setText(m < matches_.size() ? resultlook::localKickOff(matches_[m].kickOff, context_.hourDifference.value())
                                                   : QString());
     }
 }

@@ -53,7 +53,7 @@ void QuarterFinalsScreen::load()
 {
     const QuarterfinalView view = context().tournament.openQuarterfinals();
     showLoad(view.teams, view.matches, view.scores, view.boxes, view.failures);
-    const bool launchable = launchOffered(context().settings.get(Settings::WCpath));
+    const bool launchable = launchOffered(context().settings.get(Settings::GameFolder));
     for (int m = 0; m < 4; ++m)
         offerLaunch(m, launchable);
 }

@@ -1,7 +1,7 @@
 #include "gui/results/resultlook.h"
 
 #include "core/info/teamcontent.h"
-#include "core/schedule/clsregionalsettings.h"
+#include "core/schedule/regionalsettings.h"
 #include "core/schedule/kickoffdisplay.h"
 #include "gui/info/openers.h"
 #include "gui/shell/screencontext.h"
@@ -282,7 +282,7 @@ QPixmap closePicture()
 
 QString localKickOff(const KickOffText &kickOff, qint16 difference)
 {
-    return kickOffDisplay(kickOff, difference, QDate::currentDate().year(), clsRegionalSettings().ShortDate());
+    return kickOffDisplay(kickOff, difference, QDate::currentDate().year(), RegionalSettings().shortDate());
 }
 
 } // namespace resultlook

@@ -43,7 +43,7 @@ void SemifinalScreen::load()
 {
     const SemifinalView view = context().tournament.openSemifinals();
     showLoad(view.teams, view.matches, view.scores, view.boxes, view.failures);
-    const QString gamePath = context().settings.get(Settings::WCpath);
+    const QString gamePath = context().settings.get(Settings::GameFolder);
     for (int m = 0; m < 2; ++m)
         offerLaunch(m, semifinalLaunchOffered(gamePath, team(2 * m), team(2 * m + 1)));
 }

@@ -6,7 +6,7 @@
 #include "gui/shell/windownames.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/messages.h"
-#include "gui/widgets/module1.h"
+#include "gui/widgets/desktop.h"
 
 #include <QApplication>
 #include <QAbstractItemView>
@@ -80,7 +80,7 @@ TimeZoneScreen::TimeZoneScreen(ScreenContext &context, ZoneSystem system, std::f
     converted_->hide();
     current_->hide();
 
-    SetTopMost(this, true);
+    setAlwaysOnTop(this, true);
 }
 
 void TimeZoneScreen::showEvent(QShowEvent *event)
@@ -118,7 +118,7 @@ void TimeZoneScreen::load()
     presetting_ = true;
     for (QComboBox *combo : combos_) {
         for (const ZoneRecord &zone : zones_)
-            combo->addItem(zone.Display);
+            combo->addItem(zone.displayName);
         // The open list shows whole names.
         combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 24);
     }
@@ -148,8 +148,8 @@ void TimeZoneScreen::recompute()
         return;
     converted_->setText(convertedTimeText(conversion->converted));
     current_->setText(currentTimeText(conversion->current));
-    context_.diferencia.setValue(conversion->diferencia);
-    context_.settings.save(u"Options"_s, u"timedif"_s, QString::number(conversion->diferencia));
+    context_.hourDifference.setValue(conversion->hourDifference);
+    context_.settings.save(u"Options"_s, u"timedif"_s, QString::number(conversion->hourDifference));
 }
 
 } // namespace trophalia

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/shell/windowrequests.h"
-#include "gui/widgets/clstransform.h"
+#include "gui/widgets/windowshape.h"
 #include "gui/widgets/shapedwindow.h"
 
 #include <QPointer>
@@ -41,7 +41,7 @@ private:
 
     ScreenContext &context_;
     QPointer<DayListing> dayList_;
-    clsTransForm shape_;
+    WindowShape shape_;
     bool loaded_ = false;
     // The stored tournament hours of the two shown slots.
     std::array<QString, 2> storedHours_;

@@ -7,7 +7,7 @@
 #include "gui/schedule/scheduleexport.h"
 #include "gui/shell/navigator.h"
 #include "gui/widgets/controls.h"
-#include "gui/widgets/module1.h"
+#include "gui/widgets/clockseededrandom.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/twips.h"
 #include "platform/gameinstall.h"
@@ -224,43 +224,43 @@ void MainMenu::buildControls()
 
 void MainMenu::startup()
 {
-    // 1. The outline, from the region file when it exists, else built from the picture and saved.
+    // The outline, from the region file when it exists, else built from the picture and saved.
     const AppFolder &folder = context_.folder;
     SettingsStore &settings = context_.settings;
     const QString regionFile = folder.path(kRegionFile);
     const bool haveFile = folder.find(kRegionFile).has_value();
-    (void)shape_.ShapeMe(this, 0, haveFile, regionFile);
+    (void)shape_.apply(this, 0, haveFile, regionFile);
 
-    // 2. The skin.
-    const QString skin = settings.get(Settings::SKIN);
+    // The skin.
+    const QString skin = settings.get(Settings::Skin);
     if (skin != u"ORIGINAL"_s) {
         const QPixmap picture(folder.existingPath(u"skins\\"_s + skin + u".jpg"_s));
         if (!picture.isNull())
             setBackgroundPicture(picture);
     }
 
-    // 3. The hour difference.
-    if (const auto hours = parseHourDifference(settings.get(Settings::TimeDif)))
-        context_.diferencia.setValue(*hours);
+    // The hour difference.
+    if (const auto hours = parseHourDifference(settings.get(Settings::TimeDifference)))
+        context_.hourDifference.setValue(*hours);
 
-    // 4 to 6 wait for the menu's first picture (refreshFolders()), which shows the game options as
-    // the last run left them.
-    if (!settings.get(Settings::WCpath).isEmpty()) {
+    // Where the game and the program are waits for the menu's first picture (refreshFolders());
+    // until then the game options show as the last run left them.
+    if (!settings.get(Settings::GameFolder).isEmpty()) {
         gameOptionsButton_->show();
         gameOptionsLabel_->show();
     }
 
-    // 7 and 11 wait for the menu's first picture: startMusic().
-    // 8. The title animation.
+    // The first song and the first rotation wait for the menu's first picture: startMusic().
+    // The title animation.
     titleAnimation_->loadMovie(folder.existingPath(u"euro.swf"_s));
 
-    // 9. The music switch.
+    // The music switch.
     music_ = settings.get(Settings::Music);
     connect(musicSwitch_, &QCheckBox::toggled, this, &MainMenu::musicSwitchChanged);
     if (music_ == u"Disabled"_s)
         musicSwitch_->setChecked(false);
 
-    // 10, 12.
+    // The song rotation; the first resize after this one only arms the pause on resize.
     resizePhase_ = 1;
     songRotation_->setInterval(2000);
     connect(songRotation_, &QTimer::timeout, this, &MainMenu::rotateSong);
@@ -325,12 +325,11 @@ void MainMenu::refreshFolders()
 {
     // Reading where the game is installed reads Wine's whole machine registry, megabytes on a
     // machine that has Wine: it waits until the menu is on screen.
-    // 4, 5. Where the game is installed, and where the program is, refreshed at every start.
+    // Where the game is installed, and where the program is, refreshed at every start.
     SettingsStore &settings = context_.settings;
-    settings.save(Settings::WCpath, machine_.gameFolder());
-    settings.save(Settings::Appath, context_.folder.root());
-    // 6.
-    const bool gameKnown = !settings.get(Settings::WCpath).isEmpty();
+    settings.save(Settings::GameFolder, machine_.gameFolder());
+    settings.save(Settings::ProgramFolder, context_.folder.root());
+    const bool gameKnown = !settings.get(Settings::GameFolder).isEmpty();
     gameOptionsButton_->setVisible(gameKnown);
     gameOptionsLabel_->setVisible(gameKnown);
 }
@@ -356,12 +355,10 @@ void MainMenu::startMusic()
     if (musicStarted_)
         return;
     musicStarted_ = true;
-    // 7. A song.
     pickAndPlaySong();
-    // The switch turned off at step 9 stops the song that just started.
+    // A music switch that startup turned off stops the song that just started.
     if (!musicSwitch_->isChecked())
         musicPlayer_->stop();
-    // 11.
     rotateSong();
 }
 
@@ -375,7 +372,7 @@ void MainMenu::pickAndPlaySong()
 
 void MainMenu::rotateSong()
 {
-    // The first rotation is startup's step 11.
+    // The first rotation starts the music (startMusic()).
     if (!musicStarted_) {
         startMusic();
         return;

@@ -2,7 +2,7 @@
 
 #include "gui/shell/screencontext.h"
 #include "gui/shell/windownames.h"
-#include "gui/widgets/clstransform.h"
+#include "gui/widgets/windowshape.h"
 #include "gui/widgets/shapedwindow.h"
 
 #include <QString>
@@ -83,8 +83,8 @@ private:
     // The look of the style sheets, from fonts and colours, until the menu is on screen.
     void dressForFirstFrame();
     void startup();
-    // Startup steps 4 to 6, and 7 and 11, once the menu is on screen; the music also as soon as
-    // another screen asks for it.
+    // What startup leaves until the menu is on screen: the folders, and the music (which also
+    // starts as soon as another screen asks for it).
     void refreshFolders();
     void startMusic();
     void pickAndPlaySong();
@@ -100,7 +100,7 @@ private:
 
     ScreenContext &context_;
     Machine machine_;
-    clsTransForm shape_;
+    WindowShape shape_;
     QString music_;
     int songNumber_ = 1;
     bool musicStarted_ = false;

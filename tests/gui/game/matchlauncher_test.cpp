@@ -9,7 +9,6 @@
 #include "gui/player/movieplayer.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/widgets/controls.h"
-#include "gui/widgets/module1.h"
 #include "gui/widgets/picturebutton.h"
 #include "platform/processes.h"
 #include "swfwriter/swfwriter.h"
@@ -110,7 +109,7 @@ protected:
         menu->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
         // The menu stores the game's folder once it has drawn its first picture.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return store().get(Settings::WCpath) == gameFolder; }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return store().get(Settings::GameFolder) == gameFolder; }, 2000));
         ASSERT_TRUE(menu->musicPlayer()->isPlaying());
         watched = {QCoreApplication::applicationPid()};
     }
@@ -242,10 +241,10 @@ TEST_F(MatchLauncherTest, StartRunsTheGameThroughWineWithTheFixturesCommandLine)
 TEST_F(MatchLauncherTest, StoredOptionsReachTheGameAsLiteralArguments)
 {
     SettingsStore settings = store();
-    settings.save(Settings::RESOLUTION, u"800x600 x16; touch injected $(touch injected2) `id` \"q\" '*'"_s);
-    settings.save(Settings::HALF, u"10 OPTIONS/CAMERA=2"_s);
-    settings.save(Settings::WINDOWED, u"1\" RENDER_QUALITY=2"_s);
-    settings.save(Settings::CAMERA, u"3"_s);
+    settings.save(Settings::Resolution, u"800x600 x16; touch injected $(touch injected2) `id` \"q\" '*'"_s);
+    settings.save(Settings::HalfLength, u"10 OPTIONS/CAMERA=2"_s);
+    settings.save(Settings::Windowed, u"1\" RENDER_QUALITY=2"_s);
+    settings.save(Settings::Camera, u"3"_s);
     MatchLauncher *launcher = openLauncher();
     // A kit typed by hand that is not in the list.
     QLineEdit *homeKitText = control<QComboBox>(launcher, "Combo1")->lineEdit();
@@ -312,13 +311,13 @@ TEST_F(MatchLauncherTest, AGameThatCannotStartIsExplainedAndChangesNothing)
          u"Euro2004.exe is not in its folder "_s + gameFolder},
         {"folder gone", [this] { QDir(appPath() + u"/prefix/drive_c/Games"_s).removeRecursively(); },
          u"its folder "_s + gameFolder + u" does not exist"_s},
-        {"no folder stored", [this] { store().save(Settings::WCpath, QString()); }, u"no game folder is known"_s},
+        {"no folder stored", [this] { store().save(Settings::GameFolder, QString()); }, u"no game folder is known"_s},
     };
     const QByteArray path = qgetenv("PATH");
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         writeFile(u"prefix/drive_c/Games/Euro/Euro2004.exe"_s, "MZ");
-        store().save(Settings::WCpath, gameFolder);
+        store().save(Settings::GameFolder, gameFolder);
         qputenv("PATH", path);
         messages.clear();
         MatchLauncher *launcher = openLauncher();

@@ -103,9 +103,9 @@ TEST_F(QuarterFinalsScreenTest, TypedScoresNameTheSemifinalistsAndTheEighthValue
                                   u"Germany"_s, u"Nigeria"_s}));
     EXPECT_EQ(label(Windows::QuarterFinals, u"st3"_s), u"Wembley"_s);
     EXPECT_EQ(label(Windows::QuarterFinals, u"Tim4"_s), u"25/06 20:00"_s);
-    diferencia.setValue(5);
+    hourDifference.setValue(5);
     EXPECT_EQ(label(Windows::QuarterFinals, u"Tim4"_s), u"26/06 01:00"_s);
-    diferencia.setValue(0);
+    hourDifference.setValue(0);
     expectBoxesEnabled(Windows::QuarterFinals, 8, true);
     EXPECT_FALSE(shown(Windows::QuarterFinals, u"Command1"_s));
     EXPECT_FALSE(shown(Windows::QuarterFinals, u"Label56"_s));

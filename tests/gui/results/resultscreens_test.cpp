@@ -452,10 +452,10 @@ TEST_F(ResultScreensTest, KickOffsAreShownInLocalTimeAndFollowTheHourDifference)
     open(Windows::GroupStage);
     // Fixture 1 kicks off on 12/06 at 20:00, fixture 6 on 21/06 at 23:00.
     EXPECT_EQ(label(Windows::GroupStage, u"Label14"_s), u"12/06 20:00"_s);
-    diferencia.setValue(5);
+    hourDifference.setValue(5);
     EXPECT_EQ(label(Windows::GroupStage, u"Label14"_s), u"13/06 01:00"_s);
     EXPECT_EQ(label(Windows::GroupStage, u"Label19"_s), u"22/06 04:00"_s);
-    diferencia.setValue(-3);
+    hourDifference.setValue(-3);
     EXPECT_EQ(label(Windows::GroupStage, u"Label14"_s), u"12/06 17:00"_s);
 }
 

@@ -52,7 +52,7 @@ protected:
 
 TEST_F(TodayMatchesTest, ADayWithMatchesListsTheFirstTwoWithLocalHours)
 {
-    diferencia.setValue(5);
+    hourDifference.setValue(5);
     navigator.show(Windows::GroupStage);
     DayListing listing(*context, nullptr);
     listing.searchDay(QDate(2026, 6, 12));
@@ -76,7 +76,7 @@ TEST_F(TodayMatchesTest, ADayWithMatchesListsTheFirstTwoWithLocalHours)
     EXPECT_EQ(text("hourp2"), u"22:00"_s);
 
     // A new hour difference shows at once.
-    diferencia.setValue(-7);
+    hourDifference.setValue(-7);
     EXPECT_EQ(text("Hourp1"), u"13:00"_s);
     EXPECT_EQ(text("hourp2"), u"10:00"_s);
 

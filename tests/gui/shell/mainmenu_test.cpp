@@ -50,7 +50,7 @@ protected:
         for (int n = 1; n <= 3; ++n)
             writeSong(n, 600);
         tournament = std::make_unique<Tournament>(appFolder(), store());
-        context = std::make_unique<ScreenContext>(ScreenContext{appFolder(), store(), navigator, diferencia, *tournament});
+        context = std::make_unique<ScreenContext>(ScreenContext{appFolder(), store(), navigator, hourDifference, *tournament});
         navigator.registerWindow(Windows::BannerPanel, [this] {
             ++bannersOpened;
             return new QWidget;
@@ -94,7 +94,7 @@ protected:
     }
 
     Navigator navigator;
-    HourDifference diferencia;
+    HourDifference hourDifference;
     std::unique_ptr<Tournament> tournament;
     std::unique_ptr<ScreenContext> context;
     std::deque<double> randoms;
@@ -170,9 +170,9 @@ TEST_F(MainMenuTest, StoredSettingsAreAppliedAtStartup)
     QDir().mkpath(appPath() + u"/skins"_s);
     ASSERT_TRUE(skin.save(appPath() + u"/skins/Original.jpg"_s));
 
-    QSignalSpy changed(&diferencia, &HourDifference::changed);
+    QSignalSpy changed(&hourDifference, &HourDifference::changed);
     auto menu = openMenu(u"/games/miranza"_s);
-    EXPECT_EQ(diferencia.value(), -5);
+    EXPECT_EQ(hourDifference.value(), -5);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(store().get(u"Options"_s, u"WCpath"_s), u"/games/miranza"_s);
     EXPECT_TRUE(control<PictureButton>(*menu, "Image15")->isVisible());
@@ -195,11 +195,11 @@ TEST_F(MainMenuTest, AGameRemovedSinceTheLastRunTakesItsOptionsAway)
 
 TEST_F(MainMenuTest, UnusableSettingsAreSkippedStepByStep)
 {
-    diferencia.setValue(3);
+    hourDifference.setValue(3);
     store().save(u"Options"_s, u"TimeDif"_s, u"soon"_s);
     store().save(u"OPTIONS"_s, u"SKIN"_s, u"nosuchskin"_s);
     auto menu = openMenu();
-    EXPECT_EQ(diferencia.value(), 3);
+    EXPECT_EQ(hourDifference.value(), 3);
     EXPECT_EQ(menu->backgroundPicture().toImage(), MainMenu::builtInPicture().toImage());
     EXPECT_EQ(store().get(u"Options"_s, u"Appath"_s), appFolder().root());
 }
@@ -257,10 +257,10 @@ TEST_F(MainMenuTest, AFinishedSongIsFollowedByANewOneUnlessAMatchIsBeingSetUp)
     menu->rotateSong();
     EXPECT_EQ(menu->songNumber(), 3);
 
-    auto *timer1 = menu->findChild<QTimer *>(u"Timer1"_s);
-    ASSERT_NE(timer1, nullptr);
-    EXPECT_TRUE(timer1->isActive());
-    EXPECT_EQ(timer1->interval(), 2000);
+    auto *songRotation = menu->findChild<QTimer *>(u"Timer1"_s);
+    ASSERT_NE(songRotation, nullptr);
+    EXPECT_TRUE(songRotation->isActive());
+    EXPECT_EQ(songRotation->interval(), 2000);
 }
 
 TEST_F(MainMenuTest, MinimisingPausesTheMusicAndRestoringResumesIt)

@@ -4,7 +4,6 @@
 #include "core/web/websites.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/web/bannerpanel.h"
-#include "gui/widgets/module1.h"
 #include "gui/widgets/picturebutton.h"
 
 #include <QLabel>
@@ -106,17 +105,17 @@ TEST_F(BannerPanelTest, EachBannerShowsItsPictureAndOpensItsSite)
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->objectName(), u"Form32"_s);
         EXPECT_EQ(panel->banner(), c.banner);
-        auto *picture1 = panel->findChild<PictureButton *>(u"Picture1"_s);
-        ASSERT_NE(picture1, nullptr);
-        EXPECT_TRUE(picture1->isVisible());
+        auto *bannerButton = panel->findChild<PictureButton *>(u"Picture1"_s);
+        ASSERT_NE(bannerButton, nullptr);
+        EXPECT_TRUE(bannerButton->isVisible());
         const QImage expected = shown(panel, u"Picture"_s + QString::number(c.banner.toInt() + 1));
         EXPECT_FALSE(expected.isNull());
         EXPECT_EQ(shown(panel, u"Picture1"_s), expected) << "banner " << c.banner.toStdString();
-        EXPECT_EQ(picture1->cursor().pixmap().toImage(), handCursor().pixmap().toImage());
-        EXPECT_FALSE(picture1->accessibleName().isEmpty());
+        EXPECT_EQ(bannerButton->cursor().pixmap().toImage(), handCursor().pixmap().toImage());
+        EXPECT_FALSE(bannerButton->accessibleName().isEmpty());
 
         catcher.opened.clear();
-        QTest::mouseClick(picture1, Qt::LeftButton);
+        QTest::mouseClick(bannerButton, Qt::LeftButton);
         ASSERT_EQ(catcher.opened.size(), 1);
         EXPECT_EQ(catcher.opened.first(), QUrl(c.opened)) << "banner " << c.banner.toStdString();
         navigator.close(Windows::BannerPanel);
