@@ -49,6 +49,14 @@ void FinalScreen::buildControls()
     roundedShape(this, u"Shape4", QRect(352, kRowTop + 25, 76, 40), QColor(232, 190, 84, 90), 6);
     straightLine(this, u"Line1", QRect(168, 160, 444, 1), QColor(232, 190, 84, 70));
     styled(caption(this, u"Label17", u"Final"_s, QRect(24, 10, 260, 42), Qt::AlignLeft | Qt::AlignVCenter), "title");
+    buildFinalists();
+    buildMatchDetails();
+    connect(&context_.hourDifference, &HourDifference::changed, this, &FinalScreen::showKickOff);
+}
+
+void FinalScreen::buildFinalists()
+{
+    // Each side's animation, name and score box: the first finalist on the left.
     for (int side = 0; side < 2; ++side) {
         auto *movie = new MoviePlayer(this);
         movie->setObjectName(u"movie"_s + QString::number(side + 1));
@@ -69,6 +77,10 @@ void FinalScreen::buildControls()
         boxes_[static_cast<std::size_t>(side)] = box;
     }
     setTabOrder(boxes_[0], boxes_[1]);
+}
+
+void FinalScreen::buildMatchDetails()
+{
     kickOff_ = styled(caption(this, u"Tim1", u"Day/Hour"_s, QRect(228, 166, 110, 30), Qt::AlignCenter), "small");
     stadium_ = clickableCaption(this, u"st1", u"Stadium"_s, QRect(342, 166, 150, 30));
     styled(stadium_, "stadium");
@@ -82,7 +94,6 @@ void FinalScreen::buildControls()
     launch_->hide();
     connect(launch_, &PictureButton::clicked, this, &FinalScreen::launch);
     champion_ = styled(caption(this, u"Label3", QString(), QRect(20, 214, 740, 36), Qt::AlignCenter), "champion");
-    connect(&context_.hourDifference, &HourDifference::changed, this, &FinalScreen::showKickOff);
 }
 
 void FinalScreen::load()

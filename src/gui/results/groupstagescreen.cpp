@@ -19,6 +19,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <array>
+#include <iterator>
+
 namespace trophalia {
 
 using namespace Qt::StringLiterals;
@@ -43,6 +46,30 @@ const QString kGroupA = u"Group A"_s;
 const QString kGroupB = u"Group B"_s;
 const QString kFinalStage = u"Final Stage"_s;
 
+// The panels behind the fixtures and the table, striped, with the table's place numbers.
+void drawPanels(QPainter &p)
+{
+    resultlook::drawPanel(p, kFixturePanel);
+    for (int k = 1; k < 6; k += 2)
+        resultlook::drawStripe(p, QRect(kFixturePanel.left() + 1, kRowsTop + k * kRowHeight - 3, kFixturePanel.width() - 2,
+                                        kRowHeight));
+    resultlook::drawPanel(p, kTablePanel);
+    for (int slot = 0; slot < 4; ++slot) {
+        const QRect band(kTablePanel.left() + 1, kSlotsTop + slot * kSlotHeight, kTablePanel.width() - 2, kSlotHeight);
+        if (slot % 2 == 1)
+            resultlook::drawStripe(p, band);
+        // The first two places go on to the semifinals.
+        if (slot < 2)
+            p.fillRect(QRect(band.left() + 3, band.top() + 5, 3, band.height() - 10), resultlook::kGold);
+        p.setPen(resultlook::kCream);
+        QFont font = p.font();
+        font.setPixelSize(13);
+        font.setBold(true);
+        p.setFont(font);
+        p.drawText(QRect(band.left() + 10, band.top(), 24, band.height()), Qt::AlignCenter, QString::number(slot + 1));
+    }
+}
+
 QString versus(const QString &home, const QString &away)
 {
     return home + u" v "_s + away;
@@ -57,27 +84,7 @@ GroupStageScreen::GroupStageScreen(ScreenContext &context, QWidget *parent) : Sh
     setWindowIcon(QIcon(u":/shell/icon.png"_s));
     setFixedSize(kSize);
     setStyleSheet(resultlook::styleSheet(Windows::GroupStage));
-    setBackgroundPicture(resultlook::background(context_, kSize, [](QPainter &p) {
-        resultlook::drawPanel(p, kFixturePanel);
-        for (int k = 1; k < 6; k += 2)
-            resultlook::drawStripe(p, QRect(kFixturePanel.left() + 1, kRowsTop + k * kRowHeight - 3,
-                                            kFixturePanel.width() - 2, kRowHeight));
-        resultlook::drawPanel(p, kTablePanel);
-        for (int slot = 0; slot < 4; ++slot) {
-            const QRect band(kTablePanel.left() + 1, kSlotsTop + slot * kSlotHeight, kTablePanel.width() - 2, kSlotHeight);
-            if (slot % 2 == 1)
-                resultlook::drawStripe(p, band);
-            // The first two places go on to the semifinals.
-            if (slot < 2)
-                p.fillRect(QRect(band.left() + 3, band.top() + 5, 3, band.height() - 10), resultlook::kGold);
-            p.setPen(resultlook::kCream);
-            QFont font = p.font();
-            font.setPixelSize(13);
-            font.setBold(true);
-            p.setFont(font);
-            p.drawText(QRect(band.left() + 10, band.top(), 24, band.height()), Qt::AlignCenter, QString::number(slot + 1));
-        }
-    }));
+    setBackgroundPicture(resultlook::background(context_, kSize, &drawPanels));
     buildControls();
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
@@ -88,6 +95,15 @@ GroupStageScreen::GroupStageScreen(ScreenContext &context, QWidget *parent) : Sh
 }
 
 void GroupStageScreen::buildControls()
+{
+    buildHeader();
+    buildFixtureRows();
+    buildCommands();
+    buildTable();
+    connect(&context_.hourDifference, &HourDifference::changed, this, &GroupStageScreen::showKickOffs);
+}
+
+void GroupStageScreen::buildHeader()
 {
     title_ = styled(caption(this, u"Label13", u"Group"_s, QRect(24, 10, 260, 42), Qt::AlignLeft | Qt::AlignVCenter),
                     "title");
@@ -103,7 +119,11 @@ void GroupStageScreen::buildControls()
 
     styled(caption(this, u"HeadingKickOff", u"Kick-off"_s, QRect(492, 62, 96, 20), Qt::AlignCenter), "heading");
     styled(caption(this, u"HeadingStadium", u"Stadium"_s, QRect(592, 62, 116, 20), Qt::AlignCenter), "heading");
+}
 
+void GroupStageScreen::buildFixtureRows()
+{
+    // Fixture k's teams are numbered 2k + 1 (home) and 2k + 2 (away) in their controls' names.
     for (int k = 0; k < 6; ++k) {
         const int y = kRowsTop + k * kRowHeight;
         const auto number = [](int n) { return QString::number(n); };
@@ -136,36 +156,53 @@ void GroupStageScreen::buildControls()
     }
     for (int i = 1; i < 12; ++i)
         setTabOrder(boxes_[i - 1], boxes_[i]);
+}
 
-    auto *help = new QPushButton(u"?"_s, this);
-    help->setObjectName(u"Command3"_s);
-    help->setAccessibleName(u"Help"_s);
-    help->setGeometry(24, 346, 26, 26);
-    help->setCursor(handCursor());
-    styled(caption(this, u"Label60", u"Help"_s, QRect(56, 346, 60, 26), Qt::AlignLeft | Qt::AlignVCenter), "small");
+void GroupStageScreen::buildCommands()
+{
+    // The small round buttons below the fixtures, each with its caption on the right.
+    struct Command
+    {
+        const char *name;
+        QString text;
+        QString meaning; // the accessible name, and the caption
+        QRect geometry;
+        const char *captionName;
+        QRect captionGeometry;
+    };
+    const Command commands[] = {
+        {"Command3", u"?"_s, u"Help"_s, QRect(24, 346, 26, 26), "Label60", QRect(56, 346, 60, 26)},
+        {"Command2", u"X"_s, u"Reset Results"_s, QRect(128, 346, 26, 26), "Label59", QRect(160, 346, 120, 26)},
+        {"Command1", u"<>"_s, u"Unlock 1st Round Results"_s, QRect(292, 346, 34, 26), "Label56", QRect(332, 346, 240, 26)},
+    };
+    std::array<QPushButton *, std::size(commands)> buttons{};
+    std::array<QLabel *, std::size(commands)> captions{};
+    for (std::size_t i = 0; i < std::size(commands); ++i) {
+        const Command &c = commands[i];
+        buttons[i] = new QPushButton(c.text, this);
+        buttons[i]->setObjectName(QLatin1StringView(c.name));
+        buttons[i]->setAccessibleName(c.meaning);
+        buttons[i]->setGeometry(c.geometry);
+        buttons[i]->setCursor(handCursor());
+        captions[i] = styled(caption(this, QLatin1StringView(c.captionName), c.meaning, c.captionGeometry,
+                                     Qt::AlignLeft | Qt::AlignVCenter),
+                             "small");
+    }
+    const auto [help, reset, unlock] = buttons;
     connect(help, &QPushButton::clicked, this, [this] {
         context_.navigator.show(Windows::HelpViewer, {.topic = u"schedule"_s, .title = u"Ayuda del Fixture"_s});
     });
-    auto *reset = new QPushButton(u"X"_s, this);
-    reset->setObjectName(u"Command2"_s);
-    reset->setAccessibleName(u"Reset Results"_s);
-    reset->setGeometry(128, 346, 26, 26);
-    reset->setCursor(handCursor());
-    styled(caption(this, u"Label59", u"Reset Results"_s, QRect(160, 346, 120, 26), Qt::AlignLeft | Qt::AlignVCenter),
-           "small");
     connect(reset, &QPushButton::clicked, this, &GroupStageScreen::resetResults);
-    unlockButton_ = new QPushButton(u"<>"_s, this);
-    unlockButton_->setObjectName(u"Command1"_s);
-    unlockButton_->setAccessibleName(u"Unlock 1st Round Results"_s);
-    unlockButton_->setGeometry(292, 346, 34, 26);
-    unlockButton_->setCursor(handCursor());
-    unlockLabel_ = styled(caption(this, u"Label56", u"Unlock 1st Round Results"_s, QRect(332, 346, 240, 26),
-                                  Qt::AlignLeft | Qt::AlignVCenter),
-                          "small");
+    // The unlock button shows only while the results are locked.
+    unlockButton_ = unlock;
+    unlockLabel_ = captions[2];
     unlockButton_->hide();
     unlockLabel_->hide();
     connect(unlockButton_, &QPushButton::clicked, this, &GroupStageScreen::unlockResults);
+}
 
+void GroupStageScreen::buildTable()
+{
     styled(caption(this, u"Label26", u"Standings"_s, QRect(28, 384, 240, 26), Qt::AlignLeft | Qt::AlignVCenter),
            "section");
     const std::array<std::pair<const char16_t *, const char16_t *>, 5> headings = {
@@ -195,7 +232,6 @@ void GroupStageScreen::buildControls()
         for (QLabel *figure : row.figures)
             figure->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     }
-    connect(&context_.hourDifference, &HourDifference::changed, this, &GroupStageScreen::showKickOffs);
 }
 
 void GroupStageScreen::open()

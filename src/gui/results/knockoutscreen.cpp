@@ -67,6 +67,14 @@ KnockoutScreen::KnockoutScreen(ScreenContext &context, KnockoutDesign design, QW
 
 void KnockoutScreen::buildControls()
 {
+    buildHeader();
+    buildMatchRows();
+    buildUnlock();
+    connect(&context_.hourDifference, &HourDifference::changed, this, &KnockoutScreen::showKickOffs);
+}
+
+void KnockoutScreen::buildHeader()
+{
     resultlook::panelOutline(this, u"Shape4", panel(design_.matches));
     if (design_.titleLine)
         straightLine(this, u"Line1", QRect(24, 54, width() - 48, 1), QColor(232, 190, 84, 90));
@@ -81,7 +89,11 @@ void KnockoutScreen::buildControls()
     });
     auto *close = pictureButton(this, u"Image32", resultlook::closePicture(), u"Close"_s, QRect(742, 14, 24, 24));
     connect(close, &PictureButton::clicked, this, &KnockoutScreen::closeWithKept);
+}
 
+void KnockoutScreen::buildMatchRows()
+{
+    // Match m's teams are numbered 2m + 1 and 2m + 2 in their controls' names.
     for (int m = 0; m < design_.matches; ++m) {
         const int y = kRowsTop + m * kRowHeight;
         const int first = 2 * m;
@@ -117,7 +129,10 @@ void KnockoutScreen::buildControls()
     }
     for (std::size_t i = 1; i < boxes_.size(); ++i)
         setTabOrder(boxes_[i - 1], boxes_[i]);
+}
 
+void KnockoutScreen::buildUnlock()
+{
     const int unlockTop = kRowsTop + design_.matches * kRowHeight + 14;
     unlockButton_ = pictureButton(this, u"Command1", resultlook::unlockPicture(), design_.unlockText,
                                   QRect(30, unlockTop + 2, 22, 22));
@@ -125,7 +140,6 @@ void KnockoutScreen::buildControls()
                                   Qt::AlignLeft | Qt::AlignVCenter),
                           "small");
     connect(unlockButton_, &PictureButton::clicked, this, &KnockoutScreen::unlockResults);
-    connect(&context_.hourDifference, &HourDifference::changed, this, &KnockoutScreen::showKickOffs);
 }
 
 QString KnockoutScreen::team(int side) const

@@ -6,8 +6,8 @@
 #include "gui/schedule/daylisting.h"
 #include "gui/schedule/scheduleexport.h"
 #include "gui/shell/navigator.h"
-#include "gui/widgets/controls.h"
 #include "gui/widgets/clockseededrandom.h"
+#include "gui/widgets/controls.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/twips.h"
 #include "platform/gameinstall.h"
@@ -27,6 +27,8 @@
 #include <QTextCharFormat>
 #include <QToolButton>
 
+#include <array>
+#include <iterator>
 #include <optional>
 
 namespace trophalia {
@@ -110,6 +112,15 @@ QPixmap MainMenu::builtInPicture()
 
 void MainMenu::buildControls()
 {
+    buildTitle();
+    buildScreenButtons();
+    buildSmallButtons();
+    buildCalendar();
+    buildUnseenParts();
+}
+
+void MainMenu::buildTitle()
+{
     auto *title = new QLabel(this);
     title->setObjectName(u"Image9"_s);
     title->setPixmap(shellPicture(u"title"));
@@ -121,65 +132,91 @@ void MainMenu::buildControls()
     titleAnimation_->setGeometry(324, 12, 136, 48);
 
     roundedShape(this, u"Shape1", QRect(14, 68, 302, 166), QColor(244, 241, 230, 90), 8);
+}
 
-    struct Big
+void MainMenu::buildScreenButtons()
+{
+    // Two rows of five big buttons, each with its caption below; most open a screen, refreshing
+    // the banner panel first.
+    struct ScreenButton
     {
-        const char *image;
+        const char *name;
         const char *picture;
         const char *tip;
-        const char *label;
+        const char *captionName;
         const char *text;
         std::optional<WindowName> screen; // none: handled below
-        bool refresh;
     };
-    const Big big[] = {
-        {"Image4", "matches", "Fixture", "Label8", "Matches", Windows::GroupStage, true},
-        {"Image2", "teams", "Equipos", "Label9", "Teams", Windows::Teams, true},
-        {"Image12", "players", "Base de Datos", "Label10", "Players", Windows::PlayerDatabase, true},
-        {"Image1", "stadiums", "Estadios", "Label11", "Stadiums", std::nullopt, false},
-        {"Image3", "history", "Historia", "Label12", "History", Windows::History, true},
-        {"Image5", "ball", "Balon Oficial", "Label13", "TR 2005", Windows::OfficialBall, true},
-        {"Image8", "referees", "Arbitros", "Label5", "Referees", Windows::Referees, true},
-        {"Image10", "scorers", "Goleadores", "Label4", "Scorers", Windows::TopScorers, true},
-        {"Image14", "today", "Partidos de Hoy", "Label14", "Today", std::nullopt, false},
-        {"Image7", "internet", "Sitios Web", "Label16", "Internet", std::nullopt, false},
+    const ScreenButton buttons[] = {
+        {"Image4", "matches", "Fixture", "Label8", "Matches", Windows::GroupStage},
+        {"Image2", "teams", "Equipos", "Label9", "Teams", Windows::Teams},
+        {"Image12", "players", "Base de Datos", "Label10", "Players", Windows::PlayerDatabase},
+        {"Image1", "stadiums", "Estadios", "Label11", "Stadiums", std::nullopt},
+        {"Image3", "history", "Historia", "Label12", "History", Windows::History},
+        {"Image5", "ball", "Balon Oficial", "Label13", "TR 2005", Windows::OfficialBall},
+        {"Image8", "referees", "Arbitros", "Label5", "Referees", Windows::Referees},
+        {"Image10", "scorers", "Goleadores", "Label4", "Scorers", Windows::TopScorers},
+        {"Image14", "today", "Partidos de Hoy", "Label14", "Today", std::nullopt},
+        {"Image7", "internet", "Sitios Web", "Label16", "Internet", std::nullopt},
     };
     for (int i = 0; i < 10; ++i) {
-        const Big &b = big[i];
+        const ScreenButton &b = buttons[i];
         const int x = 24 + (i % 5) * 58;
         const int y = 76 + (i / 5) * 78;
-        auto *button = pictureButton(this, QLatin1StringView(b.image), shellPicture(QLatin1StringView(b.picture)),
+        auto *button = pictureButton(this, QLatin1StringView(b.name), shellPicture(QLatin1StringView(b.picture)),
                                      QString::fromLatin1(b.tip), QRect(x, y, 48, 48), QString::fromLatin1(b.text));
-        caption(this, QLatin1StringView(b.label), QString::fromLatin1(b.text), QRect(x - 8, y + 50, 64, 16));
-        if (const auto screen = b.screen) {
-            const bool refresh = b.refresh;
-            connect(button, &PictureButton::clicked, this, [this, screen, refresh] { openScreen(*screen, refresh); });
-        }
+        caption(this, QLatin1StringView(b.captionName), QString::fromLatin1(b.text), QRect(x - 8, y + 50, 64, 16));
+        if (const auto screen = b.screen)
+            connect(button, &PictureButton::clicked, this, [this, screen] { openScreen(*screen); });
     }
     connect(findChild<PictureButton *>(u"Image1"_s), &PictureButton::clicked, this, [this] {
         context_.navigator.show(Windows::StadiumMap);
         context_.navigator.close(Windows::BannerPanel);
     });
     connect(findChild<PictureButton *>(u"Image14"_s), &PictureButton::clicked, this, &MainMenu::todayRequested);
-    connect(findChild<PictureButton *>(u"Image7"_s), &PictureButton::clicked, this,
-            [this] {
-                context_.navigator.show(Windows::WebBrowser,
-                                        {.address = WebSites(context_.settings).address(WebSite::Zindaro)});
-            });
+    connect(findChild<PictureButton *>(u"Image7"_s), &PictureButton::clicked, this, [this] {
+        context_.navigator.show(Windows::WebBrowser, {.address = WebSites(context_.settings).address(WebSite::Zindaro)});
+    });
+}
 
-    // The small buttons of the bottom row.
-    auto *credits = pictureButton(this, u"Image6", shellPicture(u"credits"), u"Credits"_s, QRect(22, 246, 20, 20));
-    caption(this, u"Label2", u"Credits"_s, QRect(46, 248, 60, 16), Qt::AlignLeft | Qt::AlignVCenter);
+void MainMenu::buildSmallButtons()
+{
+    // The bottom row: small picture buttons with their captions on the right, the music switch
+    // and, at the top right, the close button.
+    struct SmallButton
+    {
+        const char *name;
+        const char *picture;
+        QString tip;
+        QRect geometry;
+        const char *captionName;
+        QString text;
+        QRect captionGeometry;
+    };
+    const SmallButton buttons[] = {
+        {"Image6", "credits", u"Credits"_s, QRect(22, 246, 20, 20), "Label2", u"Credits"_s, QRect(46, 248, 60, 16)},
+        {"Image17", "localtime", u"Set Local Time"_s, QRect(122, 246, 20, 20), "Label18", u"Local Time"_s,
+         QRect(146, 248, 80, 16)},
+        {"Image15", "gameoptions", u"Euro 2004 Game Options"_s, QRect(122, 270, 20, 20), "Label1", u"Game Options"_s,
+         QRect(146, 272, 100, 16)},
+    };
+    std::array<PictureButton *, std::size(buttons)> made{};
+    std::array<QLabel *, std::size(buttons)> captions{};
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        const SmallButton &b = buttons[i];
+        made[i] = pictureButton(this, QLatin1StringView(b.name), shellPicture(QLatin1StringView(b.picture)), b.tip,
+                                b.geometry);
+        captions[i] = caption(this, QLatin1StringView(b.captionName), b.text, b.captionGeometry,
+                              Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    const auto [credits, localTime, gameOptions] = made;
     connect(credits, &PictureButton::clicked, this, [this] {
         context_.navigator.show(Windows::HelpViewer, {.topic = u"credits"_s, .title = u"Trophalia Ririzo Credits"_s});
     });
-    auto *localTime = pictureButton(this, u"Image17", shellPicture(u"localtime"), u"Set Local Time"_s,
-                                    QRect(122, 246, 20, 20));
-    caption(this, u"Label18", u"Local Time"_s, QRect(146, 248, 80, 16), Qt::AlignLeft | Qt::AlignVCenter);
     connect(localTime, &PictureButton::clicked, this, [this] { context_.navigator.show(Windows::TimeZones); });
-    gameOptionsButton_ = pictureButton(this, u"Image15", shellPicture(u"gameoptions"), u"Euro 2004 Game Options"_s,
-                                       QRect(122, 270, 20, 20));
-    gameOptionsLabel_ = caption(this, u"Label1", u"Game Options"_s, QRect(146, 272, 100, 16), Qt::AlignLeft | Qt::AlignVCenter);
+    // The game options show only where the game is installed.
+    gameOptionsButton_ = gameOptions;
+    gameOptionsLabel_ = captions[2];
     gameOptionsButton_->hide();
     gameOptionsLabel_->hide();
     connect(gameOptionsButton_, &PictureButton::clicked, this, [this] { context_.navigator.show(Windows::GameOptions); });
@@ -195,7 +232,10 @@ void MainMenu::buildControls()
     auto *close = pictureButton(this, u"Image16", shellPicture(u"close"), QString(), QRect(466, 14, 18, 18),
                                 u"Close"_s);
     connect(close, &PictureButton::clicked, this, &QWidget::close);
+}
 
+void MainMenu::buildCalendar()
+{
     calendar_ = new QCalendarWidget(this);
     calendar_->setObjectName(u"Mview"_s);
     calendar_->setGeometry(324, 68, 164, 158);
@@ -209,7 +249,10 @@ void MainMenu::buildControls()
     caption(this, u"Label25", u"Click on calendar to check out matches to be played every day."_s,
             QRect(326, 230, 160, 44), Qt::AlignLeft | Qt::AlignTop)
         ->setWordWrap(true);
+}
 
+void MainMenu::buildUnseenParts()
+{
     // The music player sits outside the visible area: only its sound counts.
     musicPlayer_ = new MoviePlayer(this);
     musicPlayer_->setObjectName(u"flash"_s);
@@ -393,10 +436,9 @@ void MainMenu::refreshBanner()
     context_.navigator.show(Windows::BannerPanel);
 }
 
-void MainMenu::openScreen(WindowName name, bool refreshBannerFirst)
+void MainMenu::openScreen(WindowName name)
 {
-    if (refreshBannerFirst)
-        refreshBanner();
+    refreshBanner();
     context_.navigator.show(name);
 }
 

@@ -80,6 +80,13 @@ protected:
 
 private:
     void buildControls();
+    void buildTitle();
+    // The buttons that open the other screens, with their captions.
+    void buildScreenButtons();
+    void buildSmallButtons();
+    void buildCalendar();
+    // The music player and the timers.
+    void buildUnseenParts();
     // The look of the style sheets, from fonts and colours, until the menu is on screen.
     void dressForFirstFrame();
     void startup();
@@ -92,7 +99,8 @@ private:
     void sizeChanged();
     int outerWidthTwips() const;
     bool matchBeingSetUp() const;
-    void openScreen(WindowName name, bool refreshBannerFirst);
+    // Opens a screen with a new banner in the banner panel.
+    void openScreen(WindowName name);
     // The calendar and "Today" list a day's matches; the calendar offers the schedule's export.
     void connectSchedule();
     // All seven day columns of the calendar fit its width.
