@@ -401,7 +401,8 @@ void MatchLauncher::EndGame()
         machine_.terminate(ProcessIds[static_cast<std::size_t>(k)]); // a failure is ignored
         if (context_.settings.get(Settings::Music) == u"Enabled"_s && context_.menu != nullptr)
             context_.menu->musicPlayer()->play();
-        fixture_->homeTeam.clear();
+        if (fixture_)
+            fixture_->homeTeam.clear();
         RefreshProcessList();
         ending_ = true;
         close();

@@ -20,9 +20,10 @@ template <typename T>
 struct Required : T
 {
     Required() = delete;
+    // Not explicit, so that a request reads `.field = value`.
     template <typename From>
         requires std::constructible_from<T, From &&>
-    Required(From &&value) : T(std::forward<From>(value)) // NOLINT: implicit, so `.field = value` reads as it says
+    Required(From &&value) : T(std::forward<From>(value))
     {
     }
 };

@@ -20,7 +20,7 @@ protected:
     }
 };
 
-TEST_F(OpenersTest, AMissingReportIsAMessageAndAPresentOneOpensWithItsVariables)
+TEST_F(OpenersTest, AMissingReportIsAMessageAndAPresentOneOpensOnItsMatch)
 {
     EXPECT_FALSE(openMatchReport(*context, nullptr, u"Mexico"_s, u"Japan"_s, u"Leipzig"_s, ReportStage::Group));
     ASSERT_EQ(messages.size(), 1);
