@@ -39,9 +39,9 @@ void BM_DatabaseSearchKeystroke(benchmark::State &state)
     const AppFolder appFolder(folder.path());
     const SettingsStore settings;
     Navigator navigator;
-    HourDifference diferencia;
+    HourDifference hourDifference;
     Tournament tournament(appFolder, settings);
-    ScreenContext context{appFolder, settings, navigator, diferencia, tournament};
+    ScreenContext context{appFolder, settings, navigator, hourDifference, tournament};
     PlayerDatabaseScreen screen(context, [](int) { return 0; });
     screen.show();
     if (!QTest::qWaitForWindowExposed(&screen)) {

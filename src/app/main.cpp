@@ -38,9 +38,9 @@ int main(int argc, char **argv)
     gameMachine.watchF12 = [] { return std::make_unique<trophalia::F12Key>(); };
     trophalia::platform::GameSession game(QString(trophalia::kGameProgram), gameMachine);
     trophalia::Navigator navigator;
-    trophalia::HourDifference diferencia;
+    trophalia::HourDifference hourDifference;
     trophalia::Tournament tournament(folder, settings);
-    trophalia::ScreenContext context{folder, settings, navigator, diferencia, tournament};
+    trophalia::ScreenContext context{folder, settings, navigator, hourDifference, tournament};
     context.game = &game;
     trophalia::registerScreens(context);
     trophalia::MainMenu menu(context);

@@ -31,62 +31,62 @@ namespace {
 using WhenOpen = Navigator::WhenOpen;
 
 // Each subsystem registers its windows in its own function, one line a window:
-//   context.navigator.registerWindow(Windows::Form11, [&context] { return new TeamsScreen(context); });
+//   context.navigator.registerWindow(Windows::Teams, [&context] { return new TeamsScreen(context); });
 
-// Result screens: Form1, Form4, Form6, Form3, and the help and credits viewer Form26.
+// The result screens, and the help and credits viewer.
 void registerResultScreens(ScreenContext &context)
 {
-    context.navigator.registerWindow(Windows::Form1, [&context] { return new GroupStageScreen(context); });
-    context.navigator.registerWindow(Windows::Form4, [&context] { return new SemifinalScreen(context); });
-    context.navigator.registerWindow(Windows::Form6, [&context] { return new FinalScreen(context); });
+    context.navigator.registerWindow(Windows::GroupStage, [&context] { return new GroupStageScreen(context); });
+    context.navigator.registerWindow(Windows::Semifinals, [&context] { return new SemifinalScreen(context); });
+    context.navigator.registerWindow(Windows::Final, [&context] { return new FinalScreen(context); });
     // Registered so that the screens that close it find it; none of this tournament opens it.
-    context.navigator.registerWindow(Windows::Form3, [&context] { return new QuarterFinalsScreen(context); });
-    context.navigator.registerWindow(Windows::Form26, [&context] { return new HelpViewer(context); });
+    context.navigator.registerWindow(Windows::QuarterFinals, [&context] { return new QuarterFinalsScreen(context); });
+    context.navigator.registerWindow(Windows::HelpViewer, [&context] { return new HelpViewer(context); });
 }
 
-// Schedule and local time: Form12, Form8.
+// Schedule and local time.
 void registerScheduleScreens(ScreenContext &context)
 {
-    context.navigator.registerWindow(Windows::Form12, [&context] { return new TimeZoneScreen(context); });
-    context.navigator.registerWindow(Windows::Form8, [&context] { return new TodayMatchesScreen(context); });
+    context.navigator.registerWindow(Windows::TimeZones, [&context] { return new TimeZoneScreen(context); });
+    context.navigator.registerWindow(Windows::TodayMatches, [&context] { return new TodayMatchesScreen(context); });
 }
 
-// Teams and players: Form11, Form31 (closes and reopens), Form23, Form33.
+// Teams and players; the player card closes and reopens.
 void registerTeamScreens(ScreenContext &context)
 {
-    context.navigator.registerWindow(Windows::Form11, [&context] { return new TeamsScreen(context); });
-    context.navigator.registerWindow(Windows::Form31, [&context] { return new PlayerCardScreen(context); },
+    context.navigator.registerWindow(Windows::Teams, [&context] { return new TeamsScreen(context); });
+    context.navigator.registerWindow(Windows::PlayerCard, [&context] { return new PlayerCardScreen(context); },
                                      WhenOpen::CloseAndReopen);
-    context.navigator.registerWindow(Windows::Form23, [&context] { return new PlayerDatabaseScreen(context); });
-    context.navigator.registerWindow(Windows::Form33, [&context] { return new TopScorersScreen(context); });
+    context.navigator.registerWindow(Windows::PlayerDatabase, [&context] { return new PlayerDatabaseScreen(context); });
+    context.navigator.registerWindow(Windows::TopScorers, [&context] { return new TopScorersScreen(context); });
 }
 
-// Match reports, stadiums, referees, history, ball: Form16 and Form9 (close and reopen), Form10,
-// Form30, Form15, Form17.
+// Match reports, stadiums, referees, history, ball; the report and the stadium detail close and
+// reopen.
 void registerBrowserScreens(ScreenContext &context)
 {
-    context.navigator.registerWindow(Windows::Form16, [&context] { return new MatchReportScreen(context); },
+    context.navigator.registerWindow(Windows::MatchReport, [&context] { return new MatchReportScreen(context); },
                                      WhenOpen::CloseAndReopen);
-    context.navigator.registerWindow(Windows::Form9, [&context] { return new StadiumDetail(context); },
+    context.navigator.registerWindow(Windows::StadiumDetail, [&context] { return new StadiumDetail(context); },
                                      WhenOpen::CloseAndReopen);
-    context.navigator.registerWindow(Windows::Form10, [&context] { return new StadiumMap(context); });
-    context.navigator.registerWindow(Windows::Form30, [&context] { return new RefereesScreen(context); });
-    context.navigator.registerWindow(Windows::Form15, [&context] { return new HistoryScreen(context); });
-    context.navigator.registerWindow(Windows::Form17, [&context] { return new BallScreen(context); });
+    context.navigator.registerWindow(Windows::StadiumMap, [&context] { return new StadiumMap(context); });
+    context.navigator.registerWindow(Windows::Referees, [&context] { return new RefereesScreen(context); });
+    context.navigator.registerWindow(Windows::History, [&context] { return new HistoryScreen(context); });
+    context.navigator.registerWindow(Windows::OfficialBall, [&context] { return new BallScreen(context); });
 }
 
-// The game: Form18, Form27.
+// The game.
 void registerGameScreens(ScreenContext &context)
 {
-    context.navigator.registerWindow(Windows::Form18, [&context] { return new MatchLauncher(context); });
-    context.navigator.registerWindow(Windows::Form27, [&context] { return new GameOptionsScreen(context); });
+    context.navigator.registerWindow(Windows::MatchLauncher, [&context] { return new MatchLauncher(context); });
+    context.navigator.registerWindow(Windows::GameOptions, [&context] { return new GameOptionsScreen(context); });
 }
 
-// The web: Form20, Form32. The browser engine starts only when Form20 is first created.
+// The web. The browser engine starts only when the web links browser is first created.
 void registerWebScreens(ScreenContext &context)
 {
-    context.navigator.registerWindow(Windows::Form20, [&context] { return new WebBrowserScreen(context); });
-    context.navigator.registerWindow(Windows::Form32, [&context] { return new BannerPanel(context); });
+    context.navigator.registerWindow(Windows::WebBrowser, [&context] { return new WebBrowserScreen(context); });
+    context.navigator.registerWindow(Windows::BannerPanel, [&context] { return new BannerPanel(context); });
 }
 
 } // namespace

@@ -86,7 +86,7 @@ int Cli::report()
     const ReportStage reportStage = stage == Stage::Semifinals ? ReportStage::SemiFinal
         : stage == Stage::Final                                ? ReportStage::Final
                                                                : ReportStage::Group;
-    const QString file = MatchReportFile(match.home, match.away, reportStage);
+    const QString file = matchReportFileName(match.home, match.away, reportStage);
     const auto view = MatchReportView::read(*folder_, match.home, match.away, file);
     if (!view) {
         err_ << missingReportMessage(WebSites(store_).address(WebSite::Zindaro)) << "\n";

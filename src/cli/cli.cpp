@@ -3,7 +3,7 @@
 #include "cli/clihelp.h"
 #include "cli/columns.h"
 #include "core/content/contentlocation.h"
-#include "core/schedule/clsregionalsettings.h"
+#include "core/schedule/regionalsettings.h"
 #include "core/schedule/kickoffdisplay.h"
 #include "core/tournament/datafile.h"
 #include "core/tournament/fixturefile.h"
@@ -80,7 +80,7 @@ void Cli::printJson(const QJsonObject &object)
 
 QString Cli::localKickOff(const KickOffText &kickOff) const
 {
-    return kickOffDisplay(kickOff, diferencia_, QDate::currentDate().year(), clsRegionalSettings().ShortDate());
+    return kickOffDisplay(kickOff, diferencia_, QDate::currentDate().year(), RegionalSettings().shortDate());
 }
 
 QString Cli::missingGroupFile() const
@@ -180,7 +180,7 @@ int Cli::run(const QStringList &arguments)
     folder_.emplace(location.folder);
 
     // As the main menu does at startup.
-    diferencia_.setValue(parseHourDifference(store_.get(Settings::TimeDif)).value_or(0));
+    diferencia_.setValue(parseHourDifference(store_.get(Settings::TimeDifference)).value_or(0));
 
     if (command == u"table")
         return table();

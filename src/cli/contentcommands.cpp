@@ -68,7 +68,7 @@ int Cli::team()
     QStringList roster;
     const std::vector<RosterRecord> records = RosterFile::read(*folder_);
     for (int row : playersOfTeamCode(records, title))
-        roster << RosterEntryText(records[static_cast<std::size_t>(row)]);
+        roster << rosterEntryText(records[static_cast<std::size_t>(row)]);
 
     if (args_.json) {
         printJson({{u"team"_s, *name},

@@ -74,7 +74,7 @@ int Cli::play()
     setup.awayKit = *awayInHomeKit ? 0 : 1;
 
     // The game folder the desktop program stored at its last start, else the prefix's own record.
-    QString gameFolder = store_.get(Settings::WCpath);
+    QString gameFolder = store_.get(Settings::GameFolder);
     if (gameFolder.isEmpty())
         gameFolder = platform::gameInstallFolder();
     const auto found = platform::findWineGame(gameFolder, QString(kGameProgram));

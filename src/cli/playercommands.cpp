@@ -26,12 +26,12 @@ QStringList teamFilterNames()
 QJsonObject recordObject(const RosterRecord &record, const QString &photo)
 {
     return QJsonObject{{u"teamCode"_s, record.TeamCode},
-                       {u"team"_s, TeamName(record.TeamCode)},
+                       {u"team"_s, teamNameOf(record.TeamCode)},
                        {u"shirtNumber"_s, record.ShirtNumber},
                        {u"name"_s, record.PlayerName},
-                       {u"entry"_s, RosterEntryText(record)},
+                       {u"entry"_s, rosterEntryText(record)},
                        {u"positionCode"_s, record.PositionCode},
-                       {u"position"_s, PositionName(record.PositionCode)},
+                       {u"position"_s, positionNameOf(record.PositionCode)},
                        {u"birthDate"_s, record.BirthDate},
                        {u"heightCm"_s, record.HeightCm},
                        {u"weightKg"_s, record.WeightKg},
@@ -83,7 +83,7 @@ int Cli::players()
             list.append(QJsonObject{{u"name"_s, record.PlayerName},
                                     {u"shirtNumber"_s, record.ShirtNumber},
                                     {u"teamCode"_s, record.TeamCode},
-                                    {u"team"_s, TeamName(record.TeamCode)}});
+                                    {u"team"_s, teamNameOf(record.TeamCode)}});
         }
         printJson({{u"players"_s, list}});
         return Done;
@@ -91,7 +91,7 @@ int Cli::players()
     QList<QStringList> lines;
     for (int row : rows) {
         const RosterRecord &record = roster->records[static_cast<std::size_t>(row)];
-        lines << QStringList{record.PlayerName, QString::number(record.ShirtNumber), TeamName(record.TeamCode)};
+        lines << QStringList{record.PlayerName, QString::number(record.ShirtNumber), teamNameOf(record.TeamCode)};
     }
     out_ << columns(lines, {false, true, false});
     out_.flush();
@@ -116,13 +116,13 @@ int Cli::player()
     if (byEntry) {
         record = lastWithEntry(records, args_.words[1]);
         for (int row : playersOfTeamCode(records, *args_.team))
-            teamEntries << RosterEntryText(records[static_cast<std::size_t>(row)]);
+            teamEntries << rosterEntryText(records[static_cast<std::size_t>(row)]);
     } else {
         record = firstWithName(records, *args_.name);
     }
     if (!record)
         return refuse(u"no player "_s + (byEntry ? args_.words[1] : *args_.name) + u" in "_s + RosterFile::builtName());
-    const QString photo = PlayerPhotoPath(*folder_, *record, true);
+    const QString photo = playerPhotoPath(*folder_, *record, true);
 
     if (args_.json) {
         QJsonObject object = recordObject(*record, photo);
@@ -132,9 +132,9 @@ int Cli::player()
         return Done;
     }
     QList<QStringList> lines = {
-        {u"Player"_s, RosterEntryText(*record)},
-        {u"Team"_s, TeamName(record->TeamCode) + u" ("_s + record->TeamCode + u")"_s},
-        {u"Position"_s, PositionName(record->PositionCode)},
+        {u"Player"_s, rosterEntryText(*record)},
+        {u"Team"_s, teamNameOf(record->TeamCode) + u" ("_s + record->TeamCode + u")"_s},
+        {u"Position"_s, positionNameOf(record->PositionCode)},
         {u"Born"_s, record->BirthDate},
         {u"Height"_s, QString::number(record->HeightCm)},
         {u"Weight"_s, QString::number(record->WeightKg)},
@@ -177,7 +177,7 @@ int Cli::scorers()
         int rank = 0;
         for (const ScorerEntry &entry : ranking) {
             // The photo as the screen finds it: no fallback.
-            const QString photo = PlayerPhotoPath(*folder_, entry.record, false);
+            const QString photo = playerPhotoPath(*folder_, entry.record, false);
             list.append(QJsonObject{{u"position"_s, ++rank},
                                     {u"text"_s, entry.text},
                                     {u"goals"_s, entry.record.Goals},

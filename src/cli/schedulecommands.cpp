@@ -37,8 +37,9 @@ int findZone(const std::vector<ZoneRecord> &zones, const QString &name)
     const QString windowsName = tzWindowsZone(name.toLatin1());
     for (std::size_t index = 0; index < zones.size(); ++index) {
         const ZoneRecord &zone = zones[index];
-        if (zone.Std.compare(name, Qt::CaseInsensitive) == 0 || zone.Display.compare(name, Qt::CaseInsensitive) == 0
-            || (!windowsName.isEmpty() && zone.Std == windowsName))
+        if (zone.standardName.compare(name, Qt::CaseInsensitive) == 0
+            || zone.displayName.compare(name, Qt::CaseInsensitive) == 0
+            || (!windowsName.isEmpty() && zone.standardName == windowsName))
             return static_cast<int>(index);
     }
     return -1;
@@ -140,9 +141,9 @@ int Cli::zones()
     QList<QStringList> lines = {{u"#"_s, u"Display"_s, u"Std"_s}};
     for (std::size_t index = 0; index < list.size(); ++index) {
         entries.append(QJsonObject{{u"index"_s, static_cast<int>(index)},
-                                   {u"display"_s, list[index].Display},
-                                   {u"std"_s, list[index].Std}});
-        lines << QStringList{QString::number(index), list[index].Display, list[index].Std};
+                                   {u"display"_s, list[index].displayName},
+                                   {u"std"_s, list[index].standardName}});
+        lines << QStringList{QString::number(index), list[index].displayName, list[index].standardName};
     }
     if (args_.json) {
         printJson({{u"zones"_s, entries}});
@@ -179,16 +180,16 @@ int Cli::timedif()
         return refuse(u"cannot read the clock"_s);
 
     if (args_.json) {
-        printJson({{u"tournamentZone"_s, tournamentZone.Display},
-                   {u"userZone"_s, userZone.Display},
-                   {u"diferencia"_s, conversion->diferencia}});
+        printJson({{u"tournamentZone"_s, tournamentZone.displayName},
+                   {u"userZone"_s, userZone.displayName},
+                   {u"diferencia"_s, conversion->hourDifference}});
         return Done;
     }
-    out_ << columns({{u"tournament zone"_s, tournamentZone.Display},
-                     {u"your zone"_s, userZone.Display},
+    out_ << columns({{u"tournament zone"_s, tournamentZone.displayName},
+                     {u"your zone"_s, userZone.displayName},
                      {u"tournament time"_s, currentTimeText(conversion->current)},
                      {u"your time"_s, currentTimeText(conversion->converted)},
-                     {u"difference"_s, QString::number(conversion->diferencia)}});
+                     {u"difference"_s, QString::number(conversion->hourDifference)}});
     out_.flush();
     return Done;
 }

@@ -119,7 +119,7 @@ TEST(ShippedContentTest, EveryPathTheScreensReadIsFound)
     for (const QString &team : teams) {
         wanted << u"teams\\"_s + team + u"\\texto.txt"_s << u"teams\\"_s + team + u"\\coach.txt"_s
                << u"teams\\"_s + team + u".swf"_s << u"teams\\"_s + team + u"-him.mus"_s
-               << u"coaches\\"_s + TeamCode(team) + u".jpg"_s << u"banderas\\"_s + team + u".gif"_s;
+               << u"coaches\\"_s + teamCodeOf(team) + u".jpg"_s << u"banderas\\"_s + team + u".gif"_s;
     }
     for (const char *team : kGameTeams)
         wanted << u"banderas\\"_s + QString::fromLatin1(team) + u".gif"_s;
@@ -181,7 +181,7 @@ TEST(ShippedContentTest, DataFilesReadAsAFreshTournament)
     // Report names and team codes take three characters of a name: they must tell the teams apart.
     std::set<QString> prefixes;
     for (const QString &team : teams)
-        prefixes.insert(TeamCode(team));
+        prefixes.insert(teamCodeOf(team));
     EXPECT_EQ(prefixes.size(), 8u);
 
     for (const auto *letter : {u"a", u"b"}) {
@@ -233,13 +233,13 @@ TEST(ShippedContentTest, RostersHoldTwentyThreePlayersOfEachTeam)
         EXPECT_TRUE(shirts.insert({record.TeamCode, record.ShirtNumber}).second)
             << show(record.TeamCode) << " " << record.ShirtNumber;
         EXPECT_TRUE(names.insert(record.PlayerName).second) << show(record.PlayerName);
-        EXPECT_NE(PositionName(record.PositionCode), record.PositionCode) << show(record.PlayerName);
+        EXPECT_NE(positionNameOf(record.PositionCode), record.PositionCode) << show(record.PlayerName);
         EXPECT_GT(record.ShirtNumber, 0);
     }
     std::map<QString, int> expected;
     for (const QString &team : fixtureTeams()) {
-        expected[TeamCode(team)] = 23;
-        EXPECT_EQ(TeamName(TeamCode(team)), team);
+        expected[teamCodeOf(team)] = 23;
+        EXPECT_EQ(teamNameOf(teamCodeOf(team)), team);
     }
     EXPECT_EQ(perTeam, expected);
 }
@@ -263,13 +263,13 @@ TEST(ShippedContentTest, ReportsAgreeWithFixturesRostersAndReferees)
         ASSERT_TRUE(group.has_value());
         (*letter == u'a' ? groupA : groupB) = QStringList(group->teams.begin(), group->teams.end());
         for (const Fixture &fixture : group->fixtures())
-            reportNames[MatchReportFile(fixture.home, fixture.away, ReportStage::Group)] = {fixture.home, fixture.away};
+            reportNames[matchReportFileName(fixture.home, fixture.away, ReportStage::Group)] = {fixture.home, fixture.away};
     }
     for (const QString &a : groupA) {
         for (const QString &b : groupB) {
-            reportNames[MatchReportFile(a, b, ReportStage::SemiFinal)] = {a, b};
-            reportNames[MatchReportFile(a, b, ReportStage::Final)] = {a, b};
-            reportNames[MatchReportFile(b, a, ReportStage::Final)] = {b, a};
+            reportNames[matchReportFileName(a, b, ReportStage::SemiFinal)] = {a, b};
+            reportNames[matchReportFileName(a, b, ReportStage::Final)] = {a, b};
+            reportNames[matchReportFileName(b, a, ReportStage::Final)] = {b, a};
         }
     }
 
@@ -280,8 +280,8 @@ TEST(ShippedContentTest, ReportsAgreeWithFixturesRostersAndReferees)
         SCOPED_TRACE(show(name));
         const auto match = reportNames.find(name);
         ASSERT_NE(match, reportNames.end()) << "no fixture has this report name";
-        const QString home = TeamCode(match->second.first);
-        const QString away = TeamCode(match->second.second);
+        const QString home = teamCodeOf(match->second.first);
+        const QString away = teamCodeOf(match->second.second);
 
         const auto report = MatchReport::read(folder, name);
         ASSERT_TRUE(report.has_value());

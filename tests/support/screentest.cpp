@@ -37,7 +37,7 @@ void ScreenTest::useFolder(const AppFolder &folder)
 {
     context.reset();
     tournament = std::make_unique<Tournament>(folder, store());
-    context = std::make_unique<ScreenContext>(ScreenContext{folder, store(), navigator, diferencia, *tournament});
+    context = std::make_unique<ScreenContext>(ScreenContext{folder, store(), navigator, hourDifference, *tournament});
     context->game = game.get();
 }
 

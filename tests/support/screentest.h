@@ -50,7 +50,7 @@ protected:
     // Declared before the navigator, so that it outlives every window.
     std::unique_ptr<platform::GameSession> game;
     Navigator navigator;
-    HourDifference diferencia;
+    HourDifference hourDifference;
     std::unique_ptr<Tournament> tournament;
     std::unique_ptr<ScreenContext> context;
     QStringList messages;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/shell/windowrequests.h"
+
 #include <QDesktopServices>
 #include <QList>
 #include <QObject>
@@ -7,46 +9,41 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <optional>
+
 namespace trophalia::test {
 
-// Stand-ins for what the screens under test open: windows, holding the variables they are
-// handed, and the desktop's web browser.
+// Stand-ins for what the screens under test open: windows, keeping the requests they take, and
+// the desktop's web browser.
 
-// The match launcher (Form18).
-class FakeLauncher : public QWidget
+// The match launcher.
+class FakeLauncher : public QWidget, public TakesRequest<MatchLaunchRequest>
 {
     Q_OBJECT
-    Q_PROPERTY(QString WCEQUIPO1 MEMBER WCEQUIPO1)
-    Q_PROPERTY(QString WCEQUIPO2 MEMBER WCEQUIPO2)
-    Q_PROPERTY(QString WCStadium MEMBER WCStadium)
-    Q_PROPERTY(QString WCTime MEMBER WCTime)
-    Q_PROPERTY(QString WCPath MEMBER WCPath)
 
 public:
-    QString WCEQUIPO1, WCEQUIPO2, WCStadium, WCTime, WCPath;
+    void take(const MatchLaunchRequest &request) override { fixture = request; }
+    std::optional<MatchLaunchRequest> fixture;
 };
 
-// The stadium page (Form9).
-class FakeStadium : public QWidget
+// The stadium detail.
+class FakeStadium : public QWidget, public TakesRequest<StadiumDetailRequest>
 {
     Q_OBJECT
-    Q_PROPERTY(QString stadium MEMBER stadium)
 
 public:
-    QString stadium;
+    void take(const StadiumDetailRequest &request) override { stadium = request; }
+    std::optional<StadiumDetailRequest> stadium;
 };
 
-// The match report (Form16).
-class FakeReportScreen : public QWidget
+// The match report.
+class FakeReportScreen : public QWidget, public TakesRequest<MatchReportRequest>
 {
     Q_OBJECT
-    Q_PROPERTY(QString teamaso1 MEMBER teamaso1)
-    Q_PROPERTY(QString teamaso2 MEMBER teamaso2)
-    Q_PROPERTY(QString stad1 MEMBER stad1)
-    Q_PROPERTY(QString match MEMBER match)
 
 public:
-    QString teamaso1, teamaso2, stad1, match;
+    void take(const MatchReportRequest &request) override { match = request; }
+    std::optional<MatchReportRequest> match;
 };
 
 // The desktop's web browser: while it lives, the web addresses the program asks the desktop to

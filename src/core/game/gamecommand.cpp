@@ -99,12 +99,12 @@ QString cameraNumber(const QString &storedPosition)
 GameOptions GameOptions::read(const SettingsStore &store)
 {
     GameOptions options;
-    options.camera = store.get(Settings::CAMERA);
-    options.resolution = store.get(Settings::RESOLUTION);
-    options.detail = store.get(Settings::DETAIL);
-    options.level = store.get(Settings::LEVEL);
-    options.half = store.get(Settings::HALF);
-    options.windowed = store.get(Settings::WINDOWED);
+    options.camera = store.get(Settings::Camera);
+    options.resolution = store.get(Settings::Resolution);
+    options.detail = store.get(Settings::Detail);
+    options.level = store.get(Settings::DifficultyLevel);
+    options.half = store.get(Settings::HalfLength);
+    options.windowed = store.get(Settings::Windowed);
     return options;
 }
 

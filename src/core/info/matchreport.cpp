@@ -24,7 +24,7 @@ QStringView reportStageText(ReportStage stage)
     return u"gr";
 }
 
-QString MatchReportFile(QStringView home, QStringView away, ReportStage stage)
+QString matchReportFileName(QStringView home, QStringView away, ReportStage stage)
 {
     return home.left(3).toString() + u'-' + away.left(3).toString() + u'-' + reportStageText(stage).toString()
          + u".html"_s;

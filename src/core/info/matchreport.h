@@ -25,7 +25,7 @@ QStringView reportStageText(ReportStage stage);
 
 // The report's file name, without folder: the first three characters of the home and away names
 // as shown (case kept), the stage, ".html". "Argentina", "Japan", semifinal: "Arg-Jap-se.html".
-QString MatchReportFile(QStringView home, QStringView away, ReportStage stage);
+QString matchReportFileName(QStringView home, QStringView away, ReportStage stage);
 
 // One goal or substitution of a report.
 struct MatchEvent

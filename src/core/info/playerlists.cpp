@@ -7,7 +7,7 @@ std::vector<int> playersOfTeam(const std::vector<RosterRecord> &records, QString
     std::vector<int> rows;
     const bool all = filterText == kAllTeams;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        if (all || TeamName(records[i].TeamCode) == filterText)
+        if (all || teamNameOf(records[i].TeamCode) == filterText)
             rows.push_back(static_cast<int>(i));
     }
     return rows;
@@ -27,7 +27,7 @@ std::vector<int> playersMatching(const RosterData &roster, QStringView searchTex
 
 std::vector<int> playersOfTeamCode(const std::vector<RosterRecord> &records, QStringView teamNameOrCaption)
 {
-    const QString code = TeamCode(teamNameOrCaption);
+    const QString code = teamCodeOf(teamNameOrCaption);
     std::vector<int> rows;
     for (std::size_t i = 0; i < records.size(); ++i) {
         if (records[i].TeamCode == code)
@@ -48,7 +48,7 @@ const RosterRecord *firstWithName(const std::vector<RosterRecord> &records, QStr
 const RosterRecord *lastWithEntry(const std::vector<RosterRecord> &records, QStringView entry)
 {
     for (auto it = records.rbegin(); it != records.rend(); ++it) {
-        if (RosterEntryText(*it) == entry)
+        if (rosterEntryText(*it) == entry)
             return &*it;
     }
     return nullptr;
@@ -86,7 +86,7 @@ QString PlayerListModel::text(int row) const
     const RosterRecord *shown = record(row);
     if (!shown)
         return QString();
-    return shows_ == Shows::Name ? shown->PlayerName : RosterEntryText(*shown);
+    return shows_ == Shows::Name ? shown->PlayerName : rosterEntryText(*shown);
 }
 
 QStringList PlayerListModel::texts() const

@@ -25,7 +25,7 @@ inline constexpr std::array<QStringView, 9> kDatabaseTeamFilter = {
 };
 
 // Positions in `records` (file order) of the players the database lists for a team filter text:
-// every player for "All Teams", else those whose team's name (TeamName of their TeamCode) is the
+// every player for "All Teams", else those whose team's name (teamNameOf their TeamCode) is the
 // text exactly.
 std::vector<int> playersOfTeam(const std::vector<RosterRecord> &records, QStringView filterText);
 
@@ -40,7 +40,7 @@ std::vector<int> playersOfTeamCode(const std::vector<RosterRecord> &records, QSt
 // The first record of that PlayerName (as the player database finds a listed name), if any.
 const RosterRecord *firstWithName(const std::vector<RosterRecord> &records, QStringView playerName);
 
-// The last record whose RosterEntryText is `entry` character for character, in any team (the
+// The last record whose rosterEntryText is `entry` character for character, in any team (the
 // player card shows every match in turn, so the last one stays on screen), if any.
 const RosterRecord *lastWithEntry(const std::vector<RosterRecord> &records, QStringView entry);
 
@@ -51,7 +51,7 @@ class PlayerListModel : public QAbstractListModel
     Q_OBJECT
 
 public:
-    // What a row shows: the PlayerName (the player database) or the RosterEntryText
+    // What a row shows: the PlayerName (the player database) or the rosterEntryText
     // ShirtNumber.PlayerName (the teams screen's roster, the player card's selector).
     enum class Shows { Name, EntryText };
     // The position of the row's record in the roster's records.

@@ -78,12 +78,12 @@ std::optional<RosterRecord> RosterFile::readFirstOf(const AppFolder &folder, QSt
     return bytes ? parseFirstOf(*bytes, playerName) : std::nullopt;
 }
 
-QString TeamCode(QStringView teamName)
+QString teamCodeOf(QStringView teamName)
 {
     return teamName.left(3).toString().toUpper();
 }
 
-QString TeamName(QStringView teamCode)
+QString teamNameOf(QStringView teamCode)
 {
     static constexpr std::array<std::pair<QStringView, QStringView>, 8> kTeams = {{
         {u"ARG", u"Argentina"},
@@ -102,7 +102,7 @@ QString TeamName(QStringView teamCode)
     return teamCode.toString();
 }
 
-QString PositionName(QStringView positionCode)
+QString positionNameOf(QStringView positionCode)
 {
     static constexpr std::array<std::pair<QStringView, QStringView>, 4> kPositions = {{
         {u"GK", u"Goalkeeper"},
@@ -117,7 +117,7 @@ QString PositionName(QStringView positionCode)
     return positionCode.toString();
 }
 
-QString RosterEntryText(const RosterRecord &record)
+QString rosterEntryText(const RosterRecord &record)
 {
     return QString::number(record.ShirtNumber) + u'.' + record.PlayerName;
 }
@@ -127,7 +127,7 @@ QString playerPhotoName(const RosterRecord &record)
     return u"players\\"_s + record.TeamCode + u'-' + QString::number(record.ShirtNumber) + u".jpg"_s;
 }
 
-QString PlayerPhotoPath(const AppFolder &folder, const RosterRecord &record, bool fallback)
+QString playerPhotoPath(const AppFolder &folder, const RosterRecord &record, bool fallback)
 {
     const QString name = playerPhotoName(record);
     if (fallback && !folder.find(name))

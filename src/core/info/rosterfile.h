@@ -56,17 +56,17 @@ public:
 };
 
 // The upper-cased first three characters of a team name: "Germany" gives "GER".
-QString TeamCode(QStringView teamName);
+QString teamCodeOf(QStringView teamName);
 
 // The team name of a code of the eight teams ("JAP" gives "Japan"); any other code unchanged.
-QString TeamName(QStringView teamCode);
+QString teamNameOf(QStringView teamCode);
 
 // "Goalkeeper", "Defender", "Midfielder" or "Forward" for "GK", "DF", "MD", "FW" (exact case);
 // any other code unchanged.
-QString PositionName(QStringView positionCode);
+QString positionNameOf(QStringView positionCode);
 
 // ShirtNumber + "." + PlayerName, as the roster lists show a player: "7.Ramiro Vidal".
-QString RosterEntryText(const RosterRecord &record);
+QString rosterEntryText(const RosterRecord &record);
 
 // The built name of the player's photo, players\<TeamCode>-<ShirtNumber>.jpg.
 QString playerPhotoName(const RosterRecord &record);
@@ -76,6 +76,6 @@ inline constexpr QStringView kNobodyPhotoName = u"players\\NOBODY.jpg";
 // The path of the player's photo in `folder`. With `fallback`, a missing photo gives the path of
 // players\NOBODY.jpg instead (whether or not that one exists); without it, the path at which the
 // photo would be, so that loading it fails like loading any missing file.
-QString PlayerPhotoPath(const AppFolder &folder, const RosterRecord &record, bool fallback);
+QString playerPhotoPath(const AppFolder &folder, const RosterRecord &record, bool fallback);
 
 } // namespace trophalia

@@ -29,7 +29,7 @@ QString anthemName(QStringView teamName)
 
 QString coachPhotoName(QStringView teamCaption)
 {
-    return u"coaches\\"_s + TeamCode(teamCaption) + u".jpg"_s;
+    return u"coaches\\"_s + teamCodeOf(teamCaption) + u".jpg"_s;
 }
 
 QString flagName(QStringView teamName)

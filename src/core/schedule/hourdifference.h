@@ -8,7 +8,7 @@
 
 namespace trophalia {
 
-// The hour difference `diferencia`: whole hours of the user's clock minus the tournament's clock.
+// The hour difference: whole hours of the user's clock minus the tournament's clock.
 // The main menu sets it at startup from the stored setting, the time-zone converter recomputes it,
 // and every kick-off display reads it; screens that show kick-offs follow its change signal.
 class HourDifference : public QObject

@@ -26,10 +26,10 @@ std::optional<QDateTime> dayFirst(const QString &stored, int year)
 
 } // namespace
 
-std::optional<QDateTime> englishdate(const QString &spanishdate, int year)
+std::optional<QDateTime> monthFirstKickOff(const QString &stored, int year)
 {
-    const QString monthFirst = spanishdate.mid(3, 2) + u'/' + spanishdate.mid(0, 2);
-    return dateAndTime(monthFirst, u"MM/dd/yyyy"_s, spanishdate.right(5), year);
+    const QString monthFirst = stored.mid(3, 2) + u'/' + stored.mid(0, 2);
+    return dateAndTime(monthFirst, u"MM/dd/yyyy"_s, stored.right(5), year);
 }
 
 QString kickOffDisplay(const KickOffText &kickOff, qint16 difference, int year, const QString &shortDatePattern)
@@ -37,7 +37,7 @@ QString kickOffDisplay(const KickOffText &kickOff, qint16 difference, int year, 
     if (year < 1 || year > 9999)
         return QString();
     const bool monthFirst = shortDatePattern.startsWith(u'M');
-    const auto start = monthFirst ? englishdate(kickOff.text(), year) : dayFirst(kickOff.text(), year);
+    const auto start = monthFirst ? monthFirstKickOff(kickOff.text(), year) : dayFirst(kickOff.text(), year);
     if (!start)
         return QString();
     const QDateTime local = start->addSecs(qint64(difference) * 3600);

@@ -93,7 +93,7 @@ ScheduleCalendar scheduleCalendar(const std::vector<ScheduledMatch> &matches, co
     icalcomponent_add_property(root.get(), icalproperty_new_calscale("GREGORIAN"));
     const QByteArray yearText = QByteArray::number(year);
     for (const ScheduledMatch &match : matches) {
-        const auto local = englishdate(match.kickOff.text(), year);
+        const auto local = monthFirstKickOff(match.kickOff.text(), year);
         if (!local || !tournamentZone.isValid()) {
             calendar.skipped << match.stage + u": "_s + match.home + u" - "_s + match.away + u" ("_s
                     + match.kickOff.text() + u')';

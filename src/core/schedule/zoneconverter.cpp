@@ -1,6 +1,6 @@
 #include "core/schedule/zoneconverter.h"
 
-#include "core/schedule/modmain.h"
+#include "core/schedule/zonearithmetic.h"
 
 #include <limits>
 
@@ -23,12 +23,12 @@ std::optional<ZoneConversion> convertClock(const QDateTime &clock, const ZoneRec
     const QTime time = clock.time();
     ZoneConversion conversion;
     conversion.current = QDateTime(clock.date(), QTime(time.hour(), time.minute()), Qt::UTC);
-    const QDateTime universal = LocalToUniversal(conversion.current, tournamentZone);
-    conversion.converted = UniversalToLocal(universal, userZone);
+    const QDateTime universal = localToUniversal(conversion.current, tournamentZone);
+    conversion.converted = universalToLocal(universal, userZone);
     const qint64 hours = hourBoundaries(conversion.current, conversion.converted);
     if (hours < std::numeric_limits<qint16>::min() || hours > std::numeric_limits<qint16>::max())
         return std::nullopt;
-    conversion.diferencia = static_cast<qint16>(hours);
+    conversion.hourDifference = static_cast<qint16>(hours);
     return conversion;
 }
 
@@ -37,7 +37,7 @@ int ZonePresets::tournamentZone(const std::vector<ZoneRecord> &zones)
     int selected = -1;
     for (int index = 0; index < kPresetEntries && index < static_cast<int>(zones.size()); ++index) {
         selected = index;
-        if (zones[static_cast<std::size_t>(index)].Display.contains(kTournamentOffset))
+        if (zones[static_cast<std::size_t>(index)].displayName.contains(kTournamentOffset))
             break;
     }
     return selected;
@@ -47,7 +47,7 @@ int ZonePresets::userZone(const std::vector<ZoneRecord> &zones, const QString &m
 {
     int found = 0;
     for (std::size_t index = 0; index < zones.size(); ++index) {
-        if (zones[index].Std == machineZone)
+        if (zones[index].standardName == machineZone)
             found = static_cast<int>(index);
     }
     return found;

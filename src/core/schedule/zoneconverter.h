@@ -17,7 +17,7 @@ struct ZoneConversion
 {
     QDateTime current;   // T: the clock, seconds dropped, read as tournament-zone time
     QDateTime converted; // L: the same moment on the user's zone's clock
-    qint16 diferencia = 0;
+    qint16 hourDifference = 0;
 };
 
 // Reads the clock as time of the tournament zone and expresses it in the user's zone; the hour
@@ -33,7 +33,8 @@ struct ZonePresets
     // stops at the first display name with "GMT+01"; without one it is the last entry walked.
     // Every entry walked on the way counts (the converter selects each in turn).
     static int tournamentZone(const std::vector<ZoneRecord> &zones);
-    // The user zone: the last entry whose Std name equals the machine's zone name; 0 when none does.
+    // The user zone: the last entry whose standard name equals the machine's zone name; 0 when
+    // none does.
     static int userZone(const std::vector<ZoneRecord> &zones, const QString &machineZone);
     // The tz database zone of the tournament zone, invalid when there is none.
     static QTimeZone tournamentTimeZone(const std::vector<ZoneRecord> &zones);

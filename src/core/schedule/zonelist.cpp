@@ -156,7 +156,7 @@ ZoneRecord tzZoneRecord(const QByteArray &windowsId, const QTimeZone &zone, cons
     ZoneRecord record;
     record.ianaId = zone.id();
     const int standard = zone.standardTimeOffset(at);
-    record.Bias = -standard / 60;
+    record.bias = -standard / 60;
 
     // The year's changes between standard and daylight-saving time.
     const int year = at.date().year();
@@ -176,15 +176,15 @@ ZoneRecord tzZoneRecord(const QByteArray &windowsId, const QTimeZone &zone, cons
         offset = change.offsetFromUtc;
     }
     if (starts.size() == 1 && ends.size() == 1) {
-        record.DaylightBias = -starts[0].first.daylightTimeOffset / 60;
-        record.DaylightDate = ruleOf(starts[0].first.atUtc, starts[0].second);
-        record.StandardDate = ruleOf(ends[0].first.atUtc, ends[0].second);
+        record.daylightBias = -starts[0].first.daylightTimeOffset / 60;
+        record.daylightStarts = ruleOf(starts[0].first.atUtc, starts[0].second);
+        record.daylightEnds = ruleOf(ends[0].first.atUtc, ends[0].second);
     }
 
-    record.Display = offsetText(standard) + u' ' + placeNames(windowsId, zone.id());
-    record.Std = QString::fromLatin1(windowsId);
-    record.Dlt = record.Std;
-    record.Dlt.replace(u"Standard"_s, u"Daylight"_s);
+    record.displayName = offsetText(standard) + u' ' + placeNames(windowsId, zone.id());
+    record.standardName = QString::fromLatin1(windowsId);
+    record.daylightName = record.standardName;
+    record.daylightName.replace(u"Standard"_s, u"Daylight"_s);
     return record;
 }
 
@@ -208,9 +208,9 @@ std::vector<ZoneRecord> tzZoneRecords(const QDateTime &at)
         }
     }
     std::sort(records.begin(), records.end(), [](const ZoneRecord &a, const ZoneRecord &b) {
-        if (a.Bias != b.Bias)
-            return a.Bias > b.Bias;
-        return a.Display < b.Display;
+        if (a.bias != b.bias)
+            return a.bias > b.bias;
+        return a.displayName < b.displayName;
     });
     return records;
 }

@@ -20,7 +20,7 @@ struct ZoneSystem
     std::function<QDateTime()> clock;
     // The zone records for the year of `at`, in list order; empty when the machine has no zone data.
     std::function<std::vector<ZoneRecord>(const QDateTime &at)> zones;
-    // The Std name of the machine's own zone, empty when it has none.
+    // The standard name of the machine's own zone, empty when it has none.
     std::function<QString()> machineZone;
     // Where the zone data is looked for, named in the message when there is none.
     std::function<QString()> location;
@@ -30,12 +30,12 @@ struct ZoneSystem
 };
 
 // The zones of the tz database as records: one per Windows zone name (the names Qt maps the tz
-// zones to), read from that name's main tz zone. Bias is the standard offset in force at `at`;
-// DaylightDate and StandardDate are the year's changes into and out of daylight-saving time as
-// rules of that year (none when the zone does not change twice that year). Display is
-// "(GMT+hh:mm) " and up to five place names, the main zone's first; Std is the Windows zone name,
-// which is what the machine's zone is matched by; Dlt the same name with "Daylight" for
-// "Standard".
+// zones to), read from that name's main tz zone. The bias is the standard offset in force at `at`;
+// daylightStarts and daylightEnds are the year's changes into and out of daylight-saving time as
+// rules of that year (none when the zone does not change twice that year). The display name is
+// "(GMT+hh:mm) " and up to five place names, the main zone's first; the standard name is the
+// Windows zone name, which is what the machine's zone is matched by; the daylight name the same
+// name with "Daylight" for "Standard".
 //
 // The list is ordered by standard offset from west to east, then by display name, as the
 // platform's own zone lists are; the first display name with "GMT+01" is then Berlin's zone,

@@ -25,19 +25,19 @@ struct TransitionRule
 };
 
 // One time zone as the time-zone converter lists and computes it. Biases are minutes in the
-// Windows sense: universal time = local standard time + Bias (one hour east of Greenwich is -60),
-// and DaylightBias is added while daylight-saving time is in force (typically -60).
+// Windows sense: universal time = local standard time + bias (one hour east of Greenwich is -60),
+// and daylightBias is added while daylight-saving time is in force (typically -60).
 struct ZoneRecord
 {
-    qint32 Bias = 0;
-    qint32 StandardBias = 0;
-    qint32 DaylightBias = 0;
-    TransitionRule StandardDate; // daylight-saving time ends
-    TransitionRule DaylightDate; // daylight-saving time starts
-    QString Display;             // "(GMT+01:00) Berlin, Amsterdam, ..."
-    QString Std;                 // name of the standard time, matched with the machine's zone
-    QString Dlt;                 // name of the daylight time
-    QString MapID;               // always empty here
+    qint32 bias = 0;
+    qint32 standardBias = 0;
+    qint32 daylightBias = 0;
+    TransitionRule daylightEnds;
+    TransitionRule daylightStarts;
+    QString displayName;  // "(GMT+01:00) Berlin, Amsterdam, ..."
+    QString standardName; // name of the standard time, matched with the machine's zone
+    QString daylightName; // name of the daylight time
+    QString mapId;        // always empty here
     // The tz database zone the record was read from; empty for a record made by hand.
     QByteArray ianaId;
 };

@@ -17,24 +17,34 @@ struct Setting
 struct Settings
 {
     // The football game's installation folder, refreshed at every start; empty when not installed.
-    static constexpr Setting WCpath{QLatin1StringView("Options"), QLatin1StringView("WCpath"), QLatin1StringView("")};
+    static constexpr Setting GameFolder{QLatin1StringView("Options"), QLatin1StringView("WCpath"),
+                                        QLatin1StringView("")};
     // The content folder, refreshed at every start; nothing reads it.
-    static constexpr Setting Appath{QLatin1StringView("Options"), QLatin1StringView("Appath"), QLatin1StringView("")};
+    static constexpr Setting ProgramFolder{QLatin1StringView("Options"), QLatin1StringView("Appath"),
+                                           QLatin1StringView("")};
     // The hour difference as signed decimal text (the time-zone converter writes it as "timedif").
-    static constexpr Setting TimeDif{QLatin1StringView("Options"), QLatin1StringView("TimeDif"), QLatin1StringView("0")};
+    static constexpr Setting TimeDifference{QLatin1StringView("Options"), QLatin1StringView("TimeDif"),
+                                            QLatin1StringView("0")};
     // The main menu's music switch: "Enabled" or "Disabled".
-    static constexpr Setting Music{QLatin1StringView("Options"), QLatin1StringView("Music"), QLatin1StringView("Enabled")};
+    static constexpr Setting Music{QLatin1StringView("Options"), QLatin1StringView("Music"),
+                                   QLatin1StringView("Enabled")};
     // "ORIGINAL", or the name of a picture in skins\ without its extension.
-    static constexpr Setting SKIN{QLatin1StringView("OPTIONS"), QLatin1StringView("SKIN"), QLatin1StringView("ORIGINAL")};
+    static constexpr Setting Skin{QLatin1StringView("OPTIONS"), QLatin1StringView("SKIN"),
+                                  QLatin1StringView("ORIGINAL")};
 
     // The football game's options, kept by the game options screen for the match launcher.
-    static constexpr Setting CAMERA{QLatin1StringView("OPTIONS"), QLatin1StringView("CAMERA"), QLatin1StringView("0")};
-    static constexpr Setting RESOLUTION{QLatin1StringView("OPTIONS"), QLatin1StringView("RESOLUTION"),
+    static constexpr Setting Camera{QLatin1StringView("OPTIONS"), QLatin1StringView("CAMERA"),
+                                    QLatin1StringView("0")};
+    static constexpr Setting Resolution{QLatin1StringView("OPTIONS"), QLatin1StringView("RESOLUTION"),
                                         QLatin1StringView("640x480x16")};
-    static constexpr Setting DETAIL{QLatin1StringView("OPTIONS"), QLatin1StringView("DETAIL"), QLatin1StringView("0")};
-    static constexpr Setting LEVEL{QLatin1StringView("OPTIONS"), QLatin1StringView("LEVEL"), QLatin1StringView("0")};
-    static constexpr Setting HALF{QLatin1StringView("OPTIONS"), QLatin1StringView("HALF"), QLatin1StringView("2")};
-    static constexpr Setting WINDOWED{QLatin1StringView("OPTIONS"), QLatin1StringView("WINDOWED"), QLatin1StringView("0")};
+    static constexpr Setting Detail{QLatin1StringView("OPTIONS"), QLatin1StringView("DETAIL"),
+                                    QLatin1StringView("0")};
+    static constexpr Setting DifficultyLevel{QLatin1StringView("OPTIONS"), QLatin1StringView("LEVEL"),
+                                             QLatin1StringView("0")};
+    static constexpr Setting HalfLength{QLatin1StringView("OPTIONS"), QLatin1StringView("HALF"),
+                                        QLatin1StringView("2")};
+    static constexpr Setting Windowed{QLatin1StringView("OPTIONS"), QLatin1StringView("WINDOWED"),
+                                      QLatin1StringView("0")};
 };
 
 } // namespace trophalia

@@ -1,6 +1,7 @@
 #include "gui/game/gameoptionsscreen.h"
 
 #include "gui/shell/mainmenu.h"
+#include "gui/shell/windownames.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/picturebutton.h"
 
@@ -67,7 +68,7 @@ QPixmap decorationPicture()
 GameOptionsScreen::GameOptionsScreen(ScreenContext &context, QWidget *parent)
     : ShapedWindow(parent), context_(context)
 {
-    setObjectName(u"Form27"_s);
+    setObjectName(Windows::GameOptions.toString());
     setWindowTitle(u"Euro 2004 Game Options"_s);
     setWindowIcon(shellPicture(u"icon"));
     const QPixmap builtIn = MainMenu::builtInPicture();
@@ -77,7 +78,7 @@ GameOptionsScreen::GameOptionsScreen(ScreenContext &context, QWidget *parent)
     setBackgroundPicture(context_.menu != nullptr ? context_.menu->backgroundPicture() : builtIn);
     setOutlinePicture(builtIn);
     const bool haveFile = context_.folder.find(kRegionFile).has_value();
-    (void)shape_.ShapeMe(this, 0, haveFile, context_.folder.path(kRegionFile));
+    (void)shape_.apply(this, 0, haveFile, context_.folder.path(kRegionFile));
     buildControls();
     showStoredOptions();
 }
@@ -137,17 +138,17 @@ void GameOptionsScreen::buildControls()
     // A choice, by mouse or keyboard, is saved at once. Typed text is not a choice.
     SettingsStore &settings = context_.settings;
     connect(camera_, &QComboBox::activated, this,
-            [&settings](int position) { settings.save(Settings::CAMERA, QString::number(position)); });
+            [&settings](int position) { settings.save(Settings::Camera, QString::number(position)); });
     connect(resolution_, &QComboBox::activated, this,
-            [this, &settings] { settings.save(Settings::RESOLUTION, resolution_->currentText()); });
+            [this, &settings] { settings.save(Settings::Resolution, resolution_->currentText()); });
     connect(detail_, &QComboBox::activated, this,
-            [&settings](int position) { settings.save(Settings::DETAIL, QString::number(position)); });
+            [&settings](int position) { settings.save(Settings::Detail, QString::number(position)); });
     connect(level_, &QComboBox::activated, this,
-            [&settings](int position) { settings.save(Settings::LEVEL, QString::number(position)); });
+            [&settings](int position) { settings.save(Settings::DifficultyLevel, QString::number(position)); });
     connect(half_, &QComboBox::activated, this,
-            [this, &settings] { settings.save(Settings::HALF, half_->currentText()); });
+            [this, &settings] { settings.save(Settings::HalfLength, half_->currentText()); });
     connect(windowed_, &QCheckBox::toggled, this,
-            [&settings](bool checked) { settings.save(Settings::WINDOWED, checked ? u"1"_s : u"0"_s); });
+            [&settings](bool checked) { settings.save(Settings::Windowed, checked ? u"1"_s : u"0"_s); });
 }
 
 int GameOptionsScreen::selectStoredPosition(QComboBox *combo, const QString &stored)
@@ -176,15 +177,15 @@ void GameOptionsScreen::showStoredText(QComboBox *combo, const QString &stored)
 void GameOptionsScreen::showStoredOptions()
 {
     SettingsStore &settings = context_.settings;
-    if (const int camera = selectStoredPosition(camera_, settings.get(Settings::CAMERA)); camera >= 0)
-        settings.save(Settings::CAMERA, QString::number(camera));
-    showStoredText(resolution_, settings.get(Settings::RESOLUTION));
-    if (const int detail = selectStoredPosition(detail_, settings.get(Settings::DETAIL)); detail >= 0)
-        settings.save(Settings::DETAIL, QString::number(detail));
-    if (const int level = selectStoredPosition(level_, settings.get(Settings::LEVEL)); level >= 0)
-        settings.save(Settings::LEVEL, QString::number(level));
-    showStoredText(half_, settings.get(Settings::HALF));
-    const QString windowed = settings.get(Settings::WINDOWED);
+    if (const int camera = selectStoredPosition(camera_, settings.get(Settings::Camera)); camera >= 0)
+        settings.save(Settings::Camera, QString::number(camera));
+    showStoredText(resolution_, settings.get(Settings::Resolution));
+    if (const int detail = selectStoredPosition(detail_, settings.get(Settings::Detail)); detail >= 0)
+        settings.save(Settings::Detail, QString::number(detail));
+    if (const int level = selectStoredPosition(level_, settings.get(Settings::DifficultyLevel)); level >= 0)
+        settings.save(Settings::DifficultyLevel, QString::number(level));
+    showStoredText(half_, settings.get(Settings::HalfLength));
+    const QString windowed = settings.get(Settings::Windowed);
     if (windowed == u"1"_s)
         windowed_->setChecked(true); // a change: saved again
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/shell/screencontext.h"
-#include "gui/widgets/clstransform.h"
+#include "gui/widgets/windowshape.h"
 #include "gui/widgets/shapedwindow.h"
 
 class QCheckBox;
@@ -28,7 +28,7 @@ private:
     static void showStoredText(QComboBox *combo, const QString &stored);
 
     ScreenContext &context_;
-    clsTransForm shape_;
+    WindowShape shape_;
     QComboBox *camera_ = nullptr;     // Combo1
     QComboBox *resolution_ = nullptr; // Combo2
     QComboBox *detail_ = nullptr;     // Combo3

@@ -6,7 +6,7 @@
 #include "gui/shell/navigator.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/messages.h"
-#include "gui/widgets/module1.h"
+#include "gui/widgets/desktop.h"
 #include "gui/widgets/picturebutton.h"
 #include "platform/gamesession.h"
 #include "platform/winegame.h"
@@ -107,7 +107,7 @@ MatchLauncher::MatchLauncher(ScreenContext &context, QWidget *parent)
     setFixedSize(kWidth, kHeight);
     buildControls();
     // The launcher stays above the other windows until the game starts.
-    SetTopMost(this, true);
+    setAlwaysOnTop(this, true);
 
     connect(&game_, &platform::GameSession::ended, this, &MatchLauncher::gameEnded);
     connect(&game_, &platform::GameSession::failed, this, &MatchLauncher::gameFailed);
@@ -157,7 +157,7 @@ void MatchLauncher::buildControls()
             Qt::AlignCenter);
     auto *site = clickableCaption(this, u"Label7", u"Click HERE to visit our website"_s, QRect(10, 344, 460, 18));
     site->setAccessibleName(u"Visit our website"_s);
-    connect(site, &ClickableLabel::clicked, this, [this] { OpenWebAddress(this, WebSites(context_.settings).address(WebSite::Zindaro)); });
+    connect(site, &ClickableLabel::clicked, this, [this] { openWebAddress(WebSites(context_.settings).address(WebSite::Zindaro)); });
 }
 
 QPixmap MatchLauncher::backgroundPicture()
@@ -226,15 +226,16 @@ void MatchLauncher::showEvent(QShowEvent *event)
         filled_ = true;
         fillFromFixture();
     }
-    game_.setFixtureOpen(!WCEQUIPO1.isEmpty());
+    game_.setFixtureOpen(holdsFixture());
 }
 
 // Window creation: the labels, flags and kit lists show the fixture the caller handed over.
 void MatchLauncher::fillFromFixture()
 {
-    homeName_->setText(WCEQUIPO1);
-    awayName_->setText(WCEQUIPO2);
-    stadium_->setText(u"Stadium : "_s + WCStadium);
+    const QString none;
+    homeName_->setText(fixture_ ? fixture_->homeTeam : none);
+    awayName_->setText(fixture_ ? fixture_->awayTeam : none);
+    stadium_->setText(u"Stadium : "_s + (fixture_ ? fixture_->stadium : none));
     const auto flag = [this](QLabel *picture, const QString &team) {
         const QPixmap pixmap(context_.folder.existingPath(u"banderas\\"_s + team + u".gif"_s));
         picture->setPixmap(pixmap); // a missing flag leaves the picture empty
@@ -252,21 +253,21 @@ void MatchLauncher::fillFromFixture()
 
 void MatchLauncher::startGame()
 {
-    if (game_.isActive())
+    if (game_.isActive() || !fixture_)
         return;
     MatchSetup match;
-    match.home = WCEQUIPO1;
-    match.away = WCEQUIPO2;
-    match.stadium = WCStadium;
-    match.hour = WCTime;
+    match.home = fixture_->homeTeam;
+    match.away = fixture_->awayTeam;
+    match.stadium = fixture_->stadium;
+    match.hour = fixture_->kickOffHour;
     match.userControlsHome = homeSide_->isChecked();
     match.homeKit = kitPosition(homeKit_);
     match.awayKit = kitPosition(awayKit_);
-    WCPath = context_.settings.get(Settings::WCpath);
+    fixture_->gameFolder = context_.settings.get(Settings::GameFolder);
     const GameOptions options = GameOptions::read(context_.settings);
 
     // Whatever is missing is said before anything changes: the music plays on.
-    const auto found = platform::findWineGame(WCPath, QString(kGameProgram));
+    const auto found = platform::findWineGame(fixture_->gameFolder, QString(kGameProgram));
     if (const auto *problem = std::get_if<platform::WineGameProblem>(&found)) {
         showMessage(this, problem->text);
         return;
@@ -280,11 +281,11 @@ void MatchLauncher::startGame()
     musicWasPlaying_ = music != nullptr && music->isPlaying();
     if (music != nullptr)
         music->pause();
-    SetTopMost(this, false);
+    setAlwaysOnTop(this, false);
     QString error;
     if (!game_.start(wine, &error)) {
         resumeMusicIfItPlayed();
-        SetTopMost(this, true);
+        setAlwaysOnTop(this, true);
         showMessage(this, u"The game cannot be started: wine could not be run ("_s + error + u")."_s);
         return;
     }
@@ -320,7 +321,7 @@ void MatchLauncher::gameFailed(const QString &why)
 {
     showRunning(false);
     resumeMusicIfItPlayed();
-    SetTopMost(this, true);
+    setAlwaysOnTop(this, true);
     // Last: the launcher may be gone once the message has been answered.
     showMessage(this, why);
 }
@@ -331,7 +332,8 @@ void MatchLauncher::gameEndedByKey()
 {
     if (context_.settings.get(Settings::Music) == u"Enabled"_s && context_.menu != nullptr)
         context_.menu->musicPlayer()->play();
-    WCEQUIPO1.clear();
+    if (fixture_)
+        fixture_->homeTeam.clear();
     game_.setFixtureOpen(false);
     ending_ = true;
     close();
@@ -344,8 +346,8 @@ void MatchLauncher::closeEvent(QCloseEvent *event)
         // game; it closes when the game ends.
         event->ignore();
         closeWhenGameEnds_ = true;
-        if (context_.navigator.window(Windows::Form18) == this)
-            context_.navigator.hide(Windows::Form18);
+        if (context_.navigator.window(Windows::MatchLauncher) == this)
+            context_.navigator.hide(Windows::MatchLauncher);
         else
             hide();
         return;

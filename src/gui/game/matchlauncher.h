@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/shell/screencontext.h"
+#include "gui/shell/windowrequests.h"
 
 #include <QString>
 #include <QWidget>
@@ -22,27 +23,21 @@ class PictureButton;
 // through the program's game session (ScreenContext::game), which watches the game. While the game
 // runs the program stays usable; F12 anywhere ends the game, resumes the menu music and closes the
 // launcher.
-class MatchLauncher : public QWidget
+class MatchLauncher : public QWidget, public TakesRequest<MatchLaunchRequest>
 {
     Q_OBJECT
-    // The fixture, set by the result screen before it shows the launcher. While WCEQUIPO1 is not
-    // empty the game session holds a match, and the main menu starts no new song; only F12 empties it.
-    Q_PROPERTY(QString WCEQUIPO1 MEMBER WCEQUIPO1)
-    Q_PROPERTY(QString WCEQUIPO2 MEMBER WCEQUIPO2)
-    Q_PROPERTY(QString WCStadium MEMBER WCStadium)
-    Q_PROPERTY(QString WCTime MEMBER WCTime)
-    // Handed over too, but the start always takes the stored game folder.
-    Q_PROPERTY(QString WCPath MEMBER WCPath)
 
 public:
     explicit MatchLauncher(ScreenContext &context, QWidget *parent = nullptr);
     ~MatchLauncher() override;
 
-    QString WCEQUIPO1;
-    QString WCEQUIPO2;
-    QString WCStadium;
-    QString WCTime;
-    QString WCPath;
+    // The fixture, asked for by the result screen before it shows the launcher. The labels show
+    // the first one; a later request, while the launcher is open, is the one the start plays.
+    void take(const MatchLaunchRequest &request) override { fixture_ = request; }
+    const std::optional<MatchLaunchRequest> &fixture() const { return fixture_; }
+    // While the launcher holds a fixture with a home team the main menu starts no new song; only
+    // F12 empties it.
+    bool holdsFixture() const { return fixture_ && !fixture_->homeTeam.isEmpty(); }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -69,6 +64,7 @@ private:
     bool closeWhenGameEnds_ = false;
     // Whether the music played before the start, for a start that fails or is given up.
     bool musicWasPlaying_ = false;
+    std::optional<MatchLaunchRequest> fixture_;
 
     QLabel *homeName_ = nullptr;     // Label2
     QLabel *awayName_ = nullptr;     // Label3

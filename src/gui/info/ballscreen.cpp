@@ -4,6 +4,7 @@
 #include "gui/info/browserkit.h"
 #include "gui/player/movieplayer.h"
 #include "gui/shell/screencontext.h"
+#include "gui/shell/windownames.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/picturebutton.h"
 
@@ -18,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 BallScreen::BallScreen(ScreenContext &context, QWidget *parent) : ShapedWindow(parent), context_(context)
 {
-    setObjectName(u"Form17"_s);
+    setObjectName(Windows::OfficialBall.toString());
     // Its own wide picture: the ball's disc joined to the panel its outline is cut from.
     const QPixmap picture = windowPicture(u"ballscreen");
     dressShapedWindow(this, shape_, context_, picture, picture, u"FormShapest.shp");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/widgets/clstransform.h"
+#include "gui/widgets/windowshape.h"
 #include "gui/widgets/shapedwindow.h"
 
 class QComboBox;
@@ -27,7 +27,7 @@ private:
     void showSubject(int index);
 
     ScreenContext &context_;
-    clsTransForm shape_;
+    WindowShape shape_;
     QComboBox *subjects_ = nullptr; // Combo2
     QLabel *title_ = nullptr;       // Label17
     MoviePlayer *movie_ = nullptr;  // flash2

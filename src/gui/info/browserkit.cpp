@@ -2,7 +2,7 @@
 
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/screencontext.h"
-#include "gui/widgets/clstransform.h"
+#include "gui/widgets/windowshape.h"
 #include "gui/widgets/shapedwindow.h"
 
 #include <QFontMetrics>
@@ -25,14 +25,14 @@ QPixmap menuBackground(const ScreenContext &context)
     return MainMenu::builtInPicture();
 }
 
-void dressShapedWindow(ShapedWindow *window, clsTransForm &shape, const ScreenContext &context,
+void dressShapedWindow(ShapedWindow *window, WindowShape &shape, const ScreenContext &context,
                        const QPixmap &background, const QPixmap &outline, QStringView regionFile)
 {
     window->setFixedSize(outline.deviceIndependentSize().toSize());
     window->setOutlinePicture(outline);
     window->setBackgroundPicture(background);
     const bool haveFile = context.folder.find(regionFile).has_value();
-    (void)shape.ShapeMe(window, 0, haveFile, context.folder.path(regionFile));
+    (void)shape.apply(window, 0, haveFile, context.folder.path(regionFile));
 }
 
 void centreOnScreen(QWidget *window)

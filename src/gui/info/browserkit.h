@@ -10,7 +10,7 @@ class QWidget;
 namespace trophalia {
 
 class ShapedWindow;
-class clsTransForm;
+class WindowShape;
 struct ScreenContext;
 
 // What the match report, stadium, referee, history and ball screens share.
@@ -22,7 +22,7 @@ QPixmap menuBackground(const ScreenContext &context);
 // Gives a shaped window its size (that of `outline`), its background picture and its outline:
 // the region file `regionFile` of the content folder when it exists, else the outline built from
 // `outline` and saved there. A failure leaves the window rectangular, without a message.
-void dressShapedWindow(ShapedWindow *window, clsTransForm &shape, const ScreenContext &context,
+void dressShapedWindow(ShapedWindow *window, WindowShape &shape, const ScreenContext &context,
                        const QPixmap &background, const QPixmap &outline, QStringView regionFile);
 
 // Places the window in the middle of the primary screen (a frameless window gets no place from

@@ -4,6 +4,7 @@
 #include "gui/info/browserkit.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/screencontext.h"
+#include "gui/shell/windownames.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/picturebutton.h"
 
@@ -25,7 +26,7 @@ const QString kRegionFile = u"FormShapefr.shp"_s;
 
 HelpViewer::HelpViewer(ScreenContext &context, QWidget *parent) : ShapedWindow(parent), context_(context)
 {
-    setObjectName(u"Form26"_s);
+    setObjectName(Windows::HelpViewer.toString());
     setWindowIcon(QIcon(u":/shell/icon.png"_s));
     dressShapedWindow(this, shape_, context_, menuBackground(context_), MainMenu::builtInPicture(), kRegionFile);
     setStyleSheet(u"QLabel#Label1 { color: #e8be54; font-size: 20px; font-weight: bold; }"
@@ -47,15 +48,15 @@ HelpViewer::HelpViewer(ScreenContext &context, QWidget *parent) : ShapedWindow(p
 void HelpViewer::showEvent(QShowEvent *event)
 {
     ShapedWindow::showEvent(event);
-    if (filled_)
+    if (filled_ || !request_)
         return;
     // The topic and heading are read once, when the viewer first appears.
     filled_ = true;
-    setWindowTitle(title_);
-    heading_->setText(title_);
-    textBox_->setAccessibleName(title_);
+    setWindowTitle(request_->title);
+    heading_->setText(request_->title);
+    textBox_->setAccessibleName(request_->title);
     // The text box shows line breaks; the help text separates its lines with CR LF.
-    textBox_->setPlainText(HelpText::read(context_.folder, text_).replace(u"\r\n"_s, u"\n"_s));
+    textBox_->setPlainText(HelpText::read(context_.folder, request_->topic).replace(u"\r\n"_s, u"\n"_s));
 }
 
 } // namespace trophalia

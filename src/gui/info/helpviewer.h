@@ -1,9 +1,12 @@
 #pragma once
 
-#include "gui/widgets/clstransform.h"
+#include "gui/shell/windowrequests.h"
+#include "gui/widgets/windowshape.h"
 #include "gui/widgets/shapedwindow.h"
 
 #include <QString>
+
+#include <optional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -13,27 +16,25 @@ namespace trophalia {
 struct ScreenContext;
 
 // The help and credits viewer (Form26): one text of help\ under a heading, in the main menu's
-// outline and picture. The caller hands over the topic (`text`, the file name without ".txt") and
-// the heading (`title`); the viewer reads them when it is first shown. Shown again while open, it
-// is only brought forward, with the text it has.
-class HelpViewer : public ShapedWindow
+// outline and picture. The caller asks for a topic and a heading; the viewer reads them when it is
+// first shown. Shown again while open, it is only brought forward, with the text it has.
+class HelpViewer : public ShapedWindow, public TakesRequest<HelpRequest>
 {
     Q_OBJECT
-    Q_PROPERTY(QString text MEMBER text_)
-    Q_PROPERTY(QString title MEMBER title_)
 
 public:
     explicit HelpViewer(ScreenContext &context, QWidget *parent = nullptr);
+
+    void take(const HelpRequest &request) override { request_ = request; }
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     ScreenContext &context_;
-    QString text_;
-    QString title_;
+    std::optional<HelpRequest> request_;
     bool filled_ = false;
-    clsTransForm shape_;
+    WindowShape shape_;
     QLabel *heading_ = nullptr;          // Label1
     QPlainTextEdit *textBox_ = nullptr;  // Text1
 };

@@ -4,6 +4,7 @@
 #include "gui/info/browserkit.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/screencontext.h"
+#include "gui/shell/windownames.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/picturebutton.h"
 
@@ -18,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 HistoryScreen::HistoryScreen(ScreenContext &context, QWidget *parent) : ShapedWindow(parent), context_(context)
 {
-    setObjectName(u"Form15"_s);
+    setObjectName(Windows::History.toString());
     setWindowTitle(u"Form15"_s);
     dressShapedWindow(this, shape_, context_, menuBackground(context_), MainMenu::builtInPicture(), u"FormShapefr.shp");
     setStyleSheet(shapedWindowStyle() + u"QLabel#Label6 { font-family: monospace; font-size: 10px; }"_s);

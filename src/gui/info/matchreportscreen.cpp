@@ -7,7 +7,8 @@
 #include "gui/info/shapemarker.h"
 #include "gui/player/movieplayer.h"
 #include "gui/shell/screencontext.h"
-#include "gui/widgets/module1.h"
+#include "gui/shell/windownames.h"
+#include "gui/widgets/desktop.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -117,7 +118,7 @@ const QColor MatchReportScreen::kRedCard(255, 0, 0);
 
 MatchReportScreen::MatchReportScreen(ScreenContext &context, QWidget *parent) : QWidget(parent, Qt::Window), context_(context)
 {
-    setObjectName(u"Form16"_s);
+    setObjectName(Windows::MatchReport.toString());
     setWindowTitle(u"Match Report"_s);
     setWindowIcon(QIcon(u":/shell/icon.png"_s));
 
@@ -234,26 +235,26 @@ MatchReportScreen::MatchReportScreen(ScreenContext &context, QWidget *parent) : 
     centreOnScreen(this);
 
     // It stays above the other windows while open.
-    SetTopMost(this, true);
+    setAlwaysOnTop(this, true);
 }
 
 void MatchReportScreen::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!loaded_) {
+    if (!loaded_ && request_) {
         loaded_ = true;
-        load();
+        load(*request_);
     }
 }
 
-void MatchReportScreen::load()
+void MatchReportScreen::load(const MatchReportRequest &match)
 {
-    const MatchReportView view = MatchReportView::read(context_.folder, teamaso1_, teamaso2_, match_)
-                                     .value_or(MatchReportView::build(teamaso1_, teamaso2_, MatchReport(), {}));
+    const MatchReportView view = MatchReportView::read(context_.folder, match.homeTeam, match.awayTeam, match.reportFile)
+                                     .value_or(MatchReportView::build(match.homeTeam, match.awayTeam, MatchReport(), {}));
 
     for (auto [name, flag, side] : {std::tuple{homeName_, homeFlag_, &view.home}, std::tuple{awayName_, awayFlag_, &view.away}}) {
         name->setText(side->title);
-        const QString team = side == &view.home ? teamaso1_ : teamaso2_;
+        const QString team = side == &view.home ? match.homeTeam : match.awayTeam;
         showContentPicture(flag, context_, flagName(team));
         flag->setAccessibleName(u"Flag of "_s + team);
     }
@@ -283,7 +284,7 @@ void MatchReportScreen::load()
     goals_->setPlainText(labelText(view.goalsText()));
     substitutions_->setPlainText(labelText(view.substitutionsText()));
 
-    const QString movie = StadiumPage::movieName(stad1_);
+    const QString movie = StadiumPage::movieName(match.stadiumCity);
     if (!movie.isEmpty())
         stadiumMovie_->loadMovie(context_.folder.existingPath(movie));
 }

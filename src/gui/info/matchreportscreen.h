@@ -1,8 +1,12 @@
 #pragma once
 
+#include "gui/shell/windowrequests.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -14,17 +18,12 @@ class ShapeMarker;
 struct ScreenContext;
 
 // The match report (Form16): a played match from its report file in results\, with the names
-// from the rosters. It is opened through OpenMatchReport, which closes a report on screen first,
-// so each report window shows one match for its whole life; it stays above the other windows.
-class MatchReportScreen : public QWidget
+// from the rosters. It is opened through openMatchReport, which closes a report on screen first,
+// so each report window shows the match of its request for its whole life; it stays above the
+// other windows.
+class MatchReportScreen : public QWidget, public TakesRequest<MatchReportRequest>
 {
     Q_OBJECT
-    // Set by the opener before the window is shown: the home and away team names and the stadium
-    // city as shown on the fixture row, and the report file's name without folder.
-    Q_PROPERTY(QString teamaso1 MEMBER teamaso1_)
-    Q_PROPERTY(QString teamaso2 MEMBER teamaso2_)
-    Q_PROPERTY(QString stad1 MEMBER stad1_)
-    Q_PROPERTY(QString match MEMBER match_)
 
 public:
     static const QColor kYellowCard;
@@ -36,14 +35,18 @@ public:
     const QList<ShapeMarker *> &homeMarkers() const { return homeMarkers_; }
     const QList<ShapeMarker *> &awayMarkers() const { return awayMarkers_; }
 
+    // Read when the window is first shown.
+    void take(const MatchReportRequest &request) override { request_ = request; }
+    const std::optional<MatchReportRequest> &request() const { return request_; }
+
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void load();
+    void load(const MatchReportRequest &match);
 
     ScreenContext &context_;
-    QString teamaso1_, teamaso2_, stad1_, match_;
+    std::optional<MatchReportRequest> request_;
     bool loaded_ = false;
 
     QLabel *homeName_ = nullptr;  // Label1

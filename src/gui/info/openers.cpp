@@ -1,9 +1,9 @@
 #include "gui/info/openers.h"
-#include "core/web/websites.h"
 
 #include "core/info/matchreportview.h"
 #include "core/settings/settingnames.h"
 #include "core/tournament/matchlaunch.h"
+#include "core/web/websites.h"
 #include "gui/shell/navigator.h"
 #include "gui/shell/screencontext.h"
 #include "gui/widgets/messages.h"
@@ -12,36 +12,35 @@ namespace trophalia {
 
 using namespace Qt::StringLiterals;
 
-bool OpenMatchReport(ScreenContext &context, QWidget *parent, const QString &home, const QString &away,
+bool openMatchReport(ScreenContext &context, QWidget *parent, const QString &home, const QString &away,
                      const QString &city, ReportStage stage)
 {
-    const QString file = MatchReportFile(home, away, stage);
+    const QString file = matchReportFileName(home, away, stage);
     if (!context.folder.find(MatchReport::builtName(file))) {
         showMessage(parent, missingReportMessage(WebSites(context.settings).address(WebSite::Zindaro)));
         return false;
     }
-    // Form16 is registered to close and reopen, so it always shows the match just requested.
-    context.navigator.show(Windows::Form16, {{HandOver::teamaso1, home},
-                                             {HandOver::teamaso2, away},
-                                             {HandOver::stad1, city},
-                                             {HandOver::match, file}});
+    // The report window is registered to close and reopen, so it always shows the match just
+    // requested.
+    context.navigator.show(Windows::MatchReport,
+                           {.homeTeam = home, .awayTeam = away, .stadiumCity = city, .reportFile = file});
     return true;
 }
 
-void OpenStadiumDetail(ScreenContext &context, const QString &city)
+void openStadiumDetail(ScreenContext &context, const QString &city)
 {
-    // Form9 is registered to close and reopen.
-    context.navigator.show(Windows::Form9, {{HandOver::stadium, city}});
+    // The stadium detail is registered to close and reopen.
+    context.navigator.show(Windows::StadiumDetail, {.stadiumCity = city});
 }
 
-void OpenMatchLauncher(ScreenContext &context, const Fixture &fixture)
+void openMatchLauncher(ScreenContext &context, const Fixture &fixture)
 {
-    const MatchLaunch launch = matchLaunch(fixture, context.settings.get(Settings::WCpath));
-    context.navigator.show(Windows::Form18, {{HandOver::WCEQUIPO1, launch.WCEQUIPO1},
-                                             {HandOver::WCEQUIPO2, launch.WCEQUIPO2},
-                                             {HandOver::WCStadium, launch.WCStadium},
-                                             {HandOver::WCTime, launch.WCTime},
-                                             {HandOver::WCPath, launch.WCPath}});
+    const MatchLaunch launch = matchLaunch(fixture, context.settings.get(Settings::GameFolder));
+    context.navigator.show(Windows::MatchLauncher, {.homeTeam = launch.WCEQUIPO1,
+                                                    .awayTeam = launch.WCEQUIPO2,
+                                                    .stadium = launch.WCStadium,
+                                                    .kickOffHour = launch.WCTime,
+                                                    .gameFolder = launch.WCPath});
 }
 
 } // namespace trophalia

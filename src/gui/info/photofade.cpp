@@ -79,7 +79,7 @@ bool PhotoFade::load(const QString &path)
 
 void PhotoFade::loadPlayerPhoto(const AppFolder &folder, const RosterRecord &record)
 {
-    const QString photo = PlayerPhotoPath(folder, record, true);
+    const QString photo = playerPhotoPath(folder, record, true);
     if (!load(photo)) {
         const QString nobody = folder.path(kNobodyPhotoName);
         if (nobody != photo)

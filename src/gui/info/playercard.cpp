@@ -5,6 +5,7 @@
 #include "gui/info/browserkit.h"
 #include "gui/info/photofade.h"
 #include "gui/info/rosterwindows.h"
+#include "gui/shell/windownames.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/picturebutton.h"
 
@@ -43,10 +44,10 @@ constexpr ValueRow kStatColumns[] = {
 PlayerCardScreen::PlayerCardScreen(ScreenContext &context, QWidget *parent)
     : ShapedWindow(parent), context_(context), snapshot_(context.folder)
 {
-    setObjectName(u"Form31"_s);
+    setObjectName(Windows::PlayerCard.toString());
     setWindowTitle(u"Form31"_s);
     setWindowIcon(QIcon(u":/shell/icon.png"_s));
-    // 1 to 3: the menu's picture, the photo boxes, the outline.
+    // The menu's picture, the photo boxes, the outline.
     dressLikeMenu(this, context_, shape_, kMenuPictureSize);
     centreOnScreen(this);
     buildControls();
@@ -94,39 +95,35 @@ void PlayerCardScreen::buildControls()
 void PlayerCardScreen::showEvent(QShowEvent *event)
 {
     ShapedWindow::showEvent(event);
-    if (!opened_) {
+    if (!opened_ && request_) {
         opened_ = true;
-        open();
+        open(*request_);
     }
 }
 
-void PlayerCardScreen::open()
+void PlayerCardScreen::open(const PlayerCardRequest &request)
 {
-    // 4.
-    setFittedTitle(entry_, rosterEntry_, 22, 12);
-    // 5. The player shown (the last record of that entry text) and the team's players.
+    setFittedTitle(entry_, request.rosterEntry, 22, 12);
+    // The player shown (the last record of that entry text) and the team's players.
     const auto roster = snapshot_.current();
-    if (const RosterRecord *record = lastWithEntry(roster->records, rosterEntry_)) {
+    if (const RosterRecord *record = lastWithEntry(roster->records, request.rosterEntry)) {
         showValues(*record);
         fade_->loadPlayerPhoto(context_.folder, *record);
     }
-    for (int row : playersOfTeamCode(roster->records, teamCaption_))
-        selector_->addItem(RosterEntryText(roster->records[static_cast<std::size_t>(row)]));
-    // 6.
-    const int shown = selector_->findText(rosterEntry_, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    for (int row : playersOfTeamCode(roster->records, request.teamCaption))
+        selector_->addItem(rosterEntryText(roster->records[static_cast<std::size_t>(row)]));
+    const int shown = selector_->findText(request.rosterEntry, Qt::MatchExactly | Qt::MatchCaseSensitive);
     selector_->setCurrentIndex(shown);
-    selector_->setEditText(rosterEntry_);
+    selector_->setEditText(request.rosterEntry);
     // The timer runs from the start: the fade goes from the white box to the photo.
     fade_->start();
 }
 
 void PlayerCardScreen::choosePlayer(const QString &entry)
 {
-    // 1. The previous photo becomes the starting image.
+    // The previous photo becomes the starting image.
     fade_->takeSourceAsShown();
-    // 2.
     setFittedTitle(entry_, entry, 22, 12);
-    // 3.
     const auto roster = snapshot_.current();
     if (const RosterRecord *record = lastWithEntry(roster->records, entry)) {
         showValues(*record);
@@ -141,7 +138,7 @@ void PlayerCardScreen::showValues(const RosterRecord &record)
         if (auto *label = findChild<QLabel *>(QLatin1StringView(name)))
             label->setText(text);
     };
-    set("Label2", PositionName(record.PositionCode));
+    set("Label2", positionNameOf(record.PositionCode));
     set("Label3", record.BirthDate);
     set("Label27", QString::number(record.HeightCm));
     set("Label28", QString::number(record.WeightKg));

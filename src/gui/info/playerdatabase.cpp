@@ -5,8 +5,9 @@
 #include "gui/info/browserkit.h"
 #include "gui/info/photofade.h"
 #include "gui/info/rosterwindows.h"
+#include "gui/shell/windownames.h"
 #include "gui/widgets/controls.h"
-#include "gui/widgets/module1.h"
+#include "gui/widgets/desktop.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -58,25 +59,24 @@ PlayerDatabaseScreen::PlayerDatabaseScreen(ScreenContext &context, Draw draw, QW
     : QWidget(parent, Qt::Window), context_(context), draw_(draw ? std::move(draw) : Draw(&drawAtRandom)),
       snapshot_(context.folder)
 {
-    setObjectName(u"Form23"_s);
+    setObjectName(Windows::PlayerDatabase.toString());
     setWindowTitle(u" TROPHALIA DATABASE"_s);
     setWindowIcon(QIcon(u":/shell/icon.png"_s));
     setFixedSize(kSize);
-    // 1. Above every other window.
-    SetTopMost(this, true);
-    // 2, 3.
+    // Above every other window.
+    setAlwaysOnTop(this, true);
     buildControls();
     for (QStringView team : kDatabaseTeamFilter)
         teamFilter_->addItem(team.toString());
     teamFilter_->setCurrentIndex(-1);
     teamFilter_->setEditText(u"Todos Los Equipos"_s);
 
-    // 4. Every player, in file order.
+    // Every player, in file order.
     const auto roster = snapshot_.current();
     std::vector<int> everyone(roster->records.size());
     std::iota(everyone.begin(), everyone.end(), 0);
     model_->setRows(roster, std::move(everyone));
-    // 5, 6. One of them at random.
+    // One of them at random.
     if (const int n = model_->rowCount(); n > 0) {
         const int drawn = std::clamp(draw_(n), 0, n - 1);
         choosePlayer(model_->text(drawn));
@@ -86,7 +86,7 @@ PlayerDatabaseScreen::PlayerDatabaseScreen(ScreenContext &context, Draw draw, QW
 void PlayerDatabaseScreen::buildControls()
 {
     setStyleSheet(rosterWindowStyle()
-                  + u"QWidget#Form23 { background: #17321d; }"
+                  + u"QWidget#"_s + Windows::PlayerDatabase.toString() + u" { background: #17321d; }"
                     "QLabel#Label28 { color: #e8c76a; font-size: 15px; font-weight: bold; letter-spacing: 2px; }"
                     "QLabel#Label13 { color: #e8c76a; font-size: 24px; font-weight: bold; }"
                     "QLabel#Label4 { color: #f4f1e6; font-size: 44px; font-weight: bold; }"
@@ -184,19 +184,17 @@ void PlayerDatabaseScreen::choosePlayer(const QString &playerName)
 
 void PlayerDatabaseScreen::showPlayer(const RosterRecord &record)
 {
-    // 1, 2. The previous photo becomes the starting image of the fade to the new one.
+    // The previous photo becomes the starting image of the fade to the new one.
     fade_->takeSourceAsShown();
     fade_->loadPlayerPhoto(context_.folder, record);
-    // 3, 4. The flag; a missing one leaves the flag shown before.
-    const QString teamName = TeamName(record.TeamCode);
+    // The flag; a missing one leaves the flag shown before.
+    const QString teamName = teamNameOf(record.TeamCode);
     const QPixmap flag(context_.folder.existingPath(flagName(teamName)));
     if (!flag.isNull()) {
         flag_->setPixmap(flag);
         flag_->setAccessibleName(u"Flag of "_s + teamName);
     }
-    // 5.
     fade_->start();
-    // 6.
     const auto set = [this](const char *name, const QString &text) {
         if (auto *label = findChild<QLabel *>(QLatin1StringView(name)))
             label->setText(text);
@@ -208,7 +206,7 @@ void PlayerDatabaseScreen::showPlayer(const RosterRecord &record)
     set("Label18", record.PlayerName);
     set("Label4", QString::number(record.ShirtNumber));
     set("Label10", teamName);
-    set("Label12", PositionName(record.PositionCode));
+    set("Label12", positionNameOf(record.PositionCode));
     set("Label11", record.BirthDate);
     set("Label14", record.Club);
     set("Label24", QString::number(record.HeightCm));

@@ -4,6 +4,7 @@
 #include "gui/info/browserkit.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/screencontext.h"
+#include "gui/shell/windownames.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/picturebutton.h"
 
@@ -16,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 RefereesScreen::RefereesScreen(ScreenContext &context, QWidget *parent) : ShapedWindow(parent), context_(context)
 {
-    setObjectName(u"Form30"_s);
+    setObjectName(Windows::Referees.toString());
     setWindowTitle(u"Form30"_s);
     dressShapedWindow(this, shape_, context_, menuBackground(context_), MainMenu::builtInPicture(), u"FormShapefr.shp");
     setStyleSheet(shapedWindowStyle());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/widgets/clstransform.h"
+#include "gui/widgets/windowshape.h"
 #include "gui/widgets/shapedwindow.h"
 
 class QComboBox;
@@ -24,7 +24,7 @@ public:
 
 private:
     ScreenContext &context_;
-    clsTransForm shape_;
+    WindowShape shape_;
     QComboBox *names_ = nullptr; // Combo1
     QLabel *name_ = nullptr;     // Label1
     QLabel *text_ = nullptr;     // Label4

@@ -3,7 +3,7 @@
 #include "core/shape/regiondata.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/screencontext.h"
-#include "gui/widgets/clstransform.h"
+#include "gui/widgets/windowshape.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/shapedwindow.h"
 
@@ -35,7 +35,7 @@ QRegion stretched(const QRegion &region, QSize size)
 
 } // namespace
 
-void dressLikeMenu(ShapedWindow *window, ScreenContext &context, clsTransForm &shape, QSize size)
+void dressLikeMenu(ShapedWindow *window, ScreenContext &context, WindowShape &shape, QSize size)
 {
     const QPixmap menuPicture = context.menu ? context.menu->backgroundPicture() : MainMenu::builtInPicture();
     window->setOutlinePicture(MainMenu::builtInPicture());
@@ -43,7 +43,7 @@ void dressLikeMenu(ShapedWindow *window, ScreenContext &context, clsTransForm &s
     // The outline is read, or built and saved, at the menu's size, as the menu itself does.
     window->setFixedSize(kMenuPictureSize);
     const AppFolder &folder = context.folder;
-    (void)shape.ShapeMe(window, 0, folder.find(kRegionFile).has_value(), folder.path(kRegionFile));
+    (void)shape.apply(window, 0, folder.find(kRegionFile).has_value(), folder.path(kRegionFile));
     const QRegion outline = shape.region();
 
     window->setFixedSize(size);

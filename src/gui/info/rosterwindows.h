@@ -8,7 +8,7 @@
 namespace trophalia {
 
 class ShapedWindow;
-class clsTransForm;
+class WindowShape;
 struct ScreenContext;
 
 // What the teams, player card and top scorers windows share with the main menu's look.
@@ -20,7 +20,7 @@ inline constexpr QSize kMenuPictureSize{500, 300};
 // (the active skin) and is cut to the outline of the region file FormShapefr.shp, which is built
 // from the menu's own picture when it is missing. A window larger than the menu gets both
 // stretched to its size.
-void dressLikeMenu(ShapedWindow *window, ScreenContext &context, clsTransForm &shape, QSize size);
+void dressLikeMenu(ShapedWindow *window, ScreenContext &context, WindowShape &shape, QSize size);
 
 // One of the program's built-in pictures at `size`, sharp on the screen's pixel density.
 QPixmap shellIcon(const QString &name, QSize size);

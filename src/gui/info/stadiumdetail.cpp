@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 StadiumDetail::StadiumDetail(ScreenContext &context, QWidget *parent) : ShapedWindow(parent), context_(context)
 {
-    setObjectName(u"Form9"_s);
+    setObjectName(Windows::StadiumDetail.toString());
     dressShapedWindow(this, shape_, context_, menuBackground(context_), MainMenu::builtInPicture(), u"FormShapefr.shp");
     setStyleSheet(shapedWindowStyle());
     centreOnScreen(this);
@@ -56,16 +56,16 @@ StadiumDetail::StadiumDetail(ScreenContext &context, QWidget *parent) : ShapedWi
 void StadiumDetail::showEvent(QShowEvent *event)
 {
     ShapedWindow::showEvent(event);
-    if (!loaded_) {
+    if (!loaded_ && request_) {
         loaded_ = true;
-        load();
+        load(request_->stadiumCity);
     }
 }
 
-void StadiumDetail::load()
+void StadiumDetail::load(const QString &stadiumCity)
 {
-    setWindowTitle(stadium_);
-    const StadiumPage page = StadiumPage::read(context_.folder, stadium_);
+    setWindowTitle(stadiumCity);
+    const StadiumPage page = StadiumPage::read(context_.folder, stadiumCity);
     for (int i = 0; i < 5; ++i)
         matchLabels_[i]->setText(page.matches[static_cast<std::size_t>(i)]);
     teamLabel_->setText(page.team);
@@ -74,7 +74,7 @@ void StadiumDetail::load()
     setFittedTitle(nameLabel_, page.name.toUpper());
     nameLabel_->setAccessibleName(page.name);
     if (page.found)
-        movie_->loadMovie(context_.folder.existingPath(StadiumPage::movieName(stadium_)));
+        movie_->loadMovie(context_.folder.existingPath(StadiumPage::movieName(stadiumCity)));
 }
 
 void StadiumDetail::closeEvent(QCloseEvent *event)
@@ -84,10 +84,10 @@ void StadiumDetail::closeEvent(QCloseEvent *event)
     // closed to make room for the next stadium's: that one is open by the time this runs.
     Navigator *navigator = &context_.navigator;
     QTimer::singleShot(0, navigator, [navigator] {
-        if (navigator->isOpen(Windows::Form9))
+        if (navigator->isOpen(Windows::StadiumDetail))
             return;
-        navigator->close(Windows::Form10);
-        navigator->show(Windows::Form32);
+        navigator->close(Windows::StadiumMap);
+        navigator->show(Windows::BannerPanel);
     });
 }
 

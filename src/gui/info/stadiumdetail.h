@@ -1,9 +1,12 @@
 #pragma once
 
-#include "gui/widgets/clstransform.h"
+#include "gui/shell/windowrequests.h"
+#include "gui/widgets/windowshape.h"
 #include "gui/widgets/shapedwindow.h"
 
 #include <QString>
+
+#include <optional>
 
 class QLabel;
 
@@ -13,28 +16,29 @@ class MoviePlayer;
 struct ScreenContext;
 
 // The stadium detail (Form9): one stadium's name, text, animation, matches, capacity and home
-// team, from stadiums\<stadium>\. It is opened through OpenStadiumDetail, which closes an open
-// detail first, so each detail shows one stadium for its whole life. Closing it closes the
-// stadium map too and shows the banner panel again.
-class StadiumDetail : public ShapedWindow
+// team, from stadiums\<stadium>\. It is opened through openStadiumDetail, which closes an open
+// detail first, so each detail shows the stadium of its request for its whole life. Closing it
+// closes the stadium map too and shows the banner panel again.
+class StadiumDetail : public ShapedWindow, public TakesRequest<StadiumDetailRequest>
 {
     Q_OBJECT
-    // The StadiumCity to show, set before the window is shown.
-    Q_PROPERTY(QString stadium MEMBER stadium_)
 
 public:
     explicit StadiumDetail(ScreenContext &context, QWidget *parent = nullptr);
+
+    // Read when the window is first shown.
+    void take(const StadiumDetailRequest &request) override { request_ = request; }
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void load();
+    void load(const QString &stadiumCity);
 
     ScreenContext &context_;
-    clsTransForm shape_;
-    QString stadium_;
+    WindowShape shape_;
+    std::optional<StadiumDetailRequest> request_;
     bool loaded_ = false;
 
     QLabel *nameLabel_ = nullptr;    // Label1

@@ -47,7 +47,7 @@ const QColor StadiumMap::kLightYellow(255, 255, 192);
 
 StadiumMap::StadiumMap(ScreenContext &context, QWidget *parent) : ShapedWindow(parent), context_(context)
 {
-    setObjectName(u"Form10"_s);
+    setObjectName(Windows::StadiumMap.toString());
     setWindowTitle(u"Stadiums"_s);
     const QPixmap map = windowPicture(u"stadiummap");
     dressShapedWindow(this, shape_, context_, map, map, u"FormShapema.shp");
@@ -83,10 +83,10 @@ StadiumMap::StadiumMap(ScreenContext &context, QWidget *parent) : ShapedWindow(p
 
 void StadiumMap::clickCity(int index)
 {
-    OpenStadiumDetail(context_, hostCities()[static_cast<std::size_t>(index)].city.toString());
+    openStadiumDetail(context_, hostCities()[static_cast<std::size_t>(index)].city.toString());
 
     // The two windows side by side: the detail a little to the left, the map over its right edge.
-    if (QWidget *detail = context_.navigator.window(Windows::Form9)) {
+    if (QWidget *detail = context_.navigator.window(Windows::StadiumDetail)) {
         QPoint at = detail->pos() - QPoint(kDetailShift, 0);
         if (const QScreen *screen = detail->screen()) {
             // Keep the pair on the screen where it can be.
@@ -121,7 +121,7 @@ void StadiumMap::closeEvent(QCloseEvent *event)
 {
     blinkTimer_->stop();
     event->accept();
-    context_.navigator.show(Windows::Form32);
+    context_.navigator.show(Windows::BannerPanel);
 }
 
 } // namespace trophalia

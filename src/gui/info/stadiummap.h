@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/widgets/clstransform.h"
+#include "gui/widgets/windowshape.h"
 #include "gui/widgets/shapedwindow.h"
 
 #include <QColor>
@@ -42,7 +42,7 @@ protected:
 
 private:
     ScreenContext &context_;
-    clsTransForm shape_;
+    WindowShape shape_;
     QList<ShapeMarker *> markers_;
     PictureButton *closeButton_ = nullptr; // Image12
     QTimer *blinkTimer_ = nullptr;         // Timer1

@@ -41,15 +41,15 @@ constexpr int kViewGap = 10;
 TeamsScreen::TeamsScreen(ScreenContext &context, QWidget *parent)
     : ShapedWindow(parent), context_(context), snapshot_(context.folder)
 {
-    setObjectName(u"Form11"_s);
+    setObjectName(Windows::Teams.toString());
     setWindowTitle(u"Teams"_s);
     setWindowIcon(QIcon(u":/shell/icon.png"_s));
-    // 1, 2. The menu's picture and outline.
+    // The menu's picture and outline.
     dressLikeMenu(this, context_, shape_, kSize);
     centreOnScreen(this);
     buildControls();
 
-    // 3. The eight teams; the first one is selected at once.
+    // The eight teams; the first one is selected at once.
     for (QStringView team : kTeamsScreenTeams)
         teamSelector_->addItem(team.toString());
     teamSelector_->setCurrentIndex(0);
@@ -196,18 +196,15 @@ void TeamsScreen::placeViews()
 void TeamsScreen::selectTeam(const QString &teamName)
 {
     teamName_ = teamName;
-    // 1.
     coachPhoto_->hide();
     coachText_->hide();
     roster_->hide();
     textArea_->show();
-    // 2, 3.
     animation_->setLooping(true);
     animation_->loadMovie(context_.folder.existingPath(teamAnimationName(teamName)));
     setFittedTitle(title_, teamName.toUpper(), 26, 14);
-    // 4.
     const QString text = teamText(context_.folder, teamName);
-    // 5. The anthem, in place of the menu's music.
+    // The anthem, in place of the menu's music.
     if (anthemSwitch_->isChecked()) {
         anthem_->setLooping(false);
         anthem_->loadMovie(context_.folder.existingPath(anthemName(teamName)));
@@ -218,7 +215,6 @@ void TeamsScreen::selectTeam(const QString &teamName)
         }
         anthem_->play();
     }
-    // 6, 7.
     text_->setText(text);
     makeLarge();
 }
@@ -269,8 +265,8 @@ void TeamsScreen::openCard(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    context_.navigator.show(Windows::Form31, {{HandOver::rosterEntry, rosterModel_->text(index.row())},
-                                              {HandOver::teamCaption, title_->text()}});
+    context_.navigator.show(Windows::PlayerCard,
+                            {.rosterEntry = rosterModel_->text(index.row()), .teamCaption = title_->text()});
 }
 
 void TeamsScreen::closeEvent(QCloseEvent *event)

@@ -2,7 +2,7 @@
 
 #include "core/info/rostersnapshot.h"
 #include "gui/shell/screencontext.h"
-#include "gui/widgets/clstransform.h"
+#include "gui/widgets/windowshape.h"
 #include "gui/widgets/shapedwindow.h"
 
 #include <QString>
@@ -55,7 +55,7 @@ private:
 
     ScreenContext &context_;
     RosterSnapshot snapshot_; // data\rosters.txt, read again only when it changed
-    clsTransForm shape_;
+    WindowShape shape_;
     QString teamName_;
 
     QComboBox *teamSelector_ = nullptr;  // Combo2

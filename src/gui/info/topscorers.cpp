@@ -2,6 +2,7 @@
 
 #include "gui/info/browserkit.h"
 #include "gui/info/rosterwindows.h"
+#include "gui/shell/windownames.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/picturebutton.h"
 
@@ -14,15 +15,14 @@ using namespace Qt::StringLiterals;
 
 TopScorersScreen::TopScorersScreen(ScreenContext &context, QWidget *parent) : ShapedWindow(parent), context_(context)
 {
-    setObjectName(u"Form33"_s);
+    setObjectName(Windows::TopScorers.toString());
     setWindowTitle(u"Form2"_s);
     setWindowIcon(QIcon(u":/shell/icon.png"_s));
-    // 1, 2.
     dressLikeMenu(this, context_, shape_, kMenuPictureSize);
     centreOnScreen(this);
     buildControls();
 
-    // 3. The ranking.
+    // The ranking.
     ranking_ = scorersRanking(RosterFile::read(context_.folder));
     for (const ScorerEntry &entry : ranking_) {
         auto *item = new QStandardItem(entry.text);
@@ -30,7 +30,7 @@ TopScorersScreen::TopScorersScreen(ScreenContext &context, QWidget *parent) : Sh
         item->setEditable(false);
         model_->appendRow(item);
     }
-    // 4. The leader's photo; 5. nobody has scored.
+    // The leader's photo, or a line saying that nobody has scored.
     if (!ranking_.empty()) {
         showPhoto(ranking_.front().record);
     } else {

@@ -2,7 +2,7 @@
 
 #include "core/info/scorers.h"
 #include "gui/shell/screencontext.h"
-#include "gui/widgets/clstransform.h"
+#include "gui/widgets/windowshape.h"
 #include "gui/widgets/shapedwindow.h"
 
 #include <vector>
@@ -35,7 +35,7 @@ private:
     bool showPhoto(const RosterRecord &record);
 
     ScreenContext &context_;
-    clsTransForm shape_;
+    WindowShape shape_;
     std::vector<ScorerEntry> ranking_;
 
     ChoiceList *list_ = nullptr; // List1

@@ -29,15 +29,15 @@ constexpr int kRowTop = 70;
 
 FinalScreen::FinalScreen(ScreenContext &context, QWidget *parent) : ShapedWindow(parent), context_(context)
 {
-    setObjectName(u"Form6"_s);
+    setObjectName(Windows::Final.toString());
     setWindowTitle(u"The Final"_s);
     setWindowIcon(QIcon(u":/shell/icon.png"_s));
     setFixedSize(kSize);
-    setStyleSheet(resultlook::styleSheet(u"Form6"));
+    setStyleSheet(resultlook::styleSheet(Windows::Final));
     setBackgroundPicture(resultlook::background(context_, kSize, [](QPainter &p) { resultlook::drawPanel(p, kPanel, false); }));
     buildControls();
     // Directly below the semifinals screen.
-    if (const QWidget *semifinals = context_.navigator.window(Windows::Form4))
+    if (const QWidget *semifinals = context_.navigator.window(Windows::Semifinals))
         move(semifinals->x(), semifinals->y() + semifinals->height());
     load();
 }
@@ -49,6 +49,14 @@ void FinalScreen::buildControls()
     roundedShape(this, u"Shape4", QRect(352, kRowTop + 25, 76, 40), QColor(232, 190, 84, 90), 6);
     straightLine(this, u"Line1", QRect(168, 160, 444, 1), QColor(232, 190, 84, 70));
     styled(caption(this, u"Label17", u"Final"_s, QRect(24, 10, 260, 42), Qt::AlignLeft | Qt::AlignVCenter), "title");
+    buildFinalists();
+    buildMatchDetails();
+    connect(&context_.hourDifference, &HourDifference::changed, this, &FinalScreen::showKickOff);
+}
+
+void FinalScreen::buildFinalists()
+{
+    // Each side's animation, name and score box: the first finalist on the left.
     for (int side = 0; side < 2; ++side) {
         auto *movie = new MoviePlayer(this);
         movie->setObjectName(u"movie"_s + QString::number(side + 1));
@@ -69,20 +77,23 @@ void FinalScreen::buildControls()
         boxes_[static_cast<std::size_t>(side)] = box;
     }
     setTabOrder(boxes_[0], boxes_[1]);
+}
+
+void FinalScreen::buildMatchDetails()
+{
     kickOff_ = styled(caption(this, u"Tim1", u"Day/Hour"_s, QRect(228, 166, 110, 30), Qt::AlignCenter), "small");
     stadium_ = clickableCaption(this, u"st1", u"Stadium"_s, QRect(342, 166, 150, 30));
     styled(stadium_, "stadium");
-    connect(stadium_, &ClickableLabel::clicked, this, [this] { OpenStadiumDetail(context_, stadium_->text()); });
+    connect(stadium_, &ClickableLabel::clicked, this, [this] { openStadiumDetail(context_, stadium_->text()); });
     report_ = pictureButton(this, u"Image13", resultlook::reportPicture(), u"Match Report"_s, QRect(498, 170, 22, 22));
     connect(report_, &PictureButton::clicked, this, [this] {
-        OpenMatchReport(context_, this, names_[0]->text(), names_[1]->text(), stadium_->text(), ReportStage::Final);
+        openMatchReport(context_, this, names_[0]->text(), names_[1]->text(), stadium_->text(), ReportStage::Final);
     });
     launch_ = pictureButton(this, u"Image25", resultlook::launchPicture(), u"Play the final in the game"_s,
                             QRect(526, 170, 22, 22));
     launch_->hide();
     connect(launch_, &PictureButton::clicked, this, &FinalScreen::launch);
     champion_ = styled(caption(this, u"Label3", QString(), QRect(20, 214, 740, 36), Qt::AlignCenter), "champion");
-    connect(&context_.diferencia, &HourDifference::changed, this, &FinalScreen::showKickOff);
 }
 
 void FinalScreen::load()
@@ -107,7 +118,7 @@ void FinalScreen::load()
     champion_->setText(view.championLine);
     loaded_ = true;
 
-    launch_->setVisible(finalLaunchOffered(context_.settings.get(Settings::WCpath), finalists_[0], finalists_[1]));
+    launch_->setVisible(finalLaunchOffered(context_.settings.get(Settings::GameFolder), finalists_[0], finalists_[1]));
     report_->setAccessibleName(u"Match report, "_s + finalists_[0] + u" v "_s + finalists_[1]);
     launch_->setAccessibleName(u"Play "_s + finalists_[0] + u" v "_s + finalists_[1] + u" in the game"_s);
 
@@ -122,7 +133,7 @@ void FinalScreen::load()
 
 void FinalScreen::showKickOff()
 {
-    kickOff_->setText(resultlook::localKickOff(slot_.kickOff, context_.diferencia.value()));
+    kickOff_->setText(resultlook::localKickOff(slot_.kickOff, context_.hourDifference.value()));
 }
 
 void FinalScreen::scoreChanged()
@@ -138,7 +149,7 @@ void FinalScreen::scoreChanged()
 void FinalScreen::launch()
 {
     const Fixture shown{names_[0]->text(), names_[1]->text(), slot_.stadium, slot_.kickOff};
-    OpenMatchLauncher(context_, launchFixture(context_.folder, KnockoutStage::Final, 0, shown));
+    openMatchLauncher(context_, launchFixture(context_.folder, KnockoutStage::Final, 0, shown));
 }
 
 } // namespace trophalia

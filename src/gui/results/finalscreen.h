@@ -29,6 +29,9 @@ public:
 
 private:
     void buildControls();
+    void buildFinalists();
+    // The kick-off, the stadium, the report and launch buttons and the champion's line.
+    void buildMatchDetails();
     void load();
     void showKickOff();
     void scoreChanged();

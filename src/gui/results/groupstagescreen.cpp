@@ -19,6 +19,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <array>
+#include <iterator>
+
 namespace trophalia {
 
 using namespace Qt::StringLiterals;
@@ -43,6 +46,30 @@ const QString kGroupA = u"Group A"_s;
 const QString kGroupB = u"Group B"_s;
 const QString kFinalStage = u"Final Stage"_s;
 
+// The panels behind the fixtures and the table, striped, with the table's place numbers.
+void drawPanels(QPainter &p)
+{
+    resultlook::drawPanel(p, kFixturePanel);
+    for (int k = 1; k < 6; k += 2)
+        resultlook::drawStripe(p, QRect(kFixturePanel.left() + 1, kRowsTop + k * kRowHeight - 3, kFixturePanel.width() - 2,
+                                        kRowHeight));
+    resultlook::drawPanel(p, kTablePanel);
+    for (int slot = 0; slot < 4; ++slot) {
+        const QRect band(kTablePanel.left() + 1, kSlotsTop + slot * kSlotHeight, kTablePanel.width() - 2, kSlotHeight);
+        if (slot % 2 == 1)
+            resultlook::drawStripe(p, band);
+        // The first two places go on to the semifinals.
+        if (slot < 2)
+            p.fillRect(QRect(band.left() + 3, band.top() + 5, 3, band.height() - 10), resultlook::kGold);
+        p.setPen(resultlook::kCream);
+        QFont font = p.font();
+        font.setPixelSize(13);
+        font.setBold(true);
+        p.setFont(font);
+        p.drawText(QRect(band.left() + 10, band.top(), 24, band.height()), Qt::AlignCenter, QString::number(slot + 1));
+    }
+}
+
 QString versus(const QString &home, const QString &away)
 {
     return home + u" v "_s + away;
@@ -52,32 +79,12 @@ QString versus(const QString &home, const QString &away)
 
 GroupStageScreen::GroupStageScreen(ScreenContext &context, QWidget *parent) : ShapedWindow(parent), context_(context)
 {
-    setObjectName(u"Form1"_s);
+    setObjectName(Windows::GroupStage.toString());
     setWindowTitle(u"Matches"_s);
     setWindowIcon(QIcon(u":/shell/icon.png"_s));
     setFixedSize(kSize);
-    setStyleSheet(resultlook::styleSheet(u"Form1"));
-    setBackgroundPicture(resultlook::background(context_, kSize, [](QPainter &p) {
-        resultlook::drawPanel(p, kFixturePanel);
-        for (int k = 1; k < 6; k += 2)
-            resultlook::drawStripe(p, QRect(kFixturePanel.left() + 1, kRowsTop + k * kRowHeight - 3,
-                                            kFixturePanel.width() - 2, kRowHeight));
-        resultlook::drawPanel(p, kTablePanel);
-        for (int slot = 0; slot < 4; ++slot) {
-            const QRect band(kTablePanel.left() + 1, kSlotsTop + slot * kSlotHeight, kTablePanel.width() - 2, kSlotHeight);
-            if (slot % 2 == 1)
-                resultlook::drawStripe(p, band);
-            // The first two places go on to the semifinals.
-            if (slot < 2)
-                p.fillRect(QRect(band.left() + 3, band.top() + 5, 3, band.height() - 10), resultlook::kGold);
-            p.setPen(resultlook::kCream);
-            QFont font = p.font();
-            font.setPixelSize(13);
-            font.setBold(true);
-            p.setFont(font);
-            p.drawText(QRect(band.left() + 10, band.top(), 24, band.height()), Qt::AlignCenter, QString::number(slot + 1));
-        }
-    }));
+    setStyleSheet(resultlook::styleSheet(Windows::GroupStage));
+    setBackgroundPicture(resultlook::background(context_, kSize, &drawPanels));
     buildControls();
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
@@ -89,6 +96,15 @@ GroupStageScreen::GroupStageScreen(ScreenContext &context, QWidget *parent) : Sh
 
 void GroupStageScreen::buildControls()
 {
+    buildHeader();
+    buildFixtureRows();
+    buildCommands();
+    buildTable();
+    connect(&context_.hourDifference, &HourDifference::changed, this, &GroupStageScreen::showKickOffs);
+}
+
+void GroupStageScreen::buildHeader()
+{
     title_ = styled(caption(this, u"Label13", u"Group"_s, QRect(24, 10, 260, 42), Qt::AlignLeft | Qt::AlignVCenter),
                     "title");
     styled(caption(this, u"Label58", u"Choose Stage"_s, QRect(420, 20, 118, 26), Qt::AlignRight | Qt::AlignVCenter),
@@ -97,13 +113,17 @@ void GroupStageScreen::buildControls()
     connect(stages_, &QComboBox::activated, this, [this](int index) { chooseStage(stages_->itemText(index)); });
     auto *close = pictureButton(this, u"Image32", resultlook::closePicture(), u"Close"_s, QRect(742, 14, 24, 24));
     connect(close, &PictureButton::clicked, this, [this] {
-        context_.navigator.close(Windows::Form3);
+        context_.navigator.close(Windows::QuarterFinals);
         this->close();
     });
 
     styled(caption(this, u"HeadingKickOff", u"Kick-off"_s, QRect(492, 62, 96, 20), Qt::AlignCenter), "heading");
     styled(caption(this, u"HeadingStadium", u"Stadium"_s, QRect(592, 62, 116, 20), Qt::AlignCenter), "heading");
+}
 
+void GroupStageScreen::buildFixtureRows()
+{
+    // Fixture k's teams are numbered 2k + 1 (home) and 2k + 2 (away) in their controls' names.
     for (int k = 0; k < 6; ++k) {
         const int y = kRowsTop + k * kRowHeight;
         const auto number = [](int n) { return QString::number(n); };
@@ -136,37 +156,53 @@ void GroupStageScreen::buildControls()
     }
     for (int i = 1; i < 12; ++i)
         setTabOrder(boxes_[i - 1], boxes_[i]);
+}
 
-    auto *help = new QPushButton(u"?"_s, this);
-    help->setObjectName(u"Command3"_s);
-    help->setAccessibleName(u"Help"_s);
-    help->setGeometry(24, 346, 26, 26);
-    help->setCursor(handCursor());
-    styled(caption(this, u"Label60", u"Help"_s, QRect(56, 346, 60, 26), Qt::AlignLeft | Qt::AlignVCenter), "small");
+void GroupStageScreen::buildCommands()
+{
+    // The small round buttons below the fixtures, each with its caption on the right.
+    struct Command
+    {
+        const char *name;
+        QString text;
+        QString meaning; // the accessible name, and the caption
+        QRect geometry;
+        const char *captionName;
+        QRect captionGeometry;
+    };
+    const Command commands[] = {
+        {"Command3", u"?"_s, u"Help"_s, QRect(24, 346, 26, 26), "Label60", QRect(56, 346, 60, 26)},
+        {"Command2", u"X"_s, u"Reset Results"_s, QRect(128, 346, 26, 26), "Label59", QRect(160, 346, 120, 26)},
+        {"Command1", u"<>"_s, u"Unlock 1st Round Results"_s, QRect(292, 346, 34, 26), "Label56", QRect(332, 346, 240, 26)},
+    };
+    std::array<QPushButton *, std::size(commands)> buttons{};
+    std::array<QLabel *, std::size(commands)> captions{};
+    for (std::size_t i = 0; i < std::size(commands); ++i) {
+        const Command &c = commands[i];
+        buttons[i] = new QPushButton(c.text, this);
+        buttons[i]->setObjectName(QLatin1StringView(c.name));
+        buttons[i]->setAccessibleName(c.meaning);
+        buttons[i]->setGeometry(c.geometry);
+        buttons[i]->setCursor(handCursor());
+        captions[i] = styled(caption(this, QLatin1StringView(c.captionName), c.meaning, c.captionGeometry,
+                                     Qt::AlignLeft | Qt::AlignVCenter),
+                             "small");
+    }
+    const auto [help, reset, unlock] = buttons;
     connect(help, &QPushButton::clicked, this, [this] {
-        context_.navigator.show(Windows::Form26,
-                                {{HandOver::text, u"schedule"_s}, {HandOver::title, u"Ayuda del Fixture"_s}});
+        context_.navigator.show(Windows::HelpViewer, {.topic = u"schedule"_s, .title = u"Ayuda del Fixture"_s});
     });
-    auto *reset = new QPushButton(u"X"_s, this);
-    reset->setObjectName(u"Command2"_s);
-    reset->setAccessibleName(u"Reset Results"_s);
-    reset->setGeometry(128, 346, 26, 26);
-    reset->setCursor(handCursor());
-    styled(caption(this, u"Label59", u"Reset Results"_s, QRect(160, 346, 120, 26), Qt::AlignLeft | Qt::AlignVCenter),
-           "small");
     connect(reset, &QPushButton::clicked, this, &GroupStageScreen::resetResults);
-    unlockButton_ = new QPushButton(u"<>"_s, this);
-    unlockButton_->setObjectName(u"Command1"_s);
-    unlockButton_->setAccessibleName(u"Unlock 1st Round Results"_s);
-    unlockButton_->setGeometry(292, 346, 34, 26);
-    unlockButton_->setCursor(handCursor());
-    unlockLabel_ = styled(caption(this, u"Label56", u"Unlock 1st Round Results"_s, QRect(332, 346, 240, 26),
-                                  Qt::AlignLeft | Qt::AlignVCenter),
-                          "small");
+    // The unlock button shows only while the results are locked.
+    unlockButton_ = unlock;
+    unlockLabel_ = captions[2];
     unlockButton_->hide();
     unlockLabel_->hide();
     connect(unlockButton_, &QPushButton::clicked, this, &GroupStageScreen::unlockResults);
+}
 
+void GroupStageScreen::buildTable()
+{
     styled(caption(this, u"Label26", u"Standings"_s, QRect(28, 384, 240, 26), Qt::AlignLeft | Qt::AlignVCenter),
            "section");
     const std::array<std::pair<const char16_t *, const char16_t *>, 5> headings = {
@@ -196,13 +232,12 @@ void GroupStageScreen::buildControls()
         for (QLabel *figure : row.figures)
             figure->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     }
-    connect(&context_.diferencia, &HourDifference::changed, this, &GroupStageScreen::showKickOffs);
 }
 
 void GroupStageScreen::open()
 {
-    context_.navigator.close(Windows::Form3);
-    const bool launchable = launchOffered(context_.settings.get(Settings::WCpath));
+    context_.navigator.close(Windows::QuarterFinals);
+    const bool launchable = launchOffered(context_.settings.get(Settings::GameFolder));
     for (PictureButton *button : launches_)
         button->setVisible(launchable);
 
@@ -222,8 +257,8 @@ void GroupStageScreen::showEvent(QShowEvent *event)
         // Back from the final stage by another way than its "Group Stage": the knockout screens
         // close, so a group result and the semifinals are never typed side by side.
         hiddenForFinalStage_ = false;
-        context_.navigator.close(Windows::Form6);
-        context_.navigator.close(Windows::Form4);
+        context_.navigator.close(Windows::Final);
+        context_.navigator.close(Windows::Semifinals);
         if (stages_->currentText() == kFinalStage)
             chooseStage(kGroupA);
     }
@@ -289,7 +324,7 @@ void GroupStageScreen::showFixtureFlags()
 void GroupStageScreen::showKickOffs()
 {
     for (std::size_t k = 0; k < kickOffs_.size(); ++k)
-        kickOffs_[k]->setText(resultlook::localKickOff(fixtures_.matches[k].kickOff, context_.diferencia.value()));
+        kickOffs_[k]->setText(resultlook::localKickOff(fixtures_.matches[k].kickOff, context_.hourDifference.value()));
 }
 
 void GroupStageScreen::showTable(const GroupTable &table)
@@ -349,14 +384,14 @@ void GroupStageScreen::goToFinalStage()
 {
     // This screen stays open, with its state, while the knockout screens are shown.
     hiddenForFinalStage_ = true;
-    context_.navigator.hide(Windows::Form1);
+    context_.navigator.hide(Windows::GroupStage);
     hide();
     const GroupStageEvaluation evaluation = context_.tournament.openFinalStage();
     showGroup(context_.tournament.loadGroup(u"a"));
     applyBoxes(evaluation.change);
     saveProblems_.report(this, evaluation.failures);
-    context_.navigator.close(Windows::Form4);
-    context_.navigator.show(Windows::Form4);
+    context_.navigator.close(Windows::Semifinals);
+    context_.navigator.show(Windows::Semifinals);
 }
 
 void GroupStageScreen::unlockResults()
@@ -383,7 +418,7 @@ void GroupStageScreen::resetResults()
 
 void GroupStageScreen::openReport(int fixture)
 {
-    OpenMatchReport(context_, this, names_[static_cast<std::size_t>(2 * fixture)]->text(),
+    openMatchReport(context_, this, names_[static_cast<std::size_t>(2 * fixture)]->text(),
                     names_[static_cast<std::size_t>(2 * fixture + 1)]->text(), stadiums_[fixture]->text(),
                     ReportStage::Group);
 }
@@ -393,7 +428,7 @@ void GroupStageScreen::launch(int fixture)
     Fixture shown = fixtures_.fixture(fixture + 1);
     shown.home = names_[static_cast<std::size_t>(2 * fixture)]->text();
     shown.away = names_[static_cast<std::size_t>(2 * fixture + 1)]->text();
-    OpenMatchLauncher(context_, launchFixture(context_.folder, letter_, static_cast<std::size_t>(fixture), shown));
+    openMatchLauncher(context_, launchFixture(context_.folder, letter_, static_cast<std::size_t>(fixture), shown));
 }
 
 } // namespace trophalia

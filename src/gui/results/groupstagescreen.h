@@ -43,6 +43,12 @@ protected:
 
 private:
     void buildControls();
+    // The title, the stage list, the close button and the fixtures' column headings.
+    void buildHeader();
+    void buildFixtureRows();
+    // Help, reset and unlock.
+    void buildCommands();
+    void buildTable();
     void open();
     void showGroup(const LoadedGroup &group);
     void showTable(const GroupTable &table);

@@ -54,7 +54,7 @@ KnockoutScreen::KnockoutScreen(ScreenContext &context, KnockoutDesign design, QW
     setWindowTitle(design_.windowTitle);
     setWindowIcon(QIcon(u":/shell/icon.png"_s));
     setFixedSize(size);
-    setStyleSheet(resultlook::styleSheet(design_.window.toString()));
+    setStyleSheet(resultlook::styleSheet(design_.window));
     const int matches = design_.matches;
     setBackgroundPicture(resultlook::background(context_, size, [matches](QPainter &p) {
         const QRect rows = panel(matches);
@@ -66,6 +66,14 @@ KnockoutScreen::KnockoutScreen(ScreenContext &context, KnockoutDesign design, QW
 }
 
 void KnockoutScreen::buildControls()
+{
+    buildHeader();
+    buildMatchRows();
+    buildUnlock();
+    connect(&context_.hourDifference, &HourDifference::changed, this, &KnockoutScreen::showKickOffs);
+}
+
+void KnockoutScreen::buildHeader()
 {
     resultlook::panelOutline(this, u"Shape4", panel(design_.matches));
     if (design_.titleLine)
@@ -81,7 +89,11 @@ void KnockoutScreen::buildControls()
     });
     auto *close = pictureButton(this, u"Image32", resultlook::closePicture(), u"Close"_s, QRect(742, 14, 24, 24));
     connect(close, &PictureButton::clicked, this, &KnockoutScreen::closeWithKept);
+}
 
+void KnockoutScreen::buildMatchRows()
+{
+    // Match m's teams are numbered 2m + 1 and 2m + 2 in their controls' names.
     for (int m = 0; m < design_.matches; ++m) {
         const int y = kRowsTop + m * kRowHeight;
         const int first = 2 * m;
@@ -109,7 +121,7 @@ void KnockoutScreen::buildControls()
         kickOffs_.push_back(row.kickOff);
         stadiums_.push_back(row.stadium);
         connect(row.report, &PictureButton::clicked, this, [this, m] {
-            OpenMatchReport(context_, this, team(2 * m), team(2 * m + 1), stadiums_[at(m)]->text(), design_.reportStage);
+            openMatchReport(context_, this, team(2 * m), team(2 * m + 1), stadiums_[at(m)]->text(), design_.reportStage);
         });
         reports_.push_back(row.report);
         connect(row.launch, &PictureButton::clicked, this, [this, m] { launch(m); });
@@ -117,7 +129,10 @@ void KnockoutScreen::buildControls()
     }
     for (std::size_t i = 1; i < boxes_.size(); ++i)
         setTabOrder(boxes_[i - 1], boxes_[i]);
+}
 
+void KnockoutScreen::buildUnlock()
+{
     const int unlockTop = kRowsTop + design_.matches * kRowHeight + 14;
     unlockButton_ = pictureButton(this, u"Command1", resultlook::unlockPicture(), design_.unlockText,
                                   QRect(30, unlockTop + 2, 22, 22));
@@ -125,7 +140,6 @@ void KnockoutScreen::buildControls()
                                   Qt::AlignLeft | Qt::AlignVCenter),
                           "small");
     connect(unlockButton_, &PictureButton::clicked, this, &KnockoutScreen::unlockResults);
-    connect(&context_.diferencia, &HourDifference::changed, this, &KnockoutScreen::showKickOffs);
 }
 
 QString KnockoutScreen::team(int side) const
@@ -186,7 +200,7 @@ void KnockoutScreen::showEvent(QShowEvent *event)
 void KnockoutScreen::showKickOffs()
 {
     for (std::size_t m = 0; m < kickOffs_.size(); ++m) {
-        kickOffs_[m]->setText(m < matches_.size() ? resultlook::localKickOff(matches_[m].kickOff, context_.diferencia.value())
+        kickOffs_[m]->setText(m < matches_.size() ? resultlook::localKickOff(matches_[m].kickOff, context_.hourDifference.value())
                                                   : QString());
     }
 }
@@ -235,9 +249,9 @@ void KnockoutScreen::backToGroupStage()
 {
     for (const WindowName &name : design_.kept)
         context_.navigator.close(name);
-    if (auto *groupStage = context_.navigator.window<GroupStageScreen>(Windows::Form1))
+    if (auto *groupStage = context_.navigator.window<GroupStageScreen>(Windows::GroupStage))
         groupStage->chooseStage(u"Group A"_s);
-    context_.navigator.show(Windows::Form1);
+    context_.navigator.show(Windows::GroupStage);
     context_.navigator.close(design_.window);
 }
 
@@ -251,7 +265,7 @@ void KnockoutScreen::closeWithKept()
 void KnockoutScreen::launch(int m)
 {
     const Fixture shown{team(2 * m), team(2 * m + 1), QString(), KickOffText()};
-    OpenMatchLauncher(context_, launchFixture(context_.folder, design_.stage, at(m), shown));
+    openMatchLauncher(context_, launchFixture(context_.folder, design_.stage, at(m), shown));
 }
 
 } // namespace trophalia

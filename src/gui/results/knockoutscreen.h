@@ -84,6 +84,11 @@ protected:
 
 private:
     void buildControls();
+    // The panel's outline, the title, the stage list and the close button.
+    void buildHeader();
+    void buildMatchRows();
+    // The unlock button with its label, below the rows.
+    void buildUnlock();
     void showKickOffs();
     void applyBoxes(LockChange change);
     void scoreChanged();

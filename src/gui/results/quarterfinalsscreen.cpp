@@ -19,7 +19,7 @@ namespace {
 KnockoutDesign design()
 {
     return {
-        .window = Windows::Form3,
+        .window = Windows::QuarterFinals,
         .windowTitle = u"Quarter-Finals"_s,
         .title = u"CUARTOS DE FINAL"_s,
         .matches = 4,
@@ -28,7 +28,7 @@ KnockoutDesign design()
         .reportButtons = {u"Image13"_s, u"Image9"_s, u"Image10"_s, u"Image11"_s},
         .unlockText = u"Destrabar los resultados de Cuartos de Final"_s,
         .stages = {u"Grupos"_s, u"Etapa Final"_s},
-        .kept = {Windows::Form6, Windows::Form4},
+        .kept = {Windows::Final, Windows::Semifinals},
         .titleLine = true,
     };
 }
@@ -40,7 +40,7 @@ QuarterFinalsScreen::QuarterFinalsScreen(ScreenContext &context, QWidget *parent
 {
     // Above the semifinals, which open below the group stage screen's top: its bottom edge rests on
     // their top, so the semifinals it reopens stay in view (kept on the screen).
-    if (const QWidget *groupStage = context.navigator.window(Windows::Form1)) {
+    if (const QWidget *groupStage = context.navigator.window(Windows::GroupStage)) {
         int top = groupStage->y() + SemifinalScreen::kBelowGroupStage - height();
         if (const QScreen *screen = groupStage->screen())
             top = std::max(top, screen->availableGeometry().top());
@@ -53,7 +53,7 @@ void QuarterFinalsScreen::load()
 {
     const QuarterfinalView view = context().tournament.openQuarterfinals();
     showLoad(view.teams, view.matches, view.scores, view.boxes, view.failures);
-    const bool launchable = launchOffered(context().settings.get(Settings::WCpath));
+    const bool launchable = launchOffered(context().settings.get(Settings::GameFolder));
     for (int m = 0; m < 4; ++m)
         offerLaunch(m, launchable);
 }

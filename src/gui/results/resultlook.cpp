@@ -1,7 +1,7 @@
 #include "gui/results/resultlook.h"
 
 #include "core/info/teamcontent.h"
-#include "core/schedule/clsregionalsettings.h"
+#include "core/schedule/regionalsettings.h"
 #include "core/schedule/kickoffdisplay.h"
 #include "gui/info/openers.h"
 #include "gui/shell/screencontext.h"
@@ -107,7 +107,7 @@ void drawStripe(QPainter &painter, const QRect &rect)
     painter.fillRect(rect, QColor(255, 255, 255, 16));
 }
 
-QString styleSheet(QStringView window)
+QString styleSheet(WindowName window)
 {
     // Only the window's own controls: a message box opened over the window keeps its usual look.
     QString sheet = uR"(
@@ -237,7 +237,7 @@ FixtureRow buildFixtureRow(QWidget *parent, ScreenContext &context, int y, const
     styled(stadium, "stadium");
     stadium->setWordWrap(true);
     QObject::connect(stadium, &ClickableLabel::clicked, parent,
-                     [&context, stadium] { OpenStadiumDetail(context, stadium->text()); });
+                     [&context, stadium] { openStadiumDetail(context, stadium->text()); });
     row.stadium = stadium;
     row.report = pictureButton(parent, names.report, reportPicture(), u"Match Report"_s, QRect(712, y + 6, 22, 22));
     row.launch = pictureButton(parent, names.launch, launchPicture(), u"Play this match in the game"_s,
@@ -282,7 +282,7 @@ QPixmap closePicture()
 
 QString localKickOff(const KickOffText &kickOff, qint16 difference)
 {
-    return kickOffDisplay(kickOff, difference, QDate::currentDate().year(), clsRegionalSettings().ShortDate());
+    return kickOffDisplay(kickOff, difference, QDate::currentDate().year(), RegionalSettings().shortDate());
 }
 
 } // namespace resultlook

@@ -3,6 +3,7 @@
 #include "core/content/appfolder.h"
 #include "core/tournament/kickofftext.h"
 #include "core/tournament/scoreboxes.h"
+#include "gui/shell/windownames.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -53,7 +54,7 @@ void drawStripe(QPainter &painter, const QRect &rect);
 
 // The style sheet of the result screens: cream labels, light score boxes that stay readable when
 // locked, the stage list and the small round buttons.
-QString styleSheet(QStringView window);
+QString styleSheet(WindowName window);
 
 // The flag banderas\<team>.gif at `size`; a null picture when there is none.
 QPixmap flag(const AppFolder &folder, const QString &team, QSize size);

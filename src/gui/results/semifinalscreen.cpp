@@ -16,7 +16,7 @@ namespace {
 KnockoutDesign design()
 {
     return {
-        .window = Windows::Form4,
+        .window = Windows::Semifinals,
         .windowTitle = u"Semifinals"_s,
         .title = u"Semifinals"_s,
         .matches = 2,
@@ -25,7 +25,7 @@ KnockoutDesign design()
         .reportButtons = {u"Image13"_s, u"Image5"_s},
         .unlockText = u"Unlock Semifinals Results"_s,
         .stages = {u"Group Stage"_s, u"Final Stage"_s},
-        .kept = {Windows::Form6},
+        .kept = {Windows::Final},
     };
 }
 
@@ -34,7 +34,7 @@ KnockoutDesign design()
 SemifinalScreen::SemifinalScreen(ScreenContext &context, QWidget *parent)
     : KnockoutScreen(context, design(), parent)
 {
-    if (const QWidget *groupStage = context.navigator.window(Windows::Form1))
+    if (const QWidget *groupStage = context.navigator.window(Windows::GroupStage))
         move(groupStage->x(), groupStage->y() + kBelowGroupStage);
     load();
 }
@@ -43,7 +43,7 @@ void SemifinalScreen::load()
 {
     const SemifinalView view = context().tournament.openSemifinals();
     showLoad(view.teams, view.matches, view.scores, view.boxes, view.failures);
-    const QString gamePath = context().settings.get(Settings::WCpath);
+    const QString gamePath = context().settings.get(Settings::GameFolder);
     for (int m = 0; m < 2; ++m)
         offerLaunch(m, semifinalLaunchOffered(gamePath, team(2 * m), team(2 * m + 1)));
 }

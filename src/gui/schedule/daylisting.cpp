@@ -17,14 +17,14 @@ DayListing::DayListing(ScreenContext &context, QWidget *owner, std::function<QDa
 
 void DayListing::searchDay(const QDate &day)
 {
-    context_.navigator.close(Windows::Form1);
+    context_.navigator.close(Windows::GroupStage);
     MatchDaySearch(context_.tournament).calendar(day, list_);
     show();
 }
 
 void DayListing::searchToday()
 {
-    context_.navigator.close(Windows::Form1);
+    context_.navigator.close(Windows::GroupStage);
     MatchDaySearch(context_.tournament).today(today_(), list_);
     show();
 }
@@ -32,7 +32,7 @@ void DayListing::searchToday()
 void DayListing::show()
 {
     if (list_.found())
-        context_.navigator.show(Windows::Form8, {{HandOver::dayList, QVariant::fromValue<QObject *>(this)}});
+        context_.navigator.show(Windows::TodayMatches, TodayMatchesRequest{.dayList = *this});
     else
         showMessage(owner_, u"No matches on "_s + list_.diadehoy);
 }

@@ -3,9 +3,10 @@
 #include "core/schedule/zoneconverter.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/screencontext.h"
+#include "gui/shell/windownames.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/messages.h"
-#include "gui/widgets/module1.h"
+#include "gui/widgets/desktop.h"
 
 #include <QApplication>
 #include <QAbstractItemView>
@@ -41,7 +42,7 @@ TimeZoneScreen::TimeZoneScreen(ScreenContext &context, ZoneSystem system, std::f
 {
     if (!endProgram_)
         endProgram_ = &quitProgram;
-    setObjectName(u"Form12"_s);
+    setObjectName(Windows::TimeZones.toString());
     setWindowTitle(u"Trophalia 2005"_s);
     setWindowIcon(QIcon(u":/shell/icon.png"_s));
     setFixedSize(kWidth, kHeight);
@@ -79,7 +80,7 @@ TimeZoneScreen::TimeZoneScreen(ScreenContext &context, ZoneSystem system, std::f
     converted_->hide();
     current_->hide();
 
-    SetTopMost(this, true);
+    setAlwaysOnTop(this, true);
 }
 
 void TimeZoneScreen::showEvent(QShowEvent *event)
@@ -117,7 +118,7 @@ void TimeZoneScreen::load()
     presetting_ = true;
     for (QComboBox *combo : combos_) {
         for (const ZoneRecord &zone : zones_)
-            combo->addItem(zone.Display);
+            combo->addItem(zone.displayName);
         // The open list shows whole names.
         combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 24);
     }
@@ -147,8 +148,8 @@ void TimeZoneScreen::recompute()
         return;
     converted_->setText(convertedTimeText(conversion->converted));
     current_->setText(currentTimeText(conversion->current));
-    context_.diferencia.setValue(conversion->diferencia);
-    context_.settings.save(u"Options"_s, u"timedif"_s, QString::number(conversion->diferencia));
+    context_.hourDifference.setValue(conversion->hourDifference);
+    context_.settings.save(u"Options"_s, u"timedif"_s, QString::number(conversion->hourDifference));
 }
 
 } // namespace trophalia

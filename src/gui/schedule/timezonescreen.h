@@ -18,8 +18,9 @@ struct ScreenContext;
 
 // The time-zone converter (Form12): the user says where they live. It lists the machine's time
 // zones twice, presets the tournament's zone (fixed) and the machine's own, and from the two
-// computes the hour difference every kick-off display reads: it sets the context's `diferencia`,
-// so open screens follow at once, and saves it as Options/timedif. It stays above other windows.
+// computes the hour difference every kick-off display reads: it sets the context's hour
+// difference, so open screens follow at once, and saves it as Options/timedif. It stays above
+// other windows.
 // Without any zone data it says so and ends the program.
 class TimeZoneScreen : public QWidget
 {

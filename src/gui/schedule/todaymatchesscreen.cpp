@@ -6,6 +6,7 @@
 #include "gui/schedule/daylisting.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/screencontext.h"
+#include "gui/shell/windownames.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/picturebutton.h"
 
@@ -25,7 +26,7 @@ const QString kRegionFile = u"FormShapefr.shp"_s;
 TodayMatchesScreen::TodayMatchesScreen(ScreenContext &context, QWidget *parent)
     : ShapedWindow(parent), context_(context)
 {
-    setObjectName(u"Form8"_s);
+    setObjectName(Windows::TodayMatches.toString());
     setWindowTitle(u"Today Matches"_s);
     setOutlinePicture(MainMenu::builtInPicture());
     setFixedSize(MainMenu::builtInPicture().size());
@@ -83,17 +84,12 @@ TodayMatchesScreen::TodayMatchesScreen(ScreenContext &context, QWidget *parent)
     badge->setAccessibleName(u"Today's matches"_s);
     badge->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    connect(&context_.diferencia, &HourDifference::changed, this, &TodayMatchesScreen::showHours);
+    connect(&context_.hourDifference, &HourDifference::changed, this, &TodayMatchesScreen::showHours);
 }
 
-QObject *TodayMatchesScreen::dayList() const
+void TodayMatchesScreen::take(const TodayMatchesRequest &request)
 {
-    return dayList_.data();
-}
-
-void TodayMatchesScreen::setDayList(QObject *list)
-{
-    dayList_ = qobject_cast<DayListing *>(list);
+    dayList_ = &request.dayList;
 }
 
 void TodayMatchesScreen::showEvent(QShowEvent *event)
@@ -110,7 +106,7 @@ void TodayMatchesScreen::load()
     // The menu's picture, and the menu's outline.
     setBackgroundPicture(menuBackground(context_));
     const AppFolder &folder = context_.folder;
-    (void)shape_.ShapeMe(this, 0, folder.find(kRegionFile).has_value(), folder.path(kRegionFile));
+    (void)shape_.apply(this, 0, folder.find(kRegionFile).has_value(), folder.path(kRegionFile));
 
     const DayList list = dayList_ ? dayList_->list() : DayList{};
     heading_->setText(u"Matches to be played on "_s + list.diadehoy);
@@ -139,7 +135,7 @@ void TodayMatchesScreen::showHours()
 {
     for (std::size_t slot = 0; slot < 2; ++slot) {
         // A slot without a time keeps its empty hour.
-        const QString shown = hourOnlyDisplay(storedHours_[slot], context_.diferencia);
+        const QString shown = hourOnlyDisplay(storedHours_[slot], context_.hourDifference);
         if (!shown.isEmpty()) {
             slotLabels_[slot].hour->setText(shown);
             slotLabels_[slot].hour->setAccessibleName(u"Kick-off "_s + shown);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "gui/widgets/clstransform.h"
+#include "gui/shell/windowrequests.h"
+#include "gui/widgets/windowshape.h"
 #include "gui/widgets/shapedwindow.h"
 
-#include <QObject>
 #include <QPointer>
 #include <QString>
 
@@ -21,17 +21,15 @@ struct ScreenContext;
 // their stage, teams and kick-off hour on the user's clock (the day is not shown; the hours follow
 // a new hour difference at once). Shaped like the main menu and dressed in its picture. Its close
 // button empties the menu's day list.
-class TodayMatchesScreen : public ShapedWindow
+class TodayMatchesScreen : public ShapedWindow, public TakesRequest<TodayMatchesRequest>
 {
     Q_OBJECT
-    // The menu's day list, handed over before the window is shown and read when it first shows.
-    Q_PROPERTY(QObject *dayList READ dayList WRITE setDayList)
 
 public:
     explicit TodayMatchesScreen(ScreenContext &context, QWidget *parent = nullptr);
 
-    QObject *dayList() const;
-    void setDayList(QObject *list);
+    // The menu's day list, read when the window is first shown.
+    void take(const TodayMatchesRequest &request) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -43,7 +41,7 @@ private:
 
     ScreenContext &context_;
     QPointer<DayListing> dayList_;
-    clsTransForm shape_;
+    WindowShape shape_;
     bool loaded_ = false;
     // The stored tournament hours of the two shown slots.
     std::array<QString, 2> storedHours_;

@@ -1,12 +1,13 @@
 #include "gui/shell/mainmenu.h"
 
 #include "core/web/websites.h"
+#include "gui/game/matchlauncher.h"
 #include "gui/player/movieplayer.h"
 #include "gui/schedule/daylisting.h"
 #include "gui/schedule/scheduleexport.h"
 #include "gui/shell/navigator.h"
+#include "gui/widgets/clockseededrandom.h"
 #include "gui/widgets/controls.h"
-#include "gui/widgets/module1.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/twips.h"
 #include "platform/gameinstall.h"
@@ -27,6 +28,8 @@
 #include <QTextCharFormat>
 #include <QToolButton>
 
+#include <array>
+#include <iterator>
 #include <optional>
 
 namespace trophalia {
@@ -84,7 +87,7 @@ MainMenu::MainMenu(ScreenContext &context, Machine machine, QWidget *parent)
         machine_.gameFolder = [] { return QString(); };
     if (!machine_.random)
         machine_.random = &clockSeededRandom;
-    setObjectName(u"Form7"_s);
+    setObjectName(Windows::MainMenu.toString());
     setWindowTitle(u"Trophalia"_s);
     setWindowIcon(QIcon(shellPicture(u"icon")));
     setFixedSize(kMenuWidth, kMenuHeight);
@@ -110,6 +113,15 @@ QPixmap MainMenu::builtInPicture()
 
 void MainMenu::buildControls()
 {
+    buildTitle();
+    buildScreenButtons();
+    buildSmallButtons();
+    buildCalendar();
+    buildUnseenParts();
+}
+
+void MainMenu::buildTitle()
+{
     auto *title = new QLabel(this);
     title->setObjectName(u"Image9"_s);
     title->setPixmap(shellPicture(u"title"));
@@ -121,69 +133,94 @@ void MainMenu::buildControls()
     titleAnimation_->setGeometry(324, 12, 136, 48);
 
     roundedShape(this, u"Shape1", QRect(14, 68, 302, 166), QColor(244, 241, 230, 90), 8);
+}
 
-    struct Big
+void MainMenu::buildScreenButtons()
+{
+    // Two rows of five big buttons, each with its caption below; most open a screen, refreshing
+    // the banner panel first.
+    struct ScreenButton
     {
-        const char *image;
+        const char *name;
         const char *picture;
         const char *tip;
-        const char *label;
+        const char *captionName;
         const char *text;
         std::optional<WindowName> screen; // none: handled below
-        bool refresh;
     };
-    const Big big[] = {
-        {"Image4", "matches", "Fixture", "Label8", "Matches", Windows::Form1, true},
-        {"Image2", "teams", "Equipos", "Label9", "Teams", Windows::Form11, true},
-        {"Image12", "players", "Base de Datos", "Label10", "Players", Windows::Form23, true},
-        {"Image1", "stadiums", "Estadios", "Label11", "Stadiums", std::nullopt, false},
-        {"Image3", "history", "Historia", "Label12", "History", Windows::Form15, true},
-        {"Image5", "ball", "Balon Oficial", "Label13", "TR 2005", Windows::Form17, true},
-        {"Image8", "referees", "Arbitros", "Label5", "Referees", Windows::Form30, true},
-        {"Image10", "scorers", "Goleadores", "Label4", "Scorers", Windows::Form33, true},
-        {"Image14", "today", "Partidos de Hoy", "Label14", "Today", std::nullopt, false},
-        {"Image7", "internet", "Sitios Web", "Label16", "Internet", std::nullopt, false},
+    const ScreenButton buttons[] = {
+        {"Image4", "matches", "Fixture", "Label8", "Matches", Windows::GroupStage},
+        {"Image2", "teams", "Equipos", "Label9", "Teams", Windows::Teams},
+        {"Image12", "players", "Base de Datos", "Label10", "Players", Windows::PlayerDatabase},
+        {"Image1", "stadiums", "Estadios", "Label11", "Stadiums", std::nullopt},
+        {"Image3", "history", "Historia", "Label12", "History", Windows::History},
+        {"Image5", "ball", "Balon Oficial", "Label13", "TR 2005", Windows::OfficialBall},
+        {"Image8", "referees", "Arbitros", "Label5", "Referees", Windows::Referees},
+        {"Image10", "scorers", "Goleadores", "Label4", "Scorers", Windows::TopScorers},
+        {"Image14", "today", "Partidos de Hoy", "Label14", "Today", std::nullopt},
+        {"Image7", "internet", "Sitios Web", "Label16", "Internet", std::nullopt},
     };
     for (int i = 0; i < 10; ++i) {
-        const Big &b = big[i];
+        const ScreenButton &b = buttons[i];
         const int x = 24 + (i % 5) * 58;
         const int y = 76 + (i / 5) * 78;
-        auto *button = pictureButton(this, QLatin1StringView(b.image), shellPicture(QLatin1StringView(b.picture)),
+        auto *button = pictureButton(this, QLatin1StringView(b.name), shellPicture(QLatin1StringView(b.picture)),
                                      QString::fromLatin1(b.tip), QRect(x, y, 48, 48), QString::fromLatin1(b.text));
-        caption(this, QLatin1StringView(b.label), QString::fromLatin1(b.text), QRect(x - 8, y + 50, 64, 16));
-        if (const auto screen = b.screen) {
-            const bool refresh = b.refresh;
-            connect(button, &PictureButton::clicked, this, [this, screen, refresh] { openScreen(*screen, refresh); });
-        }
+        caption(this, QLatin1StringView(b.captionName), QString::fromLatin1(b.text), QRect(x - 8, y + 50, 64, 16));
+        if (const auto screen = b.screen)
+            connect(button, &PictureButton::clicked, this, [this, screen] { openScreen(*screen); });
     }
     connect(findChild<PictureButton *>(u"Image1"_s), &PictureButton::clicked, this, [this] {
-        context_.navigator.show(Windows::Form10);
-        context_.navigator.close(Windows::Form32);
+        context_.navigator.show(Windows::StadiumMap);
+        context_.navigator.close(Windows::BannerPanel);
     });
     connect(findChild<PictureButton *>(u"Image14"_s), &PictureButton::clicked, this, &MainMenu::todayRequested);
-    connect(findChild<PictureButton *>(u"Image7"_s), &PictureButton::clicked, this,
-            [this] {
-                context_.navigator.show(Windows::Form20,
-                                        {{HandOver::greaturl, WebSites(context_.settings).address(WebSite::Zindaro)}});
-            });
-
-    // The small buttons of the bottom row.
-    auto *credits = pictureButton(this, u"Image6", shellPicture(u"credits"), u"Credits"_s, QRect(22, 246, 20, 20));
-    caption(this, u"Label2", u"Credits"_s, QRect(46, 248, 60, 16), Qt::AlignLeft | Qt::AlignVCenter);
-    connect(credits, &PictureButton::clicked, this, [this] {
-        context_.navigator.show(Windows::Form26,
-                                {{HandOver::text, u"credits"_s}, {HandOver::title, u"Trophalia Ririzo Credits"_s}});
+    connect(findChild<PictureButton *>(u"Image7"_s), &PictureButton::clicked, this, [this] {
+        context_.navigator.show(Windows::WebBrowser, {.address = WebSites(context_.settings).address(WebSite::Zindaro)});
     });
-    auto *localTime = pictureButton(this, u"Image17", shellPicture(u"localtime"), u"Set Local Time"_s,
-                                    QRect(122, 246, 20, 20));
-    caption(this, u"Label18", u"Local Time"_s, QRect(146, 248, 80, 16), Qt::AlignLeft | Qt::AlignVCenter);
-    connect(localTime, &PictureButton::clicked, this, [this] { context_.navigator.show(Windows::Form12); });
-    gameOptionsButton_ = pictureButton(this, u"Image15", shellPicture(u"gameoptions"), u"Euro 2004 Game Options"_s,
-                                       QRect(122, 270, 20, 20));
-    gameOptionsLabel_ = caption(this, u"Label1", u"Game Options"_s, QRect(146, 272, 100, 16), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void MainMenu::buildSmallButtons()
+{
+    // The bottom row: small picture buttons with their captions on the right, the music switch
+    // and, at the top right, the close button.
+    struct SmallButton
+    {
+        const char *name;
+        const char *picture;
+        QString tip;
+        QRect geometry;
+        const char *captionName;
+        QString text;
+        QRect captionGeometry;
+    };
+    const SmallButton buttons[] = {
+        {"Image6", "credits", u"Credits"_s, QRect(22, 246, 20, 20), "Label2", u"Credits"_s, QRect(46, 248, 60, 16)},
+        {"Image17", "localtime", u"Set Local Time"_s, QRect(122, 246, 20, 20), "Label18", u"Local Time"_s,
+         QRect(146, 248, 80, 16)},
+        {"Image15", "gameoptions", u"Euro 2004 Game Options"_s, QRect(122, 270, 20, 20), "Label1", u"Game Options"_s,
+         QRect(146, 272, 100, 16)},
+    };
+    std::array<PictureButton *, std::size(buttons)> made{};
+    std::array<QLabel *, std::size(buttons)> captions{};
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        const SmallButton &b = buttons[i];
+        made[i] = pictureButton(this, QLatin1StringView(b.name), shellPicture(QLatin1StringView(b.picture)), b.tip,
+                                b.geometry);
+        captions[i] = caption(this, QLatin1StringView(b.captionName), b.text, b.captionGeometry,
+                              Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    const auto [credits, localTime, gameOptions] = made;
+    connect(credits, &PictureButton::clicked, this, [this] {
+        context_.navigator.show(Windows::HelpViewer, {.topic = u"credits"_s, .title = u"Trophalia Ririzo Credits"_s});
+    });
+    connect(localTime, &PictureButton::clicked, this, [this] { context_.navigator.show(Windows::TimeZones); });
+    // The game options show only where the game is installed.
+    gameOptionsButton_ = gameOptions;
+    gameOptionsLabel_ = captions[2];
     gameOptionsButton_->hide();
     gameOptionsLabel_->hide();
-    connect(gameOptionsButton_, &PictureButton::clicked, this, [this] { context_.navigator.show(Windows::Form27); });
+    connect(gameOptionsButton_, &PictureButton::clicked, this, [this] { context_.navigator.show(Windows::GameOptions); });
 
     musicSwitch_ = new QCheckBox(this);
     musicSwitch_->setObjectName(u"Check1"_s);
@@ -196,7 +233,10 @@ void MainMenu::buildControls()
     auto *close = pictureButton(this, u"Image16", shellPicture(u"close"), QString(), QRect(466, 14, 18, 18),
                                 u"Close"_s);
     connect(close, &PictureButton::clicked, this, &QWidget::close);
+}
 
+void MainMenu::buildCalendar()
+{
     calendar_ = new QCalendarWidget(this);
     calendar_->setObjectName(u"Mview"_s);
     calendar_->setGeometry(324, 68, 164, 158);
@@ -210,7 +250,10 @@ void MainMenu::buildControls()
     caption(this, u"Label25", u"Click on calendar to check out matches to be played every day."_s,
             QRect(326, 230, 160, 44), Qt::AlignLeft | Qt::AlignTop)
         ->setWordWrap(true);
+}
 
+void MainMenu::buildUnseenParts()
+{
     // The music player sits outside the visible area: only its sound counts.
     musicPlayer_ = new MoviePlayer(this);
     musicPlayer_->setObjectName(u"flash"_s);
@@ -225,43 +268,43 @@ void MainMenu::buildControls()
 
 void MainMenu::startup()
 {
-    // 1. The outline, from the region file when it exists, else built from the picture and saved.
+    // The outline, from the region file when it exists, else built from the picture and saved.
     const AppFolder &folder = context_.folder;
     SettingsStore &settings = context_.settings;
     const QString regionFile = folder.path(kRegionFile);
     const bool haveFile = folder.find(kRegionFile).has_value();
-    (void)shape_.ShapeMe(this, 0, haveFile, regionFile);
+    (void)shape_.apply(this, 0, haveFile, regionFile);
 
-    // 2. The skin.
-    const QString skin = settings.get(Settings::SKIN);
+    // The skin.
+    const QString skin = settings.get(Settings::Skin);
     if (skin != u"ORIGINAL"_s) {
         const QPixmap picture(folder.existingPath(u"skins\\"_s + skin + u".jpg"_s));
         if (!picture.isNull())
             setBackgroundPicture(picture);
     }
 
-    // 3. The hour difference.
-    if (const auto hours = parseHourDifference(settings.get(Settings::TimeDif)))
-        context_.diferencia.setValue(*hours);
+    // The hour difference.
+    if (const auto hours = parseHourDifference(settings.get(Settings::TimeDifference)))
+        context_.hourDifference.setValue(*hours);
 
-    // 4 to 6 wait for the menu's first picture (refreshFolders()), which shows the game options as
-    // the last run left them.
-    if (!settings.get(Settings::WCpath).isEmpty()) {
+    // Where the game and the program are waits for the menu's first picture (refreshFolders());
+    // until then the game options show as the last run left them.
+    if (!settings.get(Settings::GameFolder).isEmpty()) {
         gameOptionsButton_->show();
         gameOptionsLabel_->show();
     }
 
-    // 7 and 11 wait for the menu's first picture: startMusic().
-    // 8. The title animation.
+    // The first song and the first rotation wait for the menu's first picture: startMusic().
+    // The title animation.
     titleAnimation_->loadMovie(folder.existingPath(u"euro.swf"_s));
 
-    // 9. The music switch.
+    // The music switch.
     music_ = settings.get(Settings::Music);
     connect(musicSwitch_, &QCheckBox::toggled, this, &MainMenu::musicSwitchChanged);
     if (music_ == u"Disabled"_s)
         musicSwitch_->setChecked(false);
 
-    // 10, 12.
+    // The song rotation; the first resize after this one only arms the pause on resize.
     resizePhase_ = 1;
     songRotation_->setInterval(2000);
     connect(songRotation_, &QTimer::timeout, this, &MainMenu::rotateSong);
@@ -271,7 +314,7 @@ void MainMenu::startup()
     // paint, so that the menu is on screen before the panel's pictures load.
     bannerOpener_->setSingleShot(true);
     bannerOpener_->setInterval(5);
-    connect(bannerOpener_, &QTimer::timeout, this, [this] { context_.navigator.show(Windows::Form32); });
+    connect(bannerOpener_, &QTimer::timeout, this, [this] { context_.navigator.show(Windows::BannerPanel); });
 }
 
 void MainMenu::dressForFirstFrame()
@@ -326,12 +369,11 @@ void MainMenu::refreshFolders()
 {
     // Reading where the game is installed reads Wine's whole machine registry, megabytes on a
     // machine that has Wine: it waits until the menu is on screen.
-    // 4, 5. Where the game is installed, and where the program is, refreshed at every start.
+    // Where the game is installed, and where the program is, refreshed at every start.
     SettingsStore &settings = context_.settings;
-    settings.save(Settings::WCpath, machine_.gameFolder());
-    settings.save(Settings::Appath, context_.folder.root());
-    // 6.
-    const bool gameKnown = !settings.get(Settings::WCpath).isEmpty();
+    settings.save(Settings::GameFolder, machine_.gameFolder());
+    settings.save(Settings::ProgramFolder, context_.folder.root());
+    const bool gameKnown = !settings.get(Settings::GameFolder).isEmpty();
     gameOptionsButton_->setVisible(gameKnown);
     gameOptionsLabel_->setVisible(gameKnown);
 }
@@ -357,12 +399,10 @@ void MainMenu::startMusic()
     if (musicStarted_)
         return;
     musicStarted_ = true;
-    // 7. A song.
     pickAndPlaySong();
-    // The switch turned off at step 9 stops the song that just started.
+    // A music switch that startup turned off stops the song that just started.
     if (!musicSwitch_->isChecked())
         musicPlayer_->stop();
-    // 11.
     rotateSong();
 }
 
@@ -376,7 +416,7 @@ void MainMenu::pickAndPlaySong()
 
 void MainMenu::rotateSong()
 {
-    // The first rotation is startup's step 11.
+    // The first rotation starts the music (startMusic()).
     if (!musicStarted_) {
         startMusic();
         return;
@@ -393,14 +433,13 @@ bool MainMenu::musicSwitchOn() const
 
 void MainMenu::refreshBanner()
 {
-    context_.navigator.close(Windows::Form32);
-    context_.navigator.show(Windows::Form32);
+    context_.navigator.close(Windows::BannerPanel);
+    context_.navigator.show(Windows::BannerPanel);
 }
 
-void MainMenu::openScreen(WindowName name, bool refreshBannerFirst)
+void MainMenu::openScreen(WindowName name)
 {
-    if (refreshBannerFirst)
-        refreshBanner();
+    refreshBanner();
     context_.navigator.show(name);
 }
 

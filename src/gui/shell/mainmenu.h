@@ -2,7 +2,7 @@
 
 #include "gui/shell/screencontext.h"
 #include "gui/shell/windownames.h"
-#include "gui/widgets/clstransform.h"
+#include "gui/widgets/windowshape.h"
 #include "gui/widgets/shapedwindow.h"
 
 #include <QString>
@@ -80,11 +80,18 @@ protected:
 
 private:
     void buildControls();
+    void buildTitle();
+    // The buttons that open the other screens, with their captions.
+    void buildScreenButtons();
+    void buildSmallButtons();
+    void buildCalendar();
+    // The music player and the timers.
+    void buildUnseenParts();
     // The look of the style sheets, from fonts and colours, until the menu is on screen.
     void dressForFirstFrame();
     void startup();
-    // Startup steps 4 to 6, and 7 and 11, once the menu is on screen; the music also as soon as
-    // another screen asks for it.
+    // What startup leaves until the menu is on screen: the folders, and the music (which also
+    // starts as soon as another screen asks for it).
     void refreshFolders();
     void startMusic();
     void pickAndPlaySong();
@@ -92,7 +99,8 @@ private:
     void sizeChanged();
     int outerWidthTwips() const;
     bool matchBeingSetUp() const;
-    void openScreen(WindowName name, bool refreshBannerFirst);
+    // Opens a screen with a new banner in the banner panel.
+    void openScreen(WindowName name);
     // The calendar and "Today" list a day's matches; the calendar offers the schedule's export.
     void connectSchedule();
     // All seven day columns of the calendar fit its width.
@@ -100,7 +108,7 @@ private:
 
     ScreenContext &context_;
     Machine machine_;
-    clsTransForm shape_;
+    WindowShape shape_;
     QString music_;
     int songNumber_ = 1;
     bool musicStarted_ = false;

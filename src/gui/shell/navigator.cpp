@@ -1,6 +1,5 @@
 #include "gui/shell/navigator.h"
 
-#include <QMetaObject>
 #include <QtDebug>
 
 namespace trophalia {
@@ -19,19 +18,7 @@ void Navigator::registerWindow(WindowName name, Factory factory, WhenOpen whenOp
     entry.whenOpen = whenOpen;
 }
 
-void Navigator::hand(QWidget *window, const Handovers &handovers)
-{
-    for (const auto &[variable, value] : handovers) {
-        if (window->metaObject()->indexOfProperty(variable.name()) < 0) {
-            qWarning().noquote() << u"trophalia: window" << window->objectName() << u"does not take"
-                                 << QString::fromLatin1(variable.name());
-            continue;
-        }
-        window->setProperty(variable.name(), value);
-    }
-}
-
-QWidget *Navigator::show(WindowName name, const Handovers &handovers)
+QWidget *Navigator::open(WindowName name, const std::function<void(QWidget *)> &hand)
 {
     const auto it = entries_.find(name.toString());
     if (it == entries_.end() || !it->factory) {
@@ -46,15 +33,16 @@ QWidget *Navigator::show(WindowName name, const Handovers &handovers)
         old->deleteLater();
     }
     if (entry.window) {
-        QWidget *open = entry.window;
+        QWidget *shown = entry.window;
         entry.keptHidden = false;
-        hand(open, handovers);
-        if (open->isMinimized())
-            open->showNormal();
-        open->show();
-        open->raise();
-        open->activateWindow();
-        return open;
+        if (hand)
+            hand(shown);
+        if (shown->isMinimized())
+            shown->showNormal();
+        shown->show();
+        shown->raise();
+        shown->activateWindow();
+        return shown;
     }
     QWidget *created = entry.factory();
     if (created == nullptr)
@@ -62,7 +50,8 @@ QWidget *Navigator::show(WindowName name, const Handovers &handovers)
     created->setAttribute(Qt::WA_DeleteOnClose);
     if (created->objectName().isEmpty())
         created->setObjectName(name.toString());
-    hand(created, handovers);
+    if (hand)
+        hand(created);
     entry.window = created;
     entry.keptHidden = false;
     created->show();
@@ -99,18 +88,18 @@ void Navigator::close(WindowName name)
     const auto it = entries_.find(name.toString());
     if (it == entries_.end() || !it->window)
         return;
-    QWidget *open = it->window;
+    QWidget *closing = it->window;
     it->window.clear();
     it->keptHidden = false;
-    open->close();
+    closing->close();
 }
 
 void Navigator::closeAll()
 {
     for (Entry &entry : entries_) {
-        if (QWidget *open = entry.window) {
+        if (QWidget *closing = entry.window) {
             entry.window.clear();
-            delete open;
+            delete closing;
         }
     }
 }

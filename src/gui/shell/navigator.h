@@ -1,30 +1,36 @@
 #pragma once
 
 #include "gui/shell/windownames.h"
+#include "gui/shell/windowrequests.h"
 
 #include <QHash>
-#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariant>
 #include <QWidget>
 
+#include <concepts>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace trophalia {
 
-// The variables a caller hands to a window, set just before it is shown.
-using Handovers = QList<std::pair<HandedOver, QVariant>>;
+// A factory of windows that take requests of type `Request`.
+template <typename MakeWindow, typename Request>
+concept MakesWindowTaking = std::invocable<MakeWindow &>
+    && std::is_pointer_v<std::invoke_result_t<MakeWindow &>>
+    && std::derived_from<std::remove_pointer_t<std::invoke_result_t<MakeWindow &>>, QWidget>
+    && std::derived_from<std::remove_pointer_t<std::invoke_result_t<MakeWindow &>>, TakesRequest<Request>>;
 
 // Opens the program's windows by their names. A window is shown without blocking its caller; one
 // that is already open is only brought forward, except the windows registered to close and
 // reopen, which show the item just requested.
 //
-// A name nobody registered opens nothing, and a handed-over variable that the window does not
-// declare as a property is not set; both are reported on standard error, so a dead button shows up
-// in the first run that presses it.
+// A window that opens on a request is registered only with a factory of windows that take it,
+// and shown only with a request of its type (see windowrequests.h); both are checked when the
+// program is built. A name nobody registered opens nothing and is reported on standard error, so
+// a dead button shows up in the first run that presses it.
 class Navigator : public QObject
 {
     Q_OBJECT
@@ -37,12 +43,37 @@ public:
     ~Navigator() override;
 
     void registerWindow(WindowName name, Factory factory, WhenOpen whenOpen = WhenOpen::BringForward);
+    template <typename Request, typename MakeWindow>
+        requires MakesWindowTaking<MakeWindow, Request>
+    void registerWindow(RequestWindowName<Request> name, MakeWindow makeWindow,
+                        WhenOpen whenOpen = WhenOpen::BringForward)
+    {
+        registerWindow(static_cast<WindowName>(name), Factory(std::move(makeWindow)), whenOpen);
+    }
+    // A window that opens on a request cannot be registered with a factory of windows that do
+    // not take it.
+    template <typename Request>
+    void registerWindow(RequestWindowName<Request> name, Factory factory, WhenOpen whenOpen = WhenOpen::BringForward) = delete;
     bool isRegistered(WindowName name) const { return entries_.contains(name.toString()); }
 
-    // Shows the window, creating it when it is not open. The handed-over variables are set on the
-    // window just before it is shown (a window reads them when it is first shown, not in its
-    // constructor). Returns the window, or nullptr for a name that is not registered.
-    QWidget *show(WindowName name, const Handovers &handovers = {});
+    // Shows the window, creating it when it is not open. Returns the window, or nullptr for a name
+    // that is not registered.
+    QWidget *show(WindowName name) { return open(name, {}); }
+    // Hands the window the request just before it is shown: a window reads its request when it is
+    // first shown, not in its constructor.
+    template <typename Request>
+    QWidget *show(RequestWindowName<Request> name, const Request &request)
+    {
+        return open(name, [&request](QWidget *window) {
+            // Registration made sure the window takes the request.
+            if (auto *taker = dynamic_cast<TakesRequest<Request> *>(window))
+                taker->take(request);
+        });
+    }
+    // A window that opens on a request is shown with one.
+    template <typename Request>
+    QWidget *show(RequestWindowName<Request> name) = delete;
+
     // The open window of that name, or nullptr.
     QWidget *window(WindowName name) const;
     template <typename T>
@@ -68,8 +99,9 @@ private:
         QPointer<QWidget> window;
         bool keptHidden = false;
     };
+    // Shows the window as show() says, handing it what `hand` hands just before.
+    QWidget *open(WindowName name, const std::function<void(QWidget *)> &hand);
     static bool stillOpen(const Entry &entry);
-    static void hand(QWidget *window, const Handovers &handovers);
 
     QHash<QString, Entry> entries_;
 };

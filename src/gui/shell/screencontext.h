@@ -44,7 +44,7 @@ struct ScreenContext
     SettingsStore settings;
     Navigator &navigator;
     // The hour difference every kick-off display reads; screens follow its changed() signal.
-    HourDifference &diferencia;
+    HourDifference &hourDifference;
     // The tournament's flow and what the result screens hand on to each other (the placings).
     Tournament &tournament;
     // The main menu, once it exists (it is the first window and lives for the whole run).

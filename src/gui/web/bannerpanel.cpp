@@ -1,8 +1,10 @@
 #include "gui/web/bannerpanel.h"
 
 #include "gui/shell/screencontext.h"
+#include "gui/shell/windownames.h"
 #include "gui/widgets/controls.h"
-#include "gui/widgets/module1.h"
+#include "gui/widgets/clockseededrandom.h"
+#include "gui/widgets/desktop.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/twips.h"
 
@@ -26,7 +28,7 @@ constexpr QRect kBannerRect(10, 8, 360, 48);
 BannerPanel::BannerPanel(ScreenContext &context, Random random, QWidget *parent)
     : ShapedWindow(parent), context_(context), sites_(context.settings)
 {
-    setObjectName(u"Form32"_s);
+    setObjectName(Windows::BannerPanel.toString());
     setWindowTitle(u"Trophalia"_s);
     // A plate that belongs to the menu: no task bar entry, and opening it leaves the focus where
     // it was.
@@ -52,9 +54,9 @@ BannerPanel::BannerPanel(ScreenContext &context, Random random, QWidget *parent)
     const int number = bannerNumberFor(random ? random() : clockSeededRandom());
     banner_ = QString::number(number);
     const QString site = sites_.name(WebSites::bannerSite(number));
-    picture1_ = pictureButton(this, u"Picture1", store_[static_cast<std::size_t>(number - 1)]->pixmap(),
-                              webAddressFor(bannerAddress()), kBannerRect, u"Banner: "_s + site);
-    connect(picture1_, &PictureButton::clicked, this, &BannerPanel::openBannerSite);
+    bannerButton_ = pictureButton(this, u"Picture1", store_[static_cast<std::size_t>(number - 1)]->pixmap(),
+                                   webAddressFor(bannerAddress()), kBannerRect, u"Banner: "_s + site);
+    connect(bannerButton_, &PictureButton::clicked, this, &BannerPanel::openBannerSite);
 }
 
 int BannerPanel::bannerNumberFor(double r)
@@ -79,7 +81,7 @@ void BannerPanel::place()
 
 void BannerPanel::openBannerSite()
 {
-    OpenWebAddress(this, bannerAddress());
+    openWebAddress(bannerAddress());
 }
 
 } // namespace trophalia

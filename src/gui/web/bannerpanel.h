@@ -46,7 +46,7 @@ private:
     ScreenContext &context_;
     WebSites sites_;
     QString banner_;
-    PictureButton *picture1_ = nullptr;
+    PictureButton *bannerButton_ = nullptr;
     std::array<QLabel *, WebSites::kBanners> store_{}; // Picture2 to Picture7: the six banners, never shown
 };
 

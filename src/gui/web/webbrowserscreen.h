@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/web/websites.h"
+#include "gui/shell/windowrequests.h"
 
 #include <QString>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -22,17 +24,18 @@ struct ScreenContext;
 //
 // The view browses in a private profile of its own: cookies, cache and history live in memory
 // and go with the window. When the engine cannot be loaded, the view's place says why.
-class WebBrowserScreen : public QWidget
+class WebBrowserScreen : public QWidget, public TakesRequest<WebBrowserRequest>
 {
     Q_OBJECT
-    // The address shown when the window opens, as the main menu hands it over.
-    Q_PROPERTY(QString greaturl MEMBER greaturl_)
 
 public:
     explicit WebBrowserScreen(ScreenContext &context, QWidget *parent = nullptr);
 
-    // wb1: the engine's web view (a QWebEngineView), or a notice when the engine is missing.
-    QWidget *view() const { return wb1_; }
+    // The address shown when the window opens; a request taken while it is open changes nothing.
+    void take(const WebBrowserRequest &request) override { request_ = request; }
+
+    // The engine's web view (a QWebEngineView), or a notice when the engine is missing.
+    QWidget *view() const { return view_; }
     bool hasEngine() const { return engine_; }
 
 protected:
@@ -41,7 +44,7 @@ protected:
 
 private:
     void buildControls();
-    void open();
+    void open(const QString &address);
     // Sends the view to the address text as it stands; the view's engine makes a URL of it.
     void navigate(const QString &address);
     void presetChosen(const std::vector<WebPreset> &presets, int position);
@@ -51,16 +54,16 @@ private:
 
     ScreenContext &context_;
     WebSites sites_;
-    QString greaturl_;
+    std::optional<WebBrowserRequest> request_;
     bool opened_ = false;
     std::vector<WebPreset> makerPresets_;
     std::vector<WebPreset> organiserPresets_;
 
-    QComboBox *combo1_ = nullptr;
-    QComboBox *combo2_ = nullptr;
-    QLineEdit *text1_ = nullptr;
-    QFrame *shape1_ = nullptr;
-    QWidget *wb1_ = nullptr;
+    QComboBox *makerSites_ = nullptr;     // Combo1
+    QComboBox *organiserSites_ = nullptr; // Combo2
+    QLineEdit *address_ = nullptr;        // Text1
+    QFrame *frame_ = nullptr;             // Shape1
+    QWidget *view_ = nullptr;             // wb1
     bool engine_ = false;
 };
 

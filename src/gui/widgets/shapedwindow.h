@@ -9,7 +9,7 @@
 namespace trophalia {
 
 // A top-level window without a frame whose background is a picture drawn at its top-left corner.
-// Its outline is cut by clsTransForm from a picture (usually the built-in one; a skin may replace
+// Its outline is cut by WindowShape from a picture (usually the built-in one; a skin may replace
 // the shown picture without changing the outline). The user moves it by dragging its background.
 class ShapedWindow : public QWidget
 {

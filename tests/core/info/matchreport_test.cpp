@@ -25,11 +25,11 @@ QByteArray eventLine(int i)
 
 TEST(MatchReportTest, FileNameTakesThreeCharactersAsTheyStand)
 {
-    EXPECT_EQ(MatchReportFile(u"Argentina", u"Japan", ReportStage::SemiFinal), u"Arg-Jap-se.html"_s);
-    EXPECT_EQ(MatchReportFile(u"GERMANY", u"greece", ReportStage::Group), u"GER-gre-gr.html"_s);
-    EXPECT_EQ(MatchReportFile(u"Brazil", u"Mexico", ReportStage::QuarterFinal), u"Bra-Mex-qu.html"_s);
-    EXPECT_EQ(MatchReportFile(u"Brazil", u"Mexico", ReportStage::Final), u"Bra-Mex-fi.html"_s);
-    EXPECT_EQ(MatchReportFile(u"Ab", u"", ReportStage::Final), u"Ab--fi.html"_s);
+    EXPECT_EQ(matchReportFileName(u"Argentina", u"Japan", ReportStage::SemiFinal), u"Arg-Jap-se.html"_s);
+    EXPECT_EQ(matchReportFileName(u"GERMANY", u"greece", ReportStage::Group), u"GER-gre-gr.html"_s);
+    EXPECT_EQ(matchReportFileName(u"Brazil", u"Mexico", ReportStage::QuarterFinal), u"Bra-Mex-qu.html"_s);
+    EXPECT_EQ(matchReportFileName(u"Brazil", u"Mexico", ReportStage::Final), u"Bra-Mex-fi.html"_s);
+    EXPECT_EQ(matchReportFileName(u"Ab", u"", ReportStage::Final), u"Ab--fi.html"_s);
 }
 
 TEST(MatchReportTest, ReadsSummaryRefereeGroupsAndEvents)

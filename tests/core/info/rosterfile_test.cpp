@@ -76,25 +76,25 @@ TEST(RosterFileTest, FirstOfANameStopsAtTheFirstMatch)
 
 TEST(RosterFileTest, CodeTablesAndEntryText)
 {
-    EXPECT_EQ(TeamCode(u"Germany"), u"GER"_s);
-    EXPECT_EQ(TeamCode(u"Japan"), u"JAP"_s);
-    EXPECT_EQ(TeamCode(u"ge"), u"GE"_s);
+    EXPECT_EQ(teamCodeOf(u"Germany"), u"GER"_s);
+    EXPECT_EQ(teamCodeOf(u"Japan"), u"JAP"_s);
+    EXPECT_EQ(teamCodeOf(u"ge"), u"GE"_s);
     for (const auto *name : {"Argentina", "Brazil", "Australia", "Tunisia", "Germany", "Japan", "Mexico", "Greece"})
-        EXPECT_EQ(TeamName(TeamCode(QString::fromLatin1(name))), QString::fromLatin1(name));
-    EXPECT_EQ(TeamName(u"FRA"), u"FRA"_s);
-    EXPECT_EQ(TeamName(u"arg"), u"arg"_s);
+        EXPECT_EQ(teamNameOf(teamCodeOf(QString::fromLatin1(name))), QString::fromLatin1(name));
+    EXPECT_EQ(teamNameOf(u"FRA"), u"FRA"_s);
+    EXPECT_EQ(teamNameOf(u"arg"), u"arg"_s);
 
-    EXPECT_EQ(PositionName(u"GK"), u"Goalkeeper"_s);
-    EXPECT_EQ(PositionName(u"DF"), u"Defender"_s);
-    EXPECT_EQ(PositionName(u"MD"), u"Midfielder"_s);
-    EXPECT_EQ(PositionName(u"FW"), u"Forward"_s);
-    EXPECT_EQ(PositionName(u"gk"), u"gk"_s);
+    EXPECT_EQ(positionNameOf(u"GK"), u"Goalkeeper"_s);
+    EXPECT_EQ(positionNameOf(u"DF"), u"Defender"_s);
+    EXPECT_EQ(positionNameOf(u"MD"), u"Midfielder"_s);
+    EXPECT_EQ(positionNameOf(u"FW"), u"Forward"_s);
+    EXPECT_EQ(positionNameOf(u"gk"), u"gk"_s);
 
     RosterRecord record;
     record.TeamCode = u"ARG"_s;
     record.ShirtNumber = 7;
     record.PlayerName = u"Ramiro Vidal"_s;
-    EXPECT_EQ(RosterEntryText(record), u"7.Ramiro Vidal"_s);
+    EXPECT_EQ(rosterEntryText(record), u"7.Ramiro Vidal"_s);
     EXPECT_EQ(playerPhotoName(record), u"players\\ARG-7.jpg"_s);
 }
 
@@ -113,9 +113,9 @@ TEST_F(RosterFolderTest, PhotoFallsBackToNobodyOnlyWhenAsked)
     eight.ShirtNumber = 8;
 
     const AppFolder folder = appFolder();
-    EXPECT_EQ(PlayerPhotoPath(folder, seven, true), appPath() + u"/players/ARG-7.JPG"_s);
-    EXPECT_EQ(PlayerPhotoPath(folder, eight, true), appPath() + u"/players/NOBODY.jpg"_s);
-    EXPECT_EQ(PlayerPhotoPath(folder, eight, false), appPath() + u"/players/ARG-8.jpg"_s);
+    EXPECT_EQ(playerPhotoPath(folder, seven, true), appPath() + u"/players/ARG-7.JPG"_s);
+    EXPECT_EQ(playerPhotoPath(folder, eight, true), appPath() + u"/players/NOBODY.jpg"_s);
+    EXPECT_EQ(playerPhotoPath(folder, eight, false), appPath() + u"/players/ARG-8.jpg"_s);
 }
 
 TEST_F(RosterFolderTest, ReadsTheDataFileAndNothingWhenItIsMissing)

@@ -42,11 +42,11 @@ TEST(KickOffDisplayTest, ShowsTheStoredDayPlusTheHourDifferenceOnEverySystem)
 
 TEST(KickOffDisplayTest, EnglishdateReadsTheStoredTextMonthFirst)
 {
-    const auto date = englishdate(u"15/06 20:45"_s, kCommonYear);
+    const auto date = monthFirstKickOff(u"15/06 20:45"_s, kCommonYear);
     ASSERT_TRUE(date);
     EXPECT_EQ(date->date(), QDate(kCommonYear, 6, 15));
     EXPECT_EQ(date->time(), QTime(20, 45));
-    EXPECT_FALSE(englishdate(u"31/02 20:45"_s, kCommonYear));
+    EXPECT_FALSE(monthFirstKickOff(u"31/02 20:45"_s, kCommonYear));
 }
 
 TEST(KickOffDisplayTest, HourOnlyWrapsWithinTheDay)

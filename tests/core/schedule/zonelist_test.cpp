@@ -1,4 +1,4 @@
-#include "core/schedule/modmain.h"
+#include "core/schedule/zonearithmetic.h"
 #include "core/schedule/zoneconverter.h"
 #include "core/schedule/zonelist.h"
 
@@ -24,7 +24,7 @@ const std::vector<ZoneRecord> &records()
 const ZoneRecord *byStd(const QString &std)
 {
     for (const ZoneRecord &record : records()) {
-        if (record.Std == std)
+        if (record.standardName == std)
             return &record;
     }
     return nullptr;
@@ -45,14 +45,14 @@ TEST(ZoneListTest, TheFirstGmtPlusOneZoneIsGermanysCentralEuropeanTime)
     const int index = ZonePresets::tournamentZone(records());
     ASSERT_GE(index, 0);
     const ZoneRecord &tournament = records()[static_cast<std::size_t>(index)];
-    EXPECT_TRUE(tournament.Display.startsWith(u"(GMT+01:00) Berlin"_s)) << tournament.Display.toStdString();
+    EXPECT_TRUE(tournament.displayName.startsWith(u"(GMT+01:00) Berlin"_s)) << tournament.displayName.toStdString();
     EXPECT_EQ(tournament.ianaId, QByteArray("Europe/Berlin"));
-    EXPECT_EQ(tournament.Std, u"W. Europe Standard Time"_s);
-    EXPECT_EQ(tournament.Dlt, u"W. Europe Daylight Time"_s);
-    EXPECT_EQ(tournament.Bias, -60);
-    EXPECT_EQ(tournament.DaylightBias, -60);
-    EXPECT_EQ(tournament.DaylightDate, rule(3, 5, 2));
-    EXPECT_EQ(tournament.StandardDate, rule(10, 5, 3));
+    EXPECT_EQ(tournament.standardName, u"W. Europe Standard Time"_s);
+    EXPECT_EQ(tournament.daylightName, u"W. Europe Daylight Time"_s);
+    EXPECT_EQ(tournament.bias, -60);
+    EXPECT_EQ(tournament.daylightBias, -60);
+    EXPECT_EQ(tournament.daylightStarts, rule(3, 5, 2));
+    EXPECT_EQ(tournament.daylightEnds, rule(10, 5, 3));
 }
 
 TEST(ZoneListTest, TheListIsOrderedWestToEastWithOneEntryPerZoneName)
@@ -61,41 +61,41 @@ TEST(ZoneListTest, TheListIsOrderedWestToEastWithOneEntryPerZoneName)
     QSet<QString> names;
     for (std::size_t i = 0; i < records().size(); ++i) {
         const ZoneRecord &record = records()[i];
-        EXPECT_TRUE(display.match(record.Display).hasMatch()) << record.Display.toStdString();
-        EXPECT_FALSE(names.contains(record.Std)) << record.Std.toStdString();
-        names.insert(record.Std);
+        EXPECT_TRUE(display.match(record.displayName).hasMatch()) << record.displayName.toStdString();
+        EXPECT_FALSE(names.contains(record.standardName)) << record.standardName.toStdString();
+        names.insert(record.standardName);
         if (i > 0) {
             const ZoneRecord &before = records()[i - 1];
-            EXPECT_TRUE(before.Bias > record.Bias || (before.Bias == record.Bias && before.Display < record.Display))
-                << before.Display.toStdString() << " before " << record.Display.toStdString();
+            EXPECT_TRUE(before.bias > record.bias || (before.bias == record.bias && before.displayName < record.displayName))
+                << before.displayName.toStdString() << " before " << record.displayName.toStdString();
         }
     }
     // The machine's zone must be findable whatever it is, the plain universal zones included.
     EXPECT_TRUE(names.contains(u"UTC"_s));
     const ZoneRecord *utc = byStd(u"UTC"_s);
     ASSERT_NE(utc, nullptr);
-    EXPECT_EQ(utc->Display, u"(GMT+00:00) Coordinated Universal Time"_s);
+    EXPECT_EQ(utc->displayName, u"(GMT+00:00) Coordinated Universal Time"_s);
     const ZoneRecord *india = byStd(u"India Standard Time"_s);
     ASSERT_NE(india, nullptr);
-    EXPECT_TRUE(india->Display.startsWith(u"(GMT+05:30) "_s)) << india->Display.toStdString();
+    EXPECT_TRUE(india->displayName.startsWith(u"(GMT+05:30) "_s)) << india->displayName.toStdString();
     const ZoneRecord *newfoundland = byStd(u"Newfoundland Standard Time"_s);
     ASSERT_NE(newfoundland, nullptr);
-    EXPECT_TRUE(newfoundland->Display.startsWith(u"(GMT-03:30) "_s)) << newfoundland->Display.toStdString();
+    EXPECT_TRUE(newfoundland->displayName.startsWith(u"(GMT-03:30) "_s)) << newfoundland->displayName.toStdString();
 }
 
 TEST(ZoneListTest, ASouthernZoneChangesInSpringAndAutumnOfItsOwn)
 {
     const ZoneRecord *sydney = byStd(u"AUS Eastern Standard Time"_s);
     ASSERT_NE(sydney, nullptr);
-    EXPECT_EQ(sydney->Bias, -600);
-    EXPECT_EQ(sydney->DaylightDate, rule(10, 1, 2));
-    EXPECT_EQ(sydney->StandardDate, rule(4, 1, 3));
-    EXPECT_FALSE(IsDaylightTime(QDateTime(QDate(kYear, 6, 21), QTime(12, 0), Qt::UTC), *sydney));
-    EXPECT_TRUE(IsDaylightTime(QDateTime(QDate(kYear, 12, 21), QTime(12, 0), Qt::UTC), *sydney));
+    EXPECT_EQ(sydney->bias, -600);
+    EXPECT_EQ(sydney->daylightStarts, rule(10, 1, 2));
+    EXPECT_EQ(sydney->daylightEnds, rule(4, 1, 3));
+    EXPECT_FALSE(isDaylightTime(QDateTime(QDate(kYear, 6, 21), QTime(12, 0), Qt::UTC), *sydney));
+    EXPECT_TRUE(isDaylightTime(QDateTime(QDate(kYear, 12, 21), QTime(12, 0), Qt::UTC), *sydney));
     const ZoneRecord *tokyo = byStd(u"Tokyo Standard Time"_s);
     ASSERT_NE(tokyo, nullptr);
-    EXPECT_EQ(tokyo->DaylightDate, TransitionRule{});
-    EXPECT_EQ(tokyo->StandardDate, TransitionRule{});
+    EXPECT_EQ(tokyo->daylightStarts, TransitionRule{});
+    EXPECT_EQ(tokyo->daylightEnds, TransitionRule{});
 }
 
 // The records, put through the converter's arithmetic, give every zone's clock as the tz database
@@ -110,13 +110,13 @@ TEST(ZoneListTest, TheRulesReproduceTheTzDatabaseAllYear)
         for (QDate day(kYear, 1, 1); day.year() == kYear; day = day.addDays(1)) {
             const QDateTime local(day, QTime(12, 0), Qt::UTC);
             const QDateTime expected = QDateTime(day, QTime(12, 0), zone).toUTC();
-            const QDateTime universal = LocalToUniversal(local, record);
+            const QDateTime universal = localToUniversal(local, record);
             if (QDateTime(universal.date(), universal.time(), Qt::UTC) != expected && ++wrong <= 2) {
-                ADD_FAILURE() << record.Std.toStdString() << " (" << record.ianaId.constData() << ") on "
+                ADD_FAILURE() << record.standardName.toStdString() << " (" << record.ianaId.constData() << ") on "
                               << day.toString(Qt::ISODate).toStdString();
             }
-            if (UniversalToLocal(LocalToUniversal(local, record), record) != local && ++wrong <= 2)
-                ADD_FAILURE() << record.Std.toStdString() << " round trip on " << day.toString(Qt::ISODate).toStdString();
+            if (universalToLocal(localToUniversal(local, record), record) != local && ++wrong <= 2)
+                ADD_FAILURE() << record.standardName.toStdString() << " round trip on " << day.toString(Qt::ISODate).toStdString();
         }
         ++checked;
     }
@@ -134,7 +134,7 @@ TEST(ZoneListTest, TheMachineZoneIsFoundThroughItsWindowsName)
         qputenv("TZ", old);
     EXPECT_EQ(machine, u"Argentina Standard Time"_s);
     ASSERT_NE(byStd(machine), nullptr);
-    EXPECT_EQ(records()[static_cast<std::size_t>(ZonePresets::userZone(records(), machine))].Std, machine);
+    EXPECT_EQ(records()[static_cast<std::size_t>(ZonePresets::userZone(records(), machine))].standardName, machine);
 }
 
 } // namespace

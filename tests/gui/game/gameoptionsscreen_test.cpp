@@ -45,12 +45,12 @@ TEST_F(GameOptionsScreenTest, FirstOpeningShowsTheDefaultsAndSavesThePositionsAg
     EXPECT_EQ(control<QComboBox>(screen.get(), "Combo1")->count(), 5);
 
     // Selecting a stored position is a choice; showing a stored text is not.
-    EXPECT_EQ(stored(Settings::CAMERA), u"0"_s);
-    EXPECT_EQ(stored(Settings::DETAIL), u"0"_s);
-    EXPECT_EQ(stored(Settings::LEVEL), u"0"_s);
-    EXPECT_EQ(stored(Settings::RESOLUTION), u"(absent)"_s);
-    EXPECT_EQ(stored(Settings::HALF), u"(absent)"_s);
-    EXPECT_EQ(stored(Settings::WINDOWED), u"(absent)"_s);
+    EXPECT_EQ(stored(Settings::Camera), u"0"_s);
+    EXPECT_EQ(stored(Settings::Detail), u"0"_s);
+    EXPECT_EQ(stored(Settings::DifficultyLevel), u"0"_s);
+    EXPECT_EQ(stored(Settings::Resolution), u"(absent)"_s);
+    EXPECT_EQ(stored(Settings::HalfLength), u"(absent)"_s);
+    EXPECT_EQ(stored(Settings::Windowed), u"(absent)"_s);
 
     // Cut to the menu's outline, whose region file it writes when it is missing.
     EXPECT_TRUE(QFile::exists(appPath() + u"/FormShapefr.shp"_s));
@@ -69,11 +69,11 @@ TEST_F(GameOptionsScreenTest, EveryChoiceIsSavedAtOnceAndTypedTextIsNot)
         QString afterOne; // saved after the first step down
         QString saved;    // and after the last
     } choices[] = {
-        {"Combo1", 3, Settings::CAMERA, u"1"_s, u"3"_s}, // TELEVISION
-        {"Combo2", 9, Settings::RESOLUTION, u"640x480x32"_s, u"1600x1200x32"_s},
-        {"Combo3", 2, Settings::DETAIL, u"1"_s, u"2"_s}, // High
-        {"Combo5", 1, Settings::LEVEL, u"1"_s, u"1"_s},  // Semi-Pro
-        {"Combo6", 5, Settings::HALF, u"4"_s, u"45"_s},
+        {"Combo1", 3, Settings::Camera, u"1"_s, u"3"_s}, // TELEVISION
+        {"Combo2", 9, Settings::Resolution, u"640x480x32"_s, u"1600x1200x32"_s},
+        {"Combo3", 2, Settings::Detail, u"1"_s, u"2"_s}, // High
+        {"Combo5", 1, Settings::DifficultyLevel, u"1"_s, u"1"_s},  // Semi-Pro
+        {"Combo6", 5, Settings::HalfLength, u"4"_s, u"45"_s},
     };
     for (const auto &choice : choices) {
         auto *list = control<QComboBox>(screen.get(), choice.list);
@@ -85,15 +85,15 @@ TEST_F(GameOptionsScreenTest, EveryChoiceIsSavedAtOnceAndTypedTextIsNot)
     }
     auto *windowed = control<QCheckBox>(screen.get(), "Check1");
     QTest::mouseClick(windowed, Qt::LeftButton);
-    EXPECT_EQ(stored(Settings::WINDOWED), u"1"_s);
+    EXPECT_EQ(stored(Settings::Windowed), u"1"_s);
     QTest::mouseClick(windowed, Qt::LeftButton);
-    EXPECT_EQ(stored(Settings::WINDOWED), u"0"_s);
+    EXPECT_EQ(stored(Settings::Windowed), u"0"_s);
 
     QLineEdit *resolutionText = control<QComboBox>(screen.get(), "Combo2")->lineEdit();
     resolutionText->selectAll();
     QTest::keyClicks(resolutionText, u"1920x1080x32"_s);
     QTest::keyClick(resolutionText, Qt::Key_Return);
-    EXPECT_EQ(stored(Settings::RESOLUTION), u"1600x1200x32"_s);
+    EXPECT_EQ(stored(Settings::Resolution), u"1600x1200x32"_s);
 
     // The launcher's next command line follows.
     const QString line = gameCommand(u"C:"_s, MatchSetup{}, GameOptions::read(store())).text();
@@ -105,32 +105,32 @@ TEST_F(GameOptionsScreenTest, EveryChoiceIsSavedAtOnceAndTypedTextIsNot)
 TEST_F(GameOptionsScreenTest, StoredValuesOutsideTheListsAreShownAndKept)
 {
     SettingsStore settings = store();
-    settings.save(Settings::CAMERA, u"7"_s);
-    settings.save(Settings::DETAIL, u"02"_s);
-    settings.save(Settings::LEVEL, u"Hard"_s);
-    settings.save(Settings::RESOLUTION, u"1920x1080x32"_s);
-    settings.save(Settings::HALF, u"90"_s);
-    settings.save(Settings::WINDOWED, u"1"_s);
+    settings.save(Settings::Camera, u"7"_s);
+    settings.save(Settings::Detail, u"02"_s);
+    settings.save(Settings::DifficultyLevel, u"Hard"_s);
+    settings.save(Settings::Resolution, u"1920x1080x32"_s);
+    settings.save(Settings::HalfLength, u"90"_s);
+    settings.save(Settings::Windowed, u"1"_s);
     auto screen = open();
 
     auto *camera = control<QComboBox>(screen.get(), "Combo1");
     EXPECT_EQ(camera->currentIndex(), -1);
     EXPECT_EQ(camera->currentText(), QString());
-    EXPECT_EQ(stored(Settings::CAMERA), u"7"_s); // nothing saved until the user chooses
+    EXPECT_EQ(stored(Settings::Camera), u"7"_s); // nothing saved until the user chooses
     EXPECT_EQ(control<QComboBox>(screen.get(), "Combo3")->currentText(), u"High"_s);
-    EXPECT_EQ(stored(Settings::DETAIL), u"2"_s);
+    EXPECT_EQ(stored(Settings::Detail), u"2"_s);
     EXPECT_EQ(control<QComboBox>(screen.get(), "Combo5")->currentIndex(), -1);
-    EXPECT_EQ(stored(Settings::LEVEL), u"Hard"_s);
+    EXPECT_EQ(stored(Settings::DifficultyLevel), u"Hard"_s);
     EXPECT_EQ(control<QComboBox>(screen.get(), "Combo2")->currentText(), u"1920x1080x32"_s);
     EXPECT_EQ(control<QComboBox>(screen.get(), "Combo6")->currentText(), u"90"_s);
-    EXPECT_EQ(stored(Settings::RESOLUTION), u"1920x1080x32"_s);
-    EXPECT_EQ(stored(Settings::HALF), u"90"_s);
+    EXPECT_EQ(stored(Settings::Resolution), u"1920x1080x32"_s);
+    EXPECT_EQ(stored(Settings::HalfLength), u"90"_s);
     EXPECT_TRUE(control<QCheckBox>(screen.get(), "Check1")->isChecked());
-    EXPECT_EQ(stored(Settings::WINDOWED), u"1"_s);
+    EXPECT_EQ(stored(Settings::Windowed), u"1"_s);
 
     QTest::keyClick(camera, Qt::Key_Down);
     EXPECT_EQ(camera->currentText(), u"BROADCAST"_s);
-    EXPECT_EQ(stored(Settings::CAMERA), u"0"_s);
+    EXPECT_EQ(stored(Settings::Camera), u"0"_s);
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include "gui/player/movieplayer.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/widgets/controls.h"
-#include "gui/widgets/module1.h"
 #include "gui/widgets/messages.h"
 #include "gui/widgets/picturebutton.h"
 #include "platform/gamesession.h"
@@ -105,7 +104,7 @@ protected:
             writeFile(u"song/song"_s + QString::number(n) + u".swf"_s, song.finish(true));
         }
 
-        navigator.registerWindow(Windows::Form32, [] { return new QWidget; });
+        navigator.registerWindow(Windows::BannerPanel, [] { return new QWidget; });
         GameSession::Machine machine;
         machine.watchF12 = [this] { return std::make_unique<TestKey>(&f12); };
         // F12 chooses among the processes of this test only, so tests running side by side never
@@ -119,7 +118,7 @@ protected:
             return mine;
         };
         useGame(machine);
-        navigator.registerWindow(Windows::Form18, [this] { return new MatchLauncher(*context); });
+        navigator.registerWindow(Windows::MatchLauncher, [this] { return new MatchLauncher(*context); });
 
         MainMenu::Machine menuMachine;
         menuMachine.gameFolder = [this] { return gameFolder; };
@@ -128,7 +127,7 @@ protected:
         menu->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
         // The menu stores the game's folder once it has drawn its first picture.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return store().get(Settings::WCpath) == gameFolder; }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return store().get(Settings::GameFolder) == gameFolder; }, 2000));
         ASSERT_TRUE(menu->musicPlayer()->isPlaying());
         watched = {QCoreApplication::applicationPid()};
     }
@@ -182,13 +181,13 @@ protected:
     MatchLauncher *openLauncher(const QString &home = u"Germany"_s, const QString &away = u"Greece"_s)
     {
         auto *launcher = qobject_cast<MatchLauncher *>(navigator.show(
-            Windows::Form18, {{HandOver::WCEQUIPO1, home},
-                              {HandOver::WCEQUIPO2, away},
-                              {HandOver::WCStadium, u"Luz"_s},
-                              {HandOver::WCTime, u"20"_s},
-                              // The stored folder without its last 10 characters, as the result
-                              // screens hand it on.
-                              {HandOver::WCPath, gameFolder.chopped(10)}}));
+            Windows::MatchLauncher, {.homeTeam = home,
+                                     .awayTeam = away,
+                                     .stadium = u"Luz"_s,
+                                     .kickOffHour = u"20"_s,
+                                     // The stored folder without its last 10 characters, as the
+                                     // result screens hand it on.
+                                     .gameFolder = gameFolder.chopped(10)}));
         EXPECT_NE(launcher, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(launcher));
         return launcher;
@@ -258,7 +257,7 @@ TEST_F(MatchLauncherTest, StartRunsTheGameThroughWineWithTheFixturesCommandLine)
     EXPECT_EQ(wineArguments(), expected);
     EXPECT_EQ(QString::fromUtf8(readFile(u"wine-cwd"_s)).trimmed(), gameFolder);
     EXPECT_EQ(QString::fromUtf8(readFile(u"wine-prefix"_s)), appPath() + u"/prefix"_s);
-    EXPECT_EQ(launcher->WCPath, gameFolder); // the stored folder, not the one handed over
+    EXPECT_EQ(launcher->fixture()->gameFolder, gameFolder); // the stored folder, not the one handed over
 
     // Running: the music waits, the launcher is no longer on top, the match is still set up.
     EXPECT_TRUE(game->isActive());
@@ -274,10 +273,10 @@ TEST_F(MatchLauncherTest, StartRunsTheGameThroughWineWithTheFixturesCommandLine)
 TEST_F(MatchLauncherTest, StoredOptionsReachTheGameAsLiteralArguments)
 {
     SettingsStore settings = store();
-    settings.save(Settings::RESOLUTION, u"800x600 x16; touch injected $(touch injected2) `id` \"q\" '*'"_s);
-    settings.save(Settings::HALF, u"10 OPTIONS/CAMERA=2"_s);
-    settings.save(Settings::WINDOWED, u"1\" RENDER_QUALITY=2"_s);
-    settings.save(Settings::CAMERA, u"3"_s);
+    settings.save(Settings::Resolution, u"800x600 x16; touch injected $(touch injected2) `id` \"q\" '*'"_s);
+    settings.save(Settings::HalfLength, u"10 OPTIONS/CAMERA=2"_s);
+    settings.save(Settings::Windowed, u"1\" RENDER_QUALITY=2"_s);
+    settings.save(Settings::Camera, u"3"_s);
     MatchLauncher *launcher = openLauncher();
     // A kit typed by hand that is not in the list.
     QLineEdit *homeKitText = control<QComboBox>(launcher, "Combo1")->lineEdit();
@@ -310,7 +309,7 @@ TEST_F(MatchLauncherTest, F12EndsOnlyTheFirstGameAndResumesTheMusicOnlyWhenEnabl
         // No game runs: F12 does nothing.
         pressF12();
         EXPECT_TRUE(launcher->isVisible());
-        EXPECT_EQ(launcher->WCEQUIPO1, u"Germany"_s);
+        EXPECT_EQ(launcher->fixture()->homeTeam, u"Germany"_s);
         EXPECT_TRUE(game->holdsMatch());
         EXPECT_FALSE(menu->musicPlayer()->isPlaying());
 
@@ -324,8 +323,8 @@ TEST_F(MatchLauncherTest, F12EndsOnlyTheFirstGameAndResumesTheMusicOnlyWhenEnabl
         EXPECT_EQ(first.process().exitStatus(), QProcess::CrashExit);
         EXPECT_EQ(second.process().state(), QProcess::Running);
         EXPECT_FALSE(launcher->isVisible());
-        EXPECT_FALSE(navigator.isOpen(Windows::Form18));
-        EXPECT_EQ(launcher->WCEQUIPO1, QString());
+        EXPECT_FALSE(navigator.isOpen(Windows::MatchLauncher));
+        EXPECT_EQ(launcher->fixture()->homeTeam, QString());
         EXPECT_FALSE(game->holdsMatch());
         EXPECT_EQ(menu->musicPlayer()->isPlaying(), music == u"Enabled"_s);
         menu->musicPlayer()->play();
@@ -346,13 +345,13 @@ TEST_F(MatchLauncherTest, AGameThatCannotStartIsExplainedAndChangesNothing)
          u"Euro2004.exe is not in its folder "_s + gameFolder},
         {"folder gone", [this] { QDir(appPath() + u"/prefix/drive_c/Games"_s).removeRecursively(); },
          u"its folder "_s + gameFolder + u" does not exist"_s},
-        {"no folder stored", [this] { store().save(Settings::WCpath, QString()); }, u"no game folder is known"_s},
+        {"no folder stored", [this] { store().save(Settings::GameFolder, QString()); }, u"no game folder is known"_s},
     };
     const QByteArray path = qgetenv("PATH");
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         writeFile(u"prefix/drive_c/Games/Euro/Euro2004.exe"_s, "MZ");
-        store().save(Settings::WCpath, gameFolder);
+        store().save(Settings::GameFolder, gameFolder);
         qputenv("PATH", path);
         messages.clear();
         MatchLauncher *launcher = openLauncher();
@@ -368,7 +367,7 @@ TEST_F(MatchLauncherTest, AGameThatCannotStartIsExplainedAndChangesNothing)
         EXPECT_FALSE(game->isActive());
         EXPECT_TRUE(control<PictureButton>(launcher, "Command1")->isEnabled());
         EXPECT_FALSE(QFile::exists(appPath() + u"/wine-args"_s));
-        navigator.close(Windows::Form18);
+        navigator.close(Windows::MatchLauncher);
     }
     qputenv("PATH", path);
 }
@@ -382,8 +381,8 @@ TEST_F(MatchLauncherTest, AGameThatEndsByItselfLeavesTheLauncherOpenAndClosingIt
     ASSERT_FALSE(wineArguments().isEmpty());
     ASSERT_TRUE(endedSpy.wait(10000));
     EXPECT_TRUE(launcher->isVisible());
-    EXPECT_TRUE(navigator.isOpen(Windows::Form18));
-    EXPECT_EQ(launcher->WCEQUIPO1, u"Germany"_s);
+    EXPECT_TRUE(navigator.isOpen(Windows::MatchLauncher));
+    EXPECT_EQ(launcher->fixture()->homeTeam, u"Germany"_s);
     EXPECT_FALSE(menu->musicPlayer()->isPlaying()); // until F12, a resize or the next song
     EXPECT_TRUE(control<PictureButton>(launcher, "Command1")->isEnabled());
 
@@ -397,12 +396,12 @@ TEST_F(MatchLauncherTest, AGameThatEndsByItselfLeavesTheLauncherOpenAndClosingIt
     QPointer<MatchLauncher> watch(launcher);
     launcher->close();
     EXPECT_FALSE(launcher->isVisible());
-    EXPECT_TRUE(navigator.isOpen(Windows::Form18));
+    EXPECT_TRUE(navigator.isOpen(Windows::MatchLauncher));
     EXPECT_TRUE(platform::isRunning({lastWine(), 0}));
     menu->rotateSong();
     EXPECT_FALSE(menu->musicPlayer()->isPlaying());
     EXPECT_TRUE(QTest::qWaitFor([&] { return watch.isNull(); }, 10000));
-    EXPECT_FALSE(navigator.isOpen(Windows::Form18));
+    EXPECT_FALSE(navigator.isOpen(Windows::MatchLauncher));
 }
 
 TEST_F(MatchLauncherTest, AWineThatEndsWithoutRunningTheGameIsExplainedAndTheMusicPlaysAgain)
@@ -478,7 +477,7 @@ TEST_F(MatchLauncherTest, F12OrClosingTheLauncherGivesUpAWineNotYetTheGame)
         EXPECT_FALSE(game->isActive());
         EXPECT_FALSE(game->holdsMatch());
         EXPECT_TRUE(QTest::qWaitFor([&] { return launcher.isNull(); }, 5000));
-        EXPECT_FALSE(navigator.isOpen(Windows::Form18));
+        EXPECT_FALSE(navigator.isOpen(Windows::MatchLauncher));
         EXPECT_TRUE(menu->musicPlayer()->isPlaying());
         QTest::qWait(300);
         EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();

@@ -28,13 +28,13 @@ protected:
         useFolder(AppFolder(root.isEmpty() ? appPath() : root));
         ScreenContext &c = *context;
         using WhenOpen = Navigator::WhenOpen;
-        navigator.registerWindow(Windows::Form16, [&c] { return new MatchReportScreen(c); }, WhenOpen::CloseAndReopen);
-        navigator.registerWindow(Windows::Form9, [&c] { return new StadiumDetail(c); }, WhenOpen::CloseAndReopen);
-        navigator.registerWindow(Windows::Form10, [&c] { return new StadiumMap(c); });
-        navigator.registerWindow(Windows::Form30, [&c] { return new RefereesScreen(c); });
-        navigator.registerWindow(Windows::Form15, [&c] { return new HistoryScreen(c); });
-        navigator.registerWindow(Windows::Form17, [&c] { return new BallScreen(c); });
-        navigator.registerWindow(Windows::Form32, [this] {
+        navigator.registerWindow(Windows::MatchReport, [&c] { return new MatchReportScreen(c); }, WhenOpen::CloseAndReopen);
+        navigator.registerWindow(Windows::StadiumDetail, [&c] { return new StadiumDetail(c); }, WhenOpen::CloseAndReopen);
+        navigator.registerWindow(Windows::StadiumMap, [&c] { return new StadiumMap(c); });
+        navigator.registerWindow(Windows::Referees, [&c] { return new RefereesScreen(c); });
+        navigator.registerWindow(Windows::History, [&c] { return new HistoryScreen(c); });
+        navigator.registerWindow(Windows::OfficialBall, [&c] { return new BallScreen(c); });
+        navigator.registerWindow(Windows::BannerPanel, [this] {
             ++bannersOpened;
             return new QWidget;
         });

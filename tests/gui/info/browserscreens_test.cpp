@@ -52,7 +52,7 @@ TEST_F(BrowserScreensTest, RefereesListTheirFolderAndShowTheChosenOne)
     writeFile(u"referees/Bruno Castellani/texto.txt"_s, "Italy\r\n");
     writeFile(u"referees/readme.txt"_s, "a file");
     open();
-    QWidget *screen = show(Windows::Form30);
+    QWidget *screen = show(Windows::Referees);
     EXPECT_EQ(screen->windowTitle(), u"Form30"_s);
     auto *combo = control<QComboBox>(screen, "Combo1");
     EXPECT_EQ(items(combo), (QStringList{u"Anders Lindqvist"_s, u"Bruno Castellani"_s, u"readme.txt"_s}));
@@ -81,7 +81,7 @@ TEST_F(BrowserScreensTest, HistoryListsSubjectFoldersWithTheirAlignmentAndPictur
     writeFile(u"history/World/text.txt"_s, "Plain\r\n");
     writeFile(u"history/america.jpg"_s, picture());
     open();
-    QWidget *screen = show(Windows::Form15);
+    QWidget *screen = show(Windows::History);
     auto *combo = control<QComboBox>(screen, "Combo2");
     EXPECT_EQ(items(combo), (QStringList{u"Europe"_s, u"World"_s}));
     EXPECT_EQ(text(screen, "Label1"), u"Europe"_s);
@@ -103,15 +103,15 @@ TEST_F(BrowserScreensTest, HistoryListsSubjectFoldersWithTheirAlignmentAndPictur
 TEST_F(BrowserScreensTest, EmptyContentFoldersGiveEmptyScreens)
 {
     open();
-    for (WindowName name : {Windows::Form30, Windows::Form15, Windows::Form17}) {
+    for (WindowName name : {Windows::Referees, Windows::History, Windows::OfficialBall}) {
         SCOPED_TRACE(name.toString().toStdString());
         QWidget *screen = show(name);
         ASSERT_NE(screen, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(screen));
     }
-    EXPECT_EQ(control<QComboBox>(navigator.window(Windows::Form30), "Combo1")->count(), 0);
-    EXPECT_EQ(control<QComboBox>(navigator.window(Windows::Form15), "Combo2")->count(), 0);
-    EXPECT_TRUE(text(navigator.window(Windows::Form17), "Label1").isEmpty());
+    EXPECT_EQ(control<QComboBox>(navigator.window(Windows::Referees), "Combo1")->count(), 0);
+    EXPECT_EQ(control<QComboBox>(navigator.window(Windows::History), "Combo2")->count(), 0);
+    EXPECT_TRUE(text(navigator.window(Windows::OfficialBall), "Label1").isEmpty());
     // Each built its outline and kept it for next time.
     EXPECT_FALSE(readFile(u"FormShapefr.shp"_s).isEmpty());
     EXPECT_FALSE(readFile(u"FormShapest.shp"_s).isEmpty());
@@ -121,7 +121,7 @@ TEST_F(BrowserScreensTest, EmptyContentFoldersGiveEmptyScreens)
 TEST_F(BrowserScreensTest, TheBallScreenOpensOnTheBallWithoutAChoiceAndSwitchesSubjects)
 {
     open(shippedContent());
-    QWidget *screen = show(Windows::Form17);
+    QWidget *screen = show(Windows::OfficialBall);
     auto *combo = control<QComboBox>(screen, "Combo2");
     auto *player = control<MoviePlayer>(screen, "flash2");
     EXPECT_EQ(text(screen, "Label17"), u"Official Match Ball"_s);

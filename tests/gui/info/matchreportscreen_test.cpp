@@ -16,7 +16,7 @@ namespace {
 class MatchReportScreenTest : public BrowserScreenTest
 {
 protected:
-    MatchReportScreen *report() { return navigator.window<MatchReportScreen>(Windows::Form16); }
+    MatchReportScreen *report() { return navigator.window<MatchReportScreen>(Windows::MatchReport); }
 
     QString text(const char *name) { return control<QLabel>(report(), name)->text(); }
     QString box(const char *name) { return control<QPlainTextEdit>(report(), name)->toPlainText(); }
@@ -46,7 +46,7 @@ TEST_F(MatchReportScreenTest, ShippedGroupAndSemifinalReportsShowTheirMatch)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.home.toStdString());
-        ASSERT_TRUE(OpenMatchReport(screens, nullptr, c.home, c.away, c.city, c.stage));
+        ASSERT_TRUE(openMatchReport(screens, nullptr, c.home, c.away, c.city, c.stage));
         ASSERT_NE(report(), nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(report()));
         EXPECT_EQ(report()->windowTitle(), u"Match Report"_s);
@@ -106,7 +106,7 @@ TEST_F(MatchReportScreenTest, RedCardsOwnGoalsAndUnknownNumbers)
     writeFile(u"data/rosters.txt"_s, kRosters);
     writeFile(u"results/Tun-Ger-gr.html"_s, kReport);
     ScreenContext &screens = open();
-    ASSERT_TRUE(OpenMatchReport(screens, nullptr, u"Tunisia"_s, u"Germany"_s, u"Nowhere"_s, ReportStage::Group));
+    ASSERT_TRUE(openMatchReport(screens, nullptr, u"Tunisia"_s, u"Germany"_s, u"Nowhere"_s, ReportStage::Group));
     ASSERT_NE(report(), nullptr);
 
     EXPECT_EQ(text("Label5"), u"0"_s);
@@ -157,7 +157,7 @@ TEST_F(MatchReportScreenTest, DamagedReportsStillOpenWithWhatTheyHold)
     for (const QByteArray &bytes : cases) {
         SCOPED_TRACE(bytes.left(40).toStdString());
         writeFile(u"results/Tun-Ger-gr.html"_s, bytes);
-        ASSERT_TRUE(OpenMatchReport(screens, nullptr, u"Tunisia"_s, u"Germany"_s, u"..\\..\\etc"_s, ReportStage::Group));
+        ASSERT_TRUE(openMatchReport(screens, nullptr, u"Tunisia"_s, u"Germany"_s, u"..\\..\\etc"_s, ReportStage::Group));
         ASSERT_NE(report(), nullptr);
         EXPECT_EQ(text("Label1"), u"TUNISIA"_s);
         EXPECT_EQ(text("Label5"), u"0"_s);
@@ -171,19 +171,20 @@ TEST_F(MatchReportScreenTest, DamagedReportsStillOpenWithWhatTheyHold)
 TEST_F(MatchReportScreenTest, ASecondReportReplacesTheOneOnScreen)
 {
     ScreenContext &screens = open(shippedContent());
-    ASSERT_TRUE(OpenMatchReport(screens, nullptr, u"Argentina"_s, u"Japan"_s, u"Hanover"_s, ReportStage::SemiFinal));
+    ASSERT_TRUE(openMatchReport(screens, nullptr, u"Argentina"_s, u"Japan"_s, u"Hanover"_s, ReportStage::SemiFinal));
     QPointer<MatchReportScreen> first = report();
     ASSERT_TRUE(first);
 
-    ASSERT_TRUE(OpenMatchReport(screens, nullptr, u"Brazil"_s, u"Mexico"_s, u"Nuremberg"_s, ReportStage::Group));
+    ASSERT_TRUE(openMatchReport(screens, nullptr, u"Brazil"_s, u"Mexico"_s, u"Nuremberg"_s, ReportStage::Group));
     ASSERT_NE(report(), first.data());
     EXPECT_EQ(text("Label1"), u"BRAZIL"_s);
-    EXPECT_EQ(report()->property("match").toString(), u"Bra-Mex-gr.html"_s);
+    ASSERT_TRUE(report()->request());
+    EXPECT_EQ(report()->request()->reportFile, u"Bra-Mex-gr.html"_s);
     settle();
     EXPECT_TRUE(first.isNull());
 
     // A fixture without a report leaves the one on screen alone.
-    EXPECT_FALSE(OpenMatchReport(screens, nullptr, u"Greece"_s, u"Argentina"_s, u"Frankfurt"_s, ReportStage::Group));
+    EXPECT_FALSE(openMatchReport(screens, nullptr, u"Greece"_s, u"Argentina"_s, u"Frankfurt"_s, ReportStage::Group));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(u"You don\u00b4t have info of this match\n"_s));
     ASSERT_NE(report(), nullptr);

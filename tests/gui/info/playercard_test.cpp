@@ -33,8 +33,7 @@ protected:
     std::unique_ptr<PlayerCardScreen> openCard(const QString &entry, const QString &teamCaption = u"ARGENTINA"_s)
     {
         auto card = std::make_unique<PlayerCardScreen>(*context);
-        card->setProperty("rosterEntry", entry);
-        card->setProperty("teamCaption", teamCaption);
+        card->take({.rosterEntry = entry, .teamCaption = teamCaption});
         card->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(card.get()));
         return card;

@@ -18,12 +18,12 @@ namespace {
 class StadiumScreensTest : public BrowserScreenTest
 {
 protected:
-    StadiumMap *map() { return navigator.window<StadiumMap>(Windows::Form10); }
-    StadiumDetail *detail() { return navigator.window<StadiumDetail>(Windows::Form9); }
+    StadiumMap *map() { return navigator.window<StadiumMap>(Windows::StadiumMap); }
+    StadiumDetail *detail() { return navigator.window<StadiumDetail>(Windows::StadiumDetail); }
 
     StadiumMap *openMap()
     {
-        navigator.show(Windows::Form10);
+        navigator.show(Windows::StadiumMap);
         StadiumMap *shown = map();
         EXPECT_NE(shown, nullptr);
         return shown;
@@ -105,7 +105,7 @@ TEST_F(StadiumScreensTest, ClosingTheDetailClosesTheMapStopsItsTimerAndShowsTheB
     EXPECT_EQ(map(), nullptr);
     EXPECT_TRUE(timer.isNull() || !timer->isActive());
     EXPECT_TRUE(shownMap.isNull());
-    EXPECT_TRUE(navigator.isOpen(Windows::Form32));
+    EXPECT_TRUE(navigator.isOpen(Windows::BannerPanel));
 }
 
 TEST_F(StadiumScreensTest, TheMapsOwnCloseButtonClosesItAndShowsTheBanner)
@@ -122,7 +122,7 @@ TEST_F(StadiumScreensTest, TheMapsOwnCloseButtonClosesItAndShowsTheBanner)
 TEST_F(StadiumScreensTest, AFixturesStadiumLabelOpensItsDetailWhateverItsCaseOrBlanks)
 {
     ScreenContext &screens = open(shippedContent());
-    OpenStadiumDetail(screens, u"cologne "_s);
+    openStadiumDetail(screens, u"cologne "_s);
     ASSERT_NE(detail(), nullptr);
     EXPECT_EQ(detail()->windowTitle(), u"cologne "_s);
     EXPECT_EQ(text(detail(), "Label1"), u"RHEINWIESEN STADION"_s);
@@ -133,7 +133,7 @@ TEST_F(StadiumScreensTest, AFixturesStadiumLabelOpensItsDetailWhateverItsCaseOrB
     EXPECT_TRUE(control<MoviePlayer>(detail(), "flash1")->hasMovie());
 
     // Another fixture's label while it is open: the other stadium.
-    OpenStadiumDetail(screens, u"HANOVER"_s);
+    openStadiumDetail(screens, u"HANOVER"_s);
     ASSERT_NE(detail(), nullptr);
     EXPECT_EQ(detail()->windowTitle(), u"HANOVER"_s);
     EXPECT_NE(text(detail(), "Label1"), u"RHEINWIESEN STADION"_s);
@@ -149,13 +149,13 @@ TEST_F(StadiumScreensTest, ACityWithoutFolderOrWithDamagedFilesGivesWhatItCan)
     ScreenContext &screens = open();
     for (const QString &city : {u"Atlantis"_s, u""_s, u"..\\stadiums"_s}) {
         SCOPED_TRACE(city.toStdString());
-        OpenStadiumDetail(screens, city);
+        openStadiumDetail(screens, city);
         ASSERT_NE(detail(), nullptr);
         for (const char *label : {"Label1", "Label4", "Label8", "Label11", "Label12", "Label16"})
             EXPECT_TRUE(text(detail(), label).isEmpty()) << label;
         EXPECT_FALSE(control<MoviePlayer>(detail(), "flash1")->hasMovie());
     }
-    OpenStadiumDetail(screens, u"Leipzig"_s);
+    openStadiumDetail(screens, u"Leipzig"_s);
     EXPECT_EQ(text(detail(), "Label4"), u"10/06  Brazil - Greece"_s);
     EXPECT_EQ(text(detail(), "Label5"), u"13/06"_s);
     EXPECT_TRUE(text(detail(), "Label6").isEmpty());

@@ -203,19 +203,19 @@ TEST_F(TeamsScreenTest, AnAnthemSilencesTheMenuUntilTheScreenClosesWithTheMenuSw
 
 TEST_F(TeamsScreenTest, ARosterEntryOpensItsCardAndASecondEntryReplacesIt)
 {
-    navigator.registerWindow(Windows::Form31, [this] { return new PlayerCardScreen(*context); },
+    navigator.registerWindow(Windows::PlayerCard, [this] { return new PlayerCardScreen(*context); },
                              Navigator::WhenOpen::CloseAndReopen);
     auto screen = openScreen();
     click(*screen, "Command3");
 
     clickRow(*screen, 1);
-    QPointer<QWidget> first = navigator.window(Windows::Form31);
+    QPointer<QWidget> first = navigator.window(Windows::PlayerCard);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(text(*first, "Label1"), u"10.Nicolás Arce"_s);
     EXPECT_EQ(text(*first, "Label27"), u"177"_s);
 
     clickRow(*screen, 0);
-    QWidget *second = navigator.window(Windows::Form31);
+    QWidget *second = navigator.window(Windows::PlayerCard);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first.data());
     EXPECT_EQ(text(*second, "Label1"), u"7.Ramiro Vidal"_s);
@@ -226,7 +226,7 @@ TEST_F(TeamsScreenTest, ARosterEntryOpensItsCardAndASecondEntryReplacesIt)
     list->setFocus();
     list->setCurrentIndex(list->model()->index(2, 0));
     QTest::keyClick(list, Qt::Key_Return);
-    EXPECT_EQ(text(*navigator.window(Windows::Form31), "Label1"), u"1.Tomás Ferro"_s);
+    EXPECT_EQ(text(*navigator.window(Windows::PlayerCard), "Label1"), u"1.Tomás Ferro"_s);
 }
 
 } // namespace

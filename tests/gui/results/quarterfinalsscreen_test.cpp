@@ -32,19 +32,19 @@ protected:
     {
         ResultWindowsTest::SetUp();
         ASSERT_TRUE(copyFolder(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament3/data"_s, u"data"_s));
-        navigator.registerWindow(Windows::Form1, [this] { return new GroupStageScreen(*context); });
-        navigator.registerWindow(Windows::Form3, [this] { return new QuarterFinalsScreen(*context); });
-        navigator.registerWindow(Windows::Form4, [this] { return new SemifinalScreen(*context); });
-        navigator.registerWindow(Windows::Form6, [this] { return new FinalScreen(*context); });
-        navigator.registerWindow(Windows::Form18, [] { return new FakeLauncher; });
-        navigator.registerWindow(Windows::Form9, [] { return new FakeStadium; }, Navigator::WhenOpen::CloseAndReopen);
-        navigator.registerWindow(Windows::Form16, [] { return new FakeReportScreen; }, Navigator::WhenOpen::CloseAndReopen);
+        navigator.registerWindow(Windows::GroupStage, [this] { return new GroupStageScreen(*context); });
+        navigator.registerWindow(Windows::QuarterFinals, [this] { return new QuarterFinalsScreen(*context); });
+        navigator.registerWindow(Windows::Semifinals, [this] { return new SemifinalScreen(*context); });
+        navigator.registerWindow(Windows::Final, [this] { return new FinalScreen(*context); });
+        navigator.registerWindow(Windows::MatchLauncher, [] { return new FakeLauncher; });
+        navigator.registerWindow(Windows::StadiumDetail, [] { return new FakeStadium; }, Navigator::WhenOpen::CloseAndReopen);
+        navigator.registerWindow(Windows::MatchReport, [] { return new FakeReportScreen; }, Navigator::WhenOpen::CloseAndReopen);
     }
 
     void openQuarterFinals()
     {
-        navigator.show(Windows::Form1);
-        ASSERT_NE(navigator.show(Windows::Form3), nullptr);
+        navigator.show(Windows::GroupStage);
+        ASSERT_NE(navigator.show(Windows::QuarterFinals), nullptr);
     }
 
     bool shown(WindowName name, const QString &objectName) const
@@ -53,13 +53,13 @@ protected:
         return found && !found->isHidden();
     }
     // Types into box `n` of the quarter-finals screen.
-    void type(int n, const QString &keys) { ResultWindowsTest::type(Windows::Form3, n, keys); }
+    void type(int n, const QString &keys) { ResultWindowsTest::type(Windows::QuarterFinals, n, keys); }
 
     QStringList boxTexts() const
     {
         QStringList texts;
         for (int n = 1; n <= 8; ++n)
-            texts << box(Windows::Form3, n)->text();
+            texts << box(Windows::QuarterFinals, n)->text();
         return texts;
     }
     // Every box of the window takes input (true) or none does (false); anything else fails.
@@ -88,33 +88,33 @@ protected:
 TEST_F(QuarterFinalsScreenTest, TypedScoresNameTheSemifinalistsAndTheEighthValueLocksAsTheCliSees)
 {
     openQuarterFinals();
-    QWidget *screen = navigator.window(Windows::Form3);
+    QWidget *screen = navigator.window(Windows::QuarterFinals);
     EXPECT_EQ(screen->windowTitle(), u"Quarter-Finals"_s);
-    EXPECT_EQ(label(Windows::Form3, u"Label17"_s), u"CUARTOS DE FINAL"_s);
-    EXPECT_EQ(label(Windows::Form3, u"Label56"_s), u"Destrabar los resultados de Cuartos de Final"_s);
-    auto *stages = control<QComboBox>(Windows::Form3, u"Combo1"_s);
+    EXPECT_EQ(label(Windows::QuarterFinals, u"Label17"_s), u"CUARTOS DE FINAL"_s);
+    EXPECT_EQ(label(Windows::QuarterFinals, u"Label56"_s), u"Destrabar los resultados de Cuartos de Final"_s);
+    auto *stages = control<QComboBox>(Windows::QuarterFinals, u"Combo1"_s);
     ASSERT_EQ(stages->count(), 2);
     EXPECT_EQ(stages->itemText(0), u"Grupos"_s);
     EXPECT_EQ(stages->currentText(), u"Etapa Final"_s);
     QStringList teams;
     for (int n = 1; n <= 8; ++n)
-        teams << label(Windows::Form3, u"Label"_s + QString::number(n));
+        teams << label(Windows::QuarterFinals, u"Label"_s + QString::number(n));
     EXPECT_EQ(teams, (QStringList{u"Japan"_s, u"Brazil"_s, u"Argentina"_s, u"Mexico"_s, u"Spain"_s, u"Korea"_s,
                                   u"Germany"_s, u"Nigeria"_s}));
-    EXPECT_EQ(label(Windows::Form3, u"st3"_s), u"Wembley"_s);
-    EXPECT_EQ(label(Windows::Form3, u"Tim4"_s), u"25/06 20:00"_s);
-    diferencia.setValue(5);
-    EXPECT_EQ(label(Windows::Form3, u"Tim4"_s), u"26/06 01:00"_s);
-    diferencia.setValue(0);
-    expectBoxesEnabled(Windows::Form3, 8, true);
-    EXPECT_FALSE(shown(Windows::Form3, u"Command1"_s));
-    EXPECT_FALSE(shown(Windows::Form3, u"Label56"_s));
+    EXPECT_EQ(label(Windows::QuarterFinals, u"st3"_s), u"Wembley"_s);
+    EXPECT_EQ(label(Windows::QuarterFinals, u"Tim4"_s), u"25/06 20:00"_s);
+    hourDifference.setValue(5);
+    EXPECT_EQ(label(Windows::QuarterFinals, u"Tim4"_s), u"26/06 01:00"_s);
+    hourDifference.setValue(0);
+    expectBoxesEnabled(Windows::QuarterFinals, 8, true);
+    EXPECT_FALSE(shown(Windows::QuarterFinals, u"Command1"_s));
+    EXPECT_FALSE(shown(Windows::QuarterFinals, u"Label56"_s));
     // The semifinals and the final are open beside it, closed while the quarter-finals are not
     // complete.
-    ASSERT_TRUE(navigator.isOpen(Windows::Form4));
-    ASSERT_TRUE(navigator.isOpen(Windows::Form6));
-    expectBoxesEnabled(Windows::Form4, 4, false);
-    EXPECT_EQ(label(Windows::Form6, u"Label1"_s), u"Winner Semifinal 1"_s);
+    ASSERT_TRUE(navigator.isOpen(Windows::Semifinals));
+    ASSERT_TRUE(navigator.isOpen(Windows::Final));
+    expectBoxesEnabled(Windows::Semifinals, 4, false);
+    EXPECT_EQ(label(Windows::Final, u"Label1"_s), u"Winner Semifinal 1"_s);
 
     type(1, u"2"_s);
     type(2, u"1"_s);
@@ -126,8 +126,8 @@ TEST_F(QuarterFinalsScreenTest, TypedScoresNameTheSemifinalistsAndTheEighthValue
     type(6, u"2"_s);
     type(7, u"1"_s);
     EXPECT_EQ(key(u"1/8"_s, u"Complete"_s), u"No"_s);
-    expectBoxesEnabled(Windows::Form3, 8, true);
-    expectBoxesEnabled(Windows::Form4, 4, false);
+    expectBoxesEnabled(Windows::QuarterFinals, 8, true);
+    expectBoxesEnabled(Windows::Semifinals, 4, false);
     type(8, u"0"_s);
 
     EXPECT_EQ(boxTexts(), (QStringList{u"2"_s, u"1"_s, u"0"_s, u"1"_s, u"3"_s, u"2"_s, u"1"_s, u"0"_s}));
@@ -135,13 +135,13 @@ TEST_F(QuarterFinalsScreenTest, TypedScoresNameTheSemifinalistsAndTheEighthValue
                            key(u"1/8"_s, u"P4"_s)}),
               (QStringList{u"Japan"_s, u"Mexico"_s, u"Spain"_s, u"Germany"_s}));
     EXPECT_EQ(key(u"1/8"_s, u"Complete"_s), u"Yes"_s);
-    expectBoxesEnabled(Windows::Form3, 8, false);
-    EXPECT_TRUE(shown(Windows::Form3, u"Command1"_s));
-    EXPECT_TRUE(shown(Windows::Form3, u"Label56"_s));
+    expectBoxesEnabled(Windows::QuarterFinals, 8, false);
+    EXPECT_TRUE(shown(Windows::QuarterFinals, u"Command1"_s));
+    EXPECT_TRUE(shown(Windows::QuarterFinals, u"Label56"_s));
     // Reopened after the change, the semifinals take scores and the final names its candidates.
-    expectBoxesEnabled(Windows::Form4, 4, true);
-    EXPECT_EQ(label(Windows::Form6, u"Label1"_s),
-              label(Windows::Form4, u"Label1"_s) + u" o "_s + label(Windows::Form4, u"Label2"_s));
+    expectBoxesEnabled(Windows::Semifinals, 4, true);
+    EXPECT_EQ(label(Windows::Final, u"Label1"_s),
+              label(Windows::Semifinals, u"Label1"_s) + u" o "_s + label(Windows::Semifinals, u"Label2"_s));
     EXPECT_EQ(messages, QStringList());
 
     // trophalia-cli reads the same folder and settings as the screen left them.
@@ -152,10 +152,10 @@ TEST_F(QuarterFinalsScreenTest, TypedScoresNameTheSemifinalistsAndTheEighthValue
         const QString row = u"quarter-final "_s + QString::number(k + 1);
         EXPECT_EQ(match[u"home"].toString(), teams[2 * k]) << row.toStdString();
         EXPECT_EQ(match[u"away"].toString(), teams[2 * k + 1]) << row.toStdString();
-        EXPECT_EQ(match[u"homeScore"].toString(), box(Windows::Form3, 2 * k + 1)->text()) << row.toStdString();
-        EXPECT_EQ(match[u"awayScore"].toString(), box(Windows::Form3, 2 * k + 2)->text()) << row.toStdString();
-        EXPECT_EQ(match[u"stadium"].toString(), label(Windows::Form3, u"st"_s + QString::number(k + 1)));
-        EXPECT_EQ(match[u"localKickOff"].toString(), label(Windows::Form3, u"Tim"_s + QString::number(k + 1)));
+        EXPECT_EQ(match[u"homeScore"].toString(), box(Windows::QuarterFinals, 2 * k + 1)->text()) << row.toStdString();
+        EXPECT_EQ(match[u"awayScore"].toString(), box(Windows::QuarterFinals, 2 * k + 2)->text()) << row.toStdString();
+        EXPECT_EQ(match[u"stadium"].toString(), label(Windows::QuarterFinals, u"st"_s + QString::number(k + 1)));
+        EXPECT_EQ(match[u"localKickOff"].toString(), label(Windows::QuarterFinals, u"Tim"_s + QString::number(k + 1)));
     }
     const QJsonObject keys = cli({u"status"_s})[u"keys"].toObject();
     for (const char16_t *name : {u"P1", u"P2", u"P3", u"P4", u"Complete"}) {
@@ -170,38 +170,38 @@ TEST_F(QuarterFinalsScreenTest, UnlockLastsUntilTheNextChangeAndATakenBackValueC
     const QByteArray played = readFile(u"data/4tos.res"_s);
     openQuarterFinals();
     // Eight values open locked.
-    expectBoxesEnabled(Windows::Form3, 8, false);
-    ASSERT_TRUE(shown(Windows::Form3, u"Command1"_s));
+    expectBoxesEnabled(Windows::QuarterFinals, 8, false);
+    ASSERT_TRUE(shown(Windows::QuarterFinals, u"Command1"_s));
     const QStringList winners = {u"Japan"_s, u"Mexico"_s, u"Spain"_s, u"Germany"_s};
     for (int k = 0; k < 4; ++k)
         store().save(u"1/8"_s, u"P"_s + QString::number(k + 1), winners[k]);
 
     // The unlock asks nothing and keeps the results and the winners.
-    click(Windows::Form3, u"Command1"_s);
-    expectBoxesEnabled(Windows::Form3, 8, true);
-    EXPECT_FALSE(shown(Windows::Form3, u"Command1"_s));
-    EXPECT_FALSE(shown(Windows::Form3, u"Label56"_s));
+    click(Windows::QuarterFinals, u"Command1"_s);
+    expectBoxesEnabled(Windows::QuarterFinals, 8, true);
+    EXPECT_FALSE(shown(Windows::QuarterFinals, u"Command1"_s));
+    EXPECT_FALSE(shown(Windows::QuarterFinals, u"Label56"_s));
     EXPECT_EQ(key(u"1/8"_s, u"Complete"_s), u"No"_s);
     EXPECT_EQ(key(u"1/8"_s, u"P2"_s), u"Mexico"_s);
     EXPECT_EQ(readFile(u"data/4tos.res"_s), played);
-    expectBoxesEnabled(Windows::Form4, 4, false);
+    expectBoxesEnabled(Windows::Semifinals, 4, false);
     EXPECT_EQ(messages, QStringList());
 
     // The next key press empties its box, which still counts eight values: locked again at once,
     // while the character enters and renames the winner.
     type(3, u"3"_s);
-    EXPECT_EQ(box(Windows::Form3, 3)->text(), u"3"_s);
-    expectBoxesEnabled(Windows::Form3, 8, false);
+    EXPECT_EQ(box(Windows::QuarterFinals, 3)->text(), u"3"_s);
+    expectBoxesEnabled(Windows::QuarterFinals, 8, false);
     EXPECT_EQ(key(u"1/8"_s, u"P2"_s), u"Argentina"_s);
     EXPECT_EQ(key(u"1/8"_s, u"Complete"_s), u"Yes"_s);
 
     // "-" typed after another unlock takes a value back: the boxes stay open, that match's winner
     // and everything after the quarter-finals are cleared.
     playLaterStages();
-    click(Windows::Form3, u"Command1"_s);
+    click(Windows::QuarterFinals, u"Command1"_s);
     type(8, u"-"_s);
-    expectBoxesEnabled(Windows::Form3, 8, true);
-    EXPECT_FALSE(shown(Windows::Form3, u"Command1"_s));
+    expectBoxesEnabled(Windows::QuarterFinals, 8, true);
+    EXPECT_FALSE(shown(Windows::QuarterFinals, u"Command1"_s));
     EXPECT_EQ(key(u"1/8"_s, u"P4"_s), u"<absent>"_s);
     EXPECT_EQ(key(u"1/8"_s, u"P3"_s), u"Spain"_s);
     EXPECT_EQ(key(u"1/8"_s, u"Complete"_s), u"No"_s);
@@ -211,7 +211,7 @@ TEST_F(QuarterFinalsScreenTest, UnlockLastsUntilTheNextChangeAndATakenBackValueC
     EXPECT_EQ(readFile(u"data/semi.res"_s), kCleared1 + kCleared1);
     EXPECT_EQ(readFile(u"data/3rd.res"_s), kCleared1);
     EXPECT_EQ(readFile(u"data/fina.res"_s), kCleared1);
-    EXPECT_EQ(box(Windows::Form6, 1)->text(), u"-"_s);
+    EXPECT_EQ(box(Windows::Final, 1)->text(), u"-"_s);
 }
 
 TEST_F(QuarterFinalsScreenTest, OpeningWipesAndClosesTheStageUnlessTheThreeGroupsAreComplete)
@@ -238,8 +238,8 @@ TEST_F(QuarterFinalsScreenTest, OpeningWipesAndClosesTheStageUnlessTheThreeGroup
 
         openQuarterFinals();
         EXPECT_EQ(boxTexts(), QStringList(8, u"-"_s)) << c.name;
-        expectBoxesEnabled(Windows::Form3, 8, false);
-        EXPECT_FALSE(shown(Windows::Form3, u"Command1"_s)) << c.name;
+        expectBoxesEnabled(Windows::QuarterFinals, 8, false);
+        EXPECT_FALSE(shown(Windows::QuarterFinals, u"Command1"_s)) << c.name;
         EXPECT_EQ(readFile(u"data/4tos.res"_s), kCleared1 + kCleared1 + kCleared1 + kCleared1) << c.name;
         EXPECT_EQ(readFile(u"data/semi.res"_s), kCleared1 + kCleared1) << c.name;
         EXPECT_EQ(readFile(u"data/3rd.res"_s), kCleared1) << c.name;
@@ -257,85 +257,88 @@ TEST_F(QuarterFinalsScreenTest, OpeningWipesAndClosesTheStageUnlessTheThreeGroup
 TEST_F(QuarterFinalsScreenTest, GruposGoesBackToGroupAAndTheCloseButtonClosesTheKnockoutScreens)
 {
     openQuarterFinals();
-    navigator.hide(Windows::Form1);
-    navigator.window<GroupStageScreen>(Windows::Form1)->chooseStage(u"Group B"_s);
-    choose(Windows::Form3, u"Grupos"_s);
-    EXPECT_FALSE(navigator.isOpen(Windows::Form3));
-    EXPECT_FALSE(navigator.isOpen(Windows::Form4));
-    EXPECT_FALSE(navigator.isOpen(Windows::Form6));
-    ASSERT_TRUE(navigator.isOpen(Windows::Form1));
-    EXPECT_FALSE(navigator.window(Windows::Form1)->isHidden());
-    EXPECT_EQ(control<QComboBox>(Windows::Form1, u"Combo1"_s)->currentText(), u"Group A"_s);
-    EXPECT_EQ(label(Windows::Form1, u"Label13"_s), u"Group A"_s);
+    navigator.hide(Windows::GroupStage);
+    navigator.window<GroupStageScreen>(Windows::GroupStage)->chooseStage(u"Group B"_s);
+    choose(Windows::QuarterFinals, u"Grupos"_s);
+    EXPECT_FALSE(navigator.isOpen(Windows::QuarterFinals));
+    EXPECT_FALSE(navigator.isOpen(Windows::Semifinals));
+    EXPECT_FALSE(navigator.isOpen(Windows::Final));
+    ASSERT_TRUE(navigator.isOpen(Windows::GroupStage));
+    EXPECT_FALSE(navigator.window(Windows::GroupStage)->isHidden());
+    EXPECT_EQ(control<QComboBox>(Windows::GroupStage, u"Combo1"_s)->currentText(), u"Group A"_s);
+    EXPECT_EQ(label(Windows::GroupStage, u"Label13"_s), u"Group A"_s);
 
     // "Etapa Final", the stage on view, does nothing.
-    navigator.show(Windows::Form3);
-    choose(Windows::Form3, u"Etapa Final"_s);
-    EXPECT_TRUE(navigator.isOpen(Windows::Form3));
-    EXPECT_TRUE(navigator.isOpen(Windows::Form4));
+    navigator.show(Windows::QuarterFinals);
+    choose(Windows::QuarterFinals, u"Etapa Final"_s);
+    EXPECT_TRUE(navigator.isOpen(Windows::QuarterFinals));
+    EXPECT_TRUE(navigator.isOpen(Windows::Semifinals));
 
-    click(Windows::Form3, u"Image32"_s);
-    EXPECT_FALSE(navigator.isOpen(Windows::Form3));
-    EXPECT_FALSE(navigator.isOpen(Windows::Form4));
-    EXPECT_FALSE(navigator.isOpen(Windows::Form6));
-    EXPECT_TRUE(navigator.isOpen(Windows::Form1));
+    click(Windows::QuarterFinals, u"Image32"_s);
+    EXPECT_FALSE(navigator.isOpen(Windows::QuarterFinals));
+    EXPECT_FALSE(navigator.isOpen(Windows::Semifinals));
+    EXPECT_FALSE(navigator.isOpen(Windows::Final));
+    EXPECT_TRUE(navigator.isOpen(Windows::GroupStage));
 }
 
 TEST_F(QuarterFinalsScreenTest, TheGroupStageScreenClosesAnOpenQuarterFinalsScreen)
 {
     // At its opening.
     openQuarterFinals();
-    navigator.close(Windows::Form1);
-    ASSERT_TRUE(navigator.isOpen(Windows::Form3));
-    navigator.show(Windows::Form1);
-    EXPECT_FALSE(navigator.isOpen(Windows::Form3));
+    navigator.close(Windows::GroupStage);
+    ASSERT_TRUE(navigator.isOpen(Windows::QuarterFinals));
+    navigator.show(Windows::GroupStage);
+    EXPECT_FALSE(navigator.isOpen(Windows::QuarterFinals));
 
     // With its close button.
-    navigator.show(Windows::Form3);
-    ASSERT_TRUE(navigator.isOpen(Windows::Form3));
-    click(Windows::Form1, u"Image32"_s);
-    EXPECT_FALSE(navigator.isOpen(Windows::Form1));
-    EXPECT_FALSE(navigator.isOpen(Windows::Form3));
+    navigator.show(Windows::QuarterFinals);
+    ASSERT_TRUE(navigator.isOpen(Windows::QuarterFinals));
+    click(Windows::GroupStage, u"Image32"_s);
+    EXPECT_FALSE(navigator.isOpen(Windows::GroupStage));
+    EXPECT_FALSE(navigator.isOpen(Windows::QuarterFinals));
 }
 
 TEST_F(QuarterFinalsScreenTest, RowsOpenTheirReportTheirStadiumAndTheGame)
 {
     openQuarterFinals();
     for (int n = 25; n <= 28; ++n)
-        EXPECT_FALSE(shown(Windows::Form3, u"Image"_s + QString::number(n))) << "no game folder stored: Image" << n;
+        EXPECT_FALSE(shown(Windows::QuarterFinals, u"Image"_s + QString::number(n))) << "no game folder stored: Image" << n;
 
     // Quarter-final 2's report, Argentina v Mexico: missing, then present.
-    click(Windows::Form3, u"Image9"_s);
+    click(Windows::QuarterFinals, u"Image9"_s);
     EXPECT_EQ(messages, QStringList{u"You don\u00b4t have info of this match\nDownload it from www.zindaro.example"_s});
-    EXPECT_FALSE(navigator.isOpen(Windows::Form16));
+    EXPECT_FALSE(navigator.isOpen(Windows::MatchReport));
     writeFile(u"results/Arg-Mex-qu.html"_s, "<p>Argentina v Mexico</p>");
-    click(Windows::Form3, u"Image9"_s);
-    auto *report = navigator.window<FakeReportScreen>(Windows::Form16);
+    click(Windows::QuarterFinals, u"Image9"_s);
+    auto *report = navigator.window<FakeReportScreen>(Windows::MatchReport);
     ASSERT_NE(report, nullptr);
-    EXPECT_EQ(report->match, u"Arg-Mex-qu.html"_s);
-    EXPECT_EQ(report->teamaso1, u"Argentina"_s);
-    EXPECT_EQ(report->teamaso2, u"Mexico"_s);
-    EXPECT_EQ(report->stad1, u"Olympiastadion"_s);
+    ASSERT_TRUE(report->match);
+    EXPECT_EQ(report->match->reportFile, u"Arg-Mex-qu.html"_s);
+    EXPECT_EQ(report->match->homeTeam, u"Argentina"_s);
+    EXPECT_EQ(report->match->awayTeam, u"Mexico"_s);
+    EXPECT_EQ(report->match->stadiumCity, u"Olympiastadion"_s);
 
-    click(Windows::Form3, u"st3"_s);
-    auto *stadium = navigator.window<FakeStadium>(Windows::Form9);
+    click(Windows::QuarterFinals, u"st3"_s);
+    auto *stadium = navigator.window<FakeStadium>(Windows::StadiumDetail);
     ASSERT_NE(stadium, nullptr);
-    EXPECT_EQ(stadium->stadium, u"Wembley"_s);
+    ASSERT_TRUE(stadium->stadium);
+    EXPECT_EQ(stadium->stadium->stadiumCity, u"Wembley"_s);
 
     // With a game folder every launch picture shows, and each hands the launcher its match.
     store().save(u"Options"_s, u"WCpath"_s, u"/home/ana/.wine/drive_c/EURO 2004/installed"_s);
-    navigator.close(Windows::Form3);
-    navigator.show(Windows::Form3);
+    navigator.close(Windows::QuarterFinals);
+    navigator.show(Windows::QuarterFinals);
     for (int n = 25; n <= 28; ++n)
-        EXPECT_TRUE(shown(Windows::Form3, u"Image"_s + QString::number(n))) << "Image" << n;
-    click(Windows::Form3, u"Image28"_s);
-    auto *launcher = navigator.window<FakeLauncher>(Windows::Form18);
+        EXPECT_TRUE(shown(Windows::QuarterFinals, u"Image"_s + QString::number(n))) << "Image" << n;
+    click(Windows::QuarterFinals, u"Image28"_s);
+    auto *launcher = navigator.window<FakeLauncher>(Windows::MatchLauncher);
     ASSERT_NE(launcher, nullptr);
-    EXPECT_EQ(launcher->WCEQUIPO1, u"Germany"_s);
-    EXPECT_EQ(launcher->WCEQUIPO2, u"Nigeria"_s);
-    EXPECT_EQ(launcher->WCStadium, u"Estadio Azteca"_s);
-    EXPECT_EQ(launcher->WCTime, u"20"_s);
-    EXPECT_EQ(launcher->WCPath, u"/home/ana/.wine/drive_c/EURO 2004"_s);
+    ASSERT_TRUE(launcher->fixture);
+    EXPECT_EQ(launcher->fixture->homeTeam, u"Germany"_s);
+    EXPECT_EQ(launcher->fixture->awayTeam, u"Nigeria"_s);
+    EXPECT_EQ(launcher->fixture->stadium, u"Estadio Azteca"_s);
+    EXPECT_EQ(launcher->fixture->kickOffHour, u"20"_s);
+    EXPECT_EQ(launcher->fixture->gameFolder, u"/home/ana/.wine/drive_c/EURO 2004"_s);
 }
 
 } // namespace

@@ -48,12 +48,12 @@ void ResultScreensTest::SetUp()
     writeResults(u"semi.res"_s, QStringList(4, u"-"_s));
     writeResults(u"fina.res"_s, QStringList(2, u"-"_s));
 
-    navigator.registerWindow(Windows::Form1, [this] { return new GroupStageScreen(*context); });
-    navigator.registerWindow(Windows::Form4, [this] { return new SemifinalScreen(*context); });
-    navigator.registerWindow(Windows::Form6, [this] { return new FinalScreen(*context); });
-    navigator.registerWindow(Windows::Form26, [this] { return new HelpViewer(*context); });
-    navigator.registerWindow(Windows::Form18, [] { return new FakeLauncher; });
-    navigator.registerWindow(Windows::Form9, [] { return new FakeStadium; }, Navigator::WhenOpen::CloseAndReopen);
+    navigator.registerWindow(Windows::GroupStage, [this] { return new GroupStageScreen(*context); });
+    navigator.registerWindow(Windows::Semifinals, [this] { return new SemifinalScreen(*context); });
+    navigator.registerWindow(Windows::Final, [this] { return new FinalScreen(*context); });
+    navigator.registerWindow(Windows::HelpViewer, [this] { return new HelpViewer(*context); });
+    navigator.registerWindow(Windows::MatchLauncher, [] { return new FakeLauncher; });
+    navigator.registerWindow(Windows::StadiumDetail, [] { return new FakeStadium; }, Navigator::WhenOpen::CloseAndReopen);
 }
 
 void ResultScreensTest::writeCompleteGroups(bool leaveLastOut)
@@ -103,37 +103,37 @@ QByteArray firstLine(const QByteArray &file)
 
 TEST_F(ResultScreensTest, TypingAScoreWritesTheFileTwiceAndTheTableFollowsAtOnce)
 {
-    open(Windows::Form1);
-    ASSERT_EQ(label(Windows::Form1, u"Label1"_s), u"Mexico"_s);
-    ASSERT_EQ(label(Windows::Form1, u"Label2"_s), u"Argentina"_s);
-    QLineEdit *home = box(Windows::Form1, 1);
+    open(Windows::GroupStage);
+    ASSERT_EQ(label(Windows::GroupStage, u"Label1"_s), u"Mexico"_s);
+    ASSERT_EQ(label(Windows::GroupStage, u"Label2"_s), u"Argentina"_s);
+    QLineEdit *home = box(Windows::GroupStage, 1);
     ASSERT_EQ(home->text(), u"-"_s);
     for (int n = 1; n < 12; ++n)
-        EXPECT_EQ(nextTabStop(box(Windows::Form1, n)), box(Windows::Form1, n + 1)) << "tab order at Text" << n;
+        EXPECT_EQ(nextTabStop(box(Windows::GroupStage, n)), box(Windows::GroupStage, n + 1)) << "tab order at Text" << n;
 
     // What each change leaves in the file, seen right after the screen handled it.
     QList<QByteArray> written;
     QObject::connect(home, &QLineEdit::textChanged, [&] { written << firstLine(readFile(u"data/groupa.res"_s)); });
-    const int topSlot = control<QLabel>(Windows::Form1, u"Label27"_s)->y();
-    type(Windows::Form1, 1, u"3"_s);
+    const int topSlot = control<QLabel>(Windows::GroupStage, u"Label27"_s)->y();
+    type(Windows::GroupStage, 1, u"3"_s);
     EXPECT_EQ(written, (QList<QByteArray>{"\"\",\"-\"", "\"3\",\"-\""}));
     // Mexico (position 1) won against Argentina (position 4), whose away value is still "-".
-    EXPECT_EQ(label(Windows::Form1, u"Label31"_s), u"3"_s);
-    EXPECT_EQ(label(Windows::Form1, u"Label51"_s), u"1"_s);
-    EXPECT_EQ(label(Windows::Form1, u"Label34"_s), u"0"_s);
-    EXPECT_EQ(label(Windows::Form1, u"Label54"_s), u"1"_s);
+    EXPECT_EQ(label(Windows::GroupStage, u"Label31"_s), u"3"_s);
+    EXPECT_EQ(label(Windows::GroupStage, u"Label51"_s), u"1"_s);
+    EXPECT_EQ(label(Windows::GroupStage, u"Label34"_s), u"0"_s);
+    EXPECT_EQ(label(Windows::GroupStage, u"Label54"_s), u"1"_s);
 
-    type(Windows::Form1, 2, u"5"_s);
-    EXPECT_EQ(label(Windows::Form1, u"Label34"_s), u"3"_s);
-    EXPECT_EQ(label(Windows::Form1, u"Label46"_s), u"2"_s);
-    EXPECT_EQ(label(Windows::Form1, u"Label43"_s), u"-2"_s);
+    type(Windows::GroupStage, 2, u"5"_s);
+    EXPECT_EQ(label(Windows::GroupStage, u"Label34"_s), u"3"_s);
+    EXPECT_EQ(label(Windows::GroupStage, u"Label46"_s), u"2"_s);
+    EXPECT_EQ(label(Windows::GroupStage, u"Label43"_s), u"-2"_s);
     // Argentina's row moves into the first slot, Mexico's below.
-    EXPECT_EQ(control<QLabel>(Windows::Form1, u"Label30"_s)->y(), topSlot);
-    EXPECT_EQ(control<QLabel>(Windows::Form1, u"Label34"_s)->y(), topSlot);
-    EXPECT_GT(control<QLabel>(Windows::Form1, u"Label27"_s)->y(), topSlot);
+    EXPECT_EQ(control<QLabel>(Windows::GroupStage, u"Label30"_s)->y(), topSlot);
+    EXPECT_EQ(control<QLabel>(Windows::GroupStage, u"Label34"_s)->y(), topSlot);
+    EXPECT_GT(control<QLabel>(Windows::GroupStage, u"Label27"_s)->y(), topSlot);
 
     // A double quote cannot be kept by the file: the box stays empty, like the file.
-    type(Windows::Form1, 1, u"\""_s);
+    type(Windows::GroupStage, 1, u"\""_s);
     EXPECT_EQ(home->text(), QString());
     EXPECT_EQ(firstLine(readFile(u"data/groupa.res"_s)), "\"\",\"5\"");
 }
@@ -144,8 +144,8 @@ TEST_F(ResultScreensTest, EachTableRowSaysWhatItsTeamNeedsAndFollowsEveryScore)
     // 5 Japan v Mexico and 6 Argentina v Greece.
     writeResults(u"groupa.res"_s, {u"0"_s, u"2"_s, u"0"_s, u"1"_s, u"1"_s, u"1"_s, u"2"_s, u"0"_s, u"-"_s, u"-"_s,
                                    u"-"_s, u"-"_s});
-    open(Windows::Form1);
-    auto tip = [this](const QString &objectName) { return control<QLabel>(Windows::Form1, objectName)->toolTip(); };
+    open(Windows::GroupStage);
+    auto tip = [this](const QString &objectName) { return control<QLabel>(Windows::GroupStage, objectName)->toolTip(); };
     // Mexico is position 1: its row is Image27, Label27, Label31 ...
     const QString mexico = u"Mexico: Needs a win against Japan; goals decide with a draw against Japan if Greece "
                            "beat Argentina"_s;
@@ -156,8 +156,8 @@ TEST_F(ResultScreensTest, EachTableRowSaysWhatItsTeamNeedsAndFollowsEveryScore)
 
     // Mexico win in Japan: 6 points, in the top two whatever Argentina and Greece do; Japan stay
     // on 4 with every goal in, and can only tie with Argentina if Greece win.
-    type(Windows::Form1, 9, u"0"_s);
-    type(Windows::Form1, 10, u"1"_s);
+    type(Windows::GroupStage, 9, u"0"_s);
+    type(Windows::GroupStage, 10, u"1"_s);
     EXPECT_EQ(tip(u"Label27"_s), u"Mexico: Through whatever happens"_s);
     EXPECT_EQ(tip(u"Label28"_s), u"Japan: Through on goals only, with Greece to beat Argentina"_s);
 }
@@ -173,18 +173,18 @@ TEST_F(ResultScreensTest, ChangingGroupsReloadsTheirFilesAndWritesNothing)
     buffer.open(QIODevice::WriteOnly);
     QImage(32, 24, QImage::Format_RGB32).save(&buffer, "PNG");
     writeFile(u"banderas/Mexico.gif"_s, picture);
-    open(Windows::Form1);
-    EXPECT_FALSE(control<QLabel>(Windows::Form1, u"Image1"_s)->pixmap().isNull());
-    choose(Windows::Form1, u"Group B"_s);
-    EXPECT_TRUE(control<QLabel>(Windows::Form1, u"Image1"_s)->pixmap().isNull()) << "Brazil has no flag: none is shown";
-    EXPECT_EQ(label(Windows::Form1, u"Label13"_s), u"Group B"_s);
-    EXPECT_EQ(label(Windows::Form1, u"Label1"_s), u"Brazil"_s);
-    EXPECT_EQ(box(Windows::Form1, 12)->text(), u"-"_s);
-    EXPECT_EQ(label(Windows::Form1, u"Label27"_s), u"Brazil"_s);
-    EXPECT_EQ(label(Windows::Form1, u"Label31"_s), u"9"_s);
-    choose(Windows::Form1, kA);
-    EXPECT_EQ(label(Windows::Form1, u"Label13"_s), u"Group A"_s);
-    EXPECT_EQ(box(Windows::Form1, 7)->text(), u"3"_s);
+    open(Windows::GroupStage);
+    EXPECT_FALSE(control<QLabel>(Windows::GroupStage, u"Image1"_s)->pixmap().isNull());
+    choose(Windows::GroupStage, u"Group B"_s);
+    EXPECT_TRUE(control<QLabel>(Windows::GroupStage, u"Image1"_s)->pixmap().isNull()) << "Brazil has no flag: none is shown";
+    EXPECT_EQ(label(Windows::GroupStage, u"Label13"_s), u"Group B"_s);
+    EXPECT_EQ(label(Windows::GroupStage, u"Label1"_s), u"Brazil"_s);
+    EXPECT_EQ(box(Windows::GroupStage, 12)->text(), u"-"_s);
+    EXPECT_EQ(label(Windows::GroupStage, u"Label27"_s), u"Brazil"_s);
+    EXPECT_EQ(label(Windows::GroupStage, u"Label31"_s), u"9"_s);
+    choose(Windows::GroupStage, kA);
+    EXPECT_EQ(label(Windows::GroupStage, u"Label13"_s), u"Group A"_s);
+    EXPECT_EQ(box(Windows::GroupStage, 7)->text(), u"3"_s);
     EXPECT_EQ(readFile(u"data/groupa.res"_s), groupA);
     EXPECT_EQ(readFile(u"data/groupb.res"_s), groupB);
 }
@@ -192,41 +192,41 @@ TEST_F(ResultScreensTest, ChangingGroupsReloadsTheirFilesAndWritesNothing)
 TEST_F(ResultScreensTest, TheLastValueLocksAndAnUnlockLastsUntilTheNextChange)
 {
     writeCompleteGroups(true);
-    open(Windows::Form1);
-    choose(Windows::Form1, u"Group B"_s);
-    auto *unlock = control<QWidget>(Windows::Form1, u"Command1"_s);
-    EXPECT_TRUE(box(Windows::Form1, 12)->isEnabled());
+    open(Windows::GroupStage);
+    choose(Windows::GroupStage, u"Group B"_s);
+    auto *unlock = control<QWidget>(Windows::GroupStage, u"Command1"_s);
+    EXPECT_TRUE(box(Windows::GroupStage, 12)->isEnabled());
     EXPECT_TRUE(unlock->isHidden());
 
-    type(Windows::Form1, 12, u"1"_s);
+    type(Windows::GroupStage, 12, u"1"_s);
     for (int n = 1; n <= 12; ++n)
-        EXPECT_FALSE(box(Windows::Form1, n)->isEnabled()) << "Text" << n;
+        EXPECT_FALSE(box(Windows::GroupStage, n)->isEnabled()) << "Text" << n;
     EXPECT_FALSE(unlock->isHidden());
-    EXPECT_FALSE(control<QWidget>(Windows::Form1, u"Label56"_s)->isHidden());
+    EXPECT_FALSE(control<QWidget>(Windows::GroupStage, u"Label56"_s)->isHidden());
     EXPECT_EQ(key(u"1/16"_s, u"Complete"_s), u"Yes"_s);
     EXPECT_EQ(key(u"1/8"_s, u"Complete"_s), u"Yes"_s);
 
     writeResults(u"semi.res"_s, {u"2"_s, u"1"_s, u"0"_s, u"3"_s});
     answer = false;
-    click(Windows::Form1, u"Command1"_s);
+    click(Windows::GroupStage, u"Command1"_s);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], u"Estas seguro que quieres destrabar los resultados?"_s);
-    EXPECT_FALSE(box(Windows::Form1, 1)->isEnabled());
+    EXPECT_FALSE(box(Windows::GroupStage, 1)->isEnabled());
     EXPECT_EQ(key(u"1/8"_s, u"Complete"_s), u"Yes"_s);
     EXPECT_NE(readFile(u"data/semi.res"_s), clearedLines(2));
 
     answer = true;
-    click(Windows::Form1, u"Command1"_s);
-    EXPECT_TRUE(box(Windows::Form1, 1)->isEnabled());
+    click(Windows::GroupStage, u"Command1"_s);
+    EXPECT_TRUE(box(Windows::GroupStage, 1)->isEnabled());
     EXPECT_TRUE(unlock->isHidden());
     EXPECT_EQ(key(u"1/8"_s, u"Complete"_s), u"No"_s);
     EXPECT_EQ(key(u"1/16"_s, u"Complete"_s), u"Yes"_s);
     EXPECT_EQ(readFile(u"data/semi.res"_s), clearedLines(2));
 
     // The emptying of the next key press counts 24 again and locks; its character still enters.
-    type(Windows::Form1, 3, u"2"_s);
-    EXPECT_FALSE(box(Windows::Form1, 3)->isEnabled());
-    EXPECT_EQ(box(Windows::Form1, 3)->text(), u"2"_s);
+    type(Windows::GroupStage, 3, u"2"_s);
+    EXPECT_FALSE(box(Windows::GroupStage, 3)->isEnabled());
+    EXPECT_EQ(box(Windows::GroupStage, 3)->text(), u"2"_s);
     EXPECT_EQ(readFile(u"data/groupb.res"_s).split('\n').value(1), "\"2\",\"1\"\r");
     EXPECT_EQ(key(u"1/8"_s, u"Complete"_s), u"Yes"_s);
 }
@@ -237,22 +237,22 @@ TEST_F(ResultScreensTest, ResetAsksAndOnYesClearsEveryResultButKeepsTheWinners)
     writeResults(u"semi.res"_s, {u"2"_s, u"1"_s, u"0"_s, u"3"_s});
     store().save(u"semi"_s, u"P1W"_s, u"Mexico"_s);
     store().save(u"fina"_s, u"P1"_s, u"Brazil"_s);
-    open(Windows::Form1);
+    open(Windows::GroupStage);
     // Complete results open locked.
-    EXPECT_FALSE(box(Windows::Form1, 1)->isEnabled());
-    EXPECT_FALSE(control<QWidget>(Windows::Form1, u"Command1"_s)->isHidden());
+    EXPECT_FALSE(box(Windows::GroupStage, 1)->isEnabled());
+    EXPECT_FALSE(control<QWidget>(Windows::GroupStage, u"Command1"_s)->isHidden());
 
     answer = false;
-    click(Windows::Form1, u"Command2"_s);
+    click(Windows::GroupStage, u"Command2"_s);
     EXPECT_EQ(messages, QStringList{u"Estas seguro que quieres resetear los resultados?"_s});
-    EXPECT_TRUE(navigator.isOpen(Windows::Form1));
+    EXPECT_TRUE(navigator.isOpen(Windows::GroupStage));
     EXPECT_EQ(key(u"1/16"_s, u"Complete"_s), u"Yes"_s);
     EXPECT_NE(readFile(u"data/groupa.res"_s), clearedLines(6));
 
     answer = true;
-    click(Windows::Form1, u"Command2"_s);
+    click(Windows::GroupStage, u"Command2"_s);
     EXPECT_EQ(messages.value(2), u"Resultados Reseteados"_s);
-    EXPECT_FALSE(navigator.isOpen(Windows::Form1));
+    EXPECT_FALSE(navigator.isOpen(Windows::GroupStage));
     for (const char *name : {"groupa.res", "groupb.res", "groupc.res", "grouph.res"})
         EXPECT_EQ(readFile(u"data/"_s + QLatin1StringView(name)), clearedLines(6)) << name;
     EXPECT_EQ(readFile(u"data/semi.res"_s), clearedLines(2));
@@ -266,44 +266,44 @@ TEST_F(ResultScreensTest, TheKnockoutScreensFollowTheGroupsToTheChampionAndAgree
 {
     writeCompleteGroups();
     store().save(u"Options"_s, u"WCpath"_s, u"/games/euro2004/installed"_s);
-    open(Windows::Form1);
-    choose(Windows::Form1, u"Final Stage"_s);
+    open(Windows::GroupStage);
+    choose(Windows::GroupStage, u"Final Stage"_s);
     // The group stage screen stays open behind the knockout screens.
-    EXPECT_TRUE(navigator.isOpen(Windows::Form1));
-    EXPECT_TRUE(window(Windows::Form1)->isHidden());
-    ASSERT_TRUE(navigator.isOpen(Windows::Form4));
-    ASSERT_TRUE(navigator.isOpen(Windows::Form6));
-    EXPECT_EQ((QStringList{label(Windows::Form4, u"Label1"_s), label(Windows::Form4, u"Label2"_s),
-                           label(Windows::Form4, u"Label3"_s), label(Windows::Form4, u"Label4"_s)}),
+    EXPECT_TRUE(navigator.isOpen(Windows::GroupStage));
+    EXPECT_TRUE(window(Windows::GroupStage)->isHidden());
+    ASSERT_TRUE(navigator.isOpen(Windows::Semifinals));
+    ASSERT_TRUE(navigator.isOpen(Windows::Final));
+    EXPECT_EQ((QStringList{label(Windows::Semifinals, u"Label1"_s), label(Windows::Semifinals, u"Label2"_s),
+                           label(Windows::Semifinals, u"Label3"_s), label(Windows::Semifinals, u"Label4"_s)}),
               (QStringList{u"Mexico"_s, u"Germany"_s, u"Japan"_s, u"Brazil"_s}));
-    EXPECT_TRUE(box(Windows::Form4, 1)->isEnabled());
-    EXPECT_FALSE(control<QWidget>(Windows::Form4, u"Image25"_s)->isHidden());
-    EXPECT_FALSE(control<QWidget>(Windows::Form4, u"Image26"_s)->isHidden());
-    EXPECT_EQ(label(Windows::Form6, u"Label1"_s), u"Mexico o Germany"_s);
-    EXPECT_EQ(label(Windows::Form6, u"Label2"_s), u"Japan o Brazil"_s);
-    EXPECT_FALSE(box(Windows::Form6, 1)->isEnabled());
-    EXPECT_TRUE(control<QWidget>(Windows::Form6, u"Image25"_s)->isHidden());
+    EXPECT_TRUE(box(Windows::Semifinals, 1)->isEnabled());
+    EXPECT_FALSE(control<QWidget>(Windows::Semifinals, u"Image25"_s)->isHidden());
+    EXPECT_FALSE(control<QWidget>(Windows::Semifinals, u"Image26"_s)->isHidden());
+    EXPECT_EQ(label(Windows::Final, u"Label1"_s), u"Mexico o Germany"_s);
+    EXPECT_EQ(label(Windows::Final, u"Label2"_s), u"Japan o Brazil"_s);
+    EXPECT_FALSE(box(Windows::Final, 1)->isEnabled());
+    EXPECT_TRUE(control<QWidget>(Windows::Final, u"Image25"_s)->isHidden());
 
-    type(Windows::Form4, 1, u"2"_s);
-    type(Windows::Form4, 2, u"1"_s);
+    type(Windows::Semifinals, 1, u"2"_s);
+    type(Windows::Semifinals, 2, u"1"_s);
     EXPECT_EQ(key(u"semi"_s, u"P1W"_s), u"Mexico"_s);
     EXPECT_EQ(key(u"semi"_s, u"P1L"_s), u"Germany"_s);
-    EXPECT_EQ(label(Windows::Form6, u"Label1"_s), u"Mexico"_s) << "the final is reopened after each change";
-    type(Windows::Form4, 3, u"0"_s);
-    type(Windows::Form4, 4, u"3"_s);
+    EXPECT_EQ(label(Windows::Final, u"Label1"_s), u"Mexico"_s) << "the final is reopened after each change";
+    type(Windows::Semifinals, 3, u"0"_s);
+    type(Windows::Semifinals, 4, u"3"_s);
     EXPECT_EQ(key(u"semi"_s, u"P2W"_s), u"Brazil"_s);
     EXPECT_EQ(key(u"semi"_s, u"P2L"_s), u"Japan"_s);
     EXPECT_EQ(key(u"semi"_s, u"Complete"_s), u"Yes"_s);
-    EXPECT_FALSE(box(Windows::Form4, 1)->isEnabled());
-    EXPECT_FALSE(control<QWidget>(Windows::Form4, u"Command1"_s)->isHidden());
-    EXPECT_EQ(label(Windows::Form6, u"Label2"_s), u"Brazil"_s);
-    EXPECT_TRUE(box(Windows::Form6, 1)->isEnabled());
-    EXPECT_FALSE(control<QWidget>(Windows::Form6, u"Image25"_s)->isHidden());
+    EXPECT_FALSE(box(Windows::Semifinals, 1)->isEnabled());
+    EXPECT_FALSE(control<QWidget>(Windows::Semifinals, u"Command1"_s)->isHidden());
+    EXPECT_EQ(label(Windows::Final, u"Label2"_s), u"Brazil"_s);
+    EXPECT_TRUE(box(Windows::Final, 1)->isEnabled());
+    EXPECT_FALSE(control<QWidget>(Windows::Final, u"Image25"_s)->isHidden());
 
-    type(Windows::Form6, 1, u"3"_s);
-    type(Windows::Form6, 2, u"1"_s);
+    type(Windows::Final, 1, u"3"_s);
+    type(Windows::Final, 2, u"1"_s);
     EXPECT_EQ(key(u"fina"_s, u"P1"_s), u"Mexico"_s);
-    EXPECT_EQ(label(Windows::Form6, u"Label3"_s), u"Congratulations Mexico, Trophalia Champions."_s);
+    EXPECT_EQ(label(Windows::Final, u"Label3"_s), u"Congratulations Mexico, Trophalia Champions."_s);
     EXPECT_EQ(readFile(u"data/fina.res"_s), "\"3\",\"1\"\r\n");
 
     // What a fresh tournament on the same files and keys (as trophalia-cli opens it) shows.
@@ -313,47 +313,47 @@ TEST_F(ResultScreensTest, TheKnockoutScreensFollowTheGroupsToTheChampionAndAgree
     const SemifinalView semifinals = fresh.openSemifinals();
     const FinalView final = fresh.openFinal();
     for (int n = 1; n <= 4; ++n) {
-        EXPECT_EQ(label(Windows::Form4, u"Label"_s + QString::number(n)), semifinals.teams[static_cast<std::size_t>(n - 1)]);
-        EXPECT_EQ(box(Windows::Form4, n)->text(), semifinals.scores[static_cast<std::size_t>(n - 1)]);
+        EXPECT_EQ(label(Windows::Semifinals, u"Label"_s + QString::number(n)), semifinals.teams[static_cast<std::size_t>(n - 1)]);
+        EXPECT_EQ(box(Windows::Semifinals, n)->text(), semifinals.scores[static_cast<std::size_t>(n - 1)]);
     }
     EXPECT_EQ(semifinals.boxes, (ScoreBoxes{false, true}));
-    EXPECT_EQ(label(Windows::Form6, u"Label1"_s), final.finalists[0]);
-    EXPECT_EQ(label(Windows::Form6, u"Label2"_s), final.finalists[1]);
-    EXPECT_EQ(label(Windows::Form6, u"Label3"_s), final.championLine);
-    EXPECT_EQ(label(Windows::Form6, u"st1"_s), final.slot.stadium);
+    EXPECT_EQ(label(Windows::Final, u"Label1"_s), final.finalists[0]);
+    EXPECT_EQ(label(Windows::Final, u"Label2"_s), final.finalists[1]);
+    EXPECT_EQ(label(Windows::Final, u"Label3"_s), final.championLine);
+    EXPECT_EQ(label(Windows::Final, u"st1"_s), final.slot.stadium);
 
     // The semifinals' unlock asks nothing, keeps the semifinal results and clears the final.
-    click(Windows::Form4, u"Command1"_s);
-    EXPECT_TRUE(box(Windows::Form4, 1)->isEnabled());
+    click(Windows::Semifinals, u"Command1"_s);
+    EXPECT_TRUE(box(Windows::Semifinals, 1)->isEnabled());
     EXPECT_EQ(readFile(u"data/fina.res"_s), clearedLines(1));
-    EXPECT_EQ(box(Windows::Form6, 1)->text(), u"-"_s);
-    EXPECT_EQ(label(Windows::Form6, u"Label3"_s), QString());
+    EXPECT_EQ(box(Windows::Final, 1)->text(), u"-"_s);
+    EXPECT_EQ(label(Windows::Final, u"Label3"_s), QString());
     EXPECT_EQ(key(u"semi"_s, u"P1W"_s), u"Mexico"_s);
     EXPECT_EQ(messages, QStringList());
 
     // "Group Stage" brings the kept screen back on group A and closes the knockout screens.
-    choose(Windows::Form4, u"Group Stage"_s);
-    EXPECT_FALSE(window(Windows::Form1)->isHidden());
-    EXPECT_EQ(control<QComboBox>(Windows::Form1, u"Combo1"_s)->currentText(), kA);
-    EXPECT_EQ(label(Windows::Form1, u"Label13"_s), u"Group A"_s);
-    EXPECT_FALSE(navigator.isOpen(Windows::Form4));
-    EXPECT_FALSE(navigator.isOpen(Windows::Form6));
+    choose(Windows::Semifinals, u"Group Stage"_s);
+    EXPECT_FALSE(window(Windows::GroupStage)->isHidden());
+    EXPECT_EQ(control<QComboBox>(Windows::GroupStage, u"Combo1"_s)->currentText(), kA);
+    EXPECT_EQ(label(Windows::GroupStage, u"Label13"_s), u"Group A"_s);
+    EXPECT_FALSE(navigator.isOpen(Windows::Semifinals));
+    EXPECT_FALSE(navigator.isOpen(Windows::Final));
 }
 
 TEST_F(ResultScreensTest, TheGroupStageShownAgainFromTheMenuClosesTheKnockoutScreens)
 {
     writeCompleteGroups();
-    open(Windows::Form1);
-    choose(Windows::Form1, u"Group B"_s);
-    choose(Windows::Form1, u"Final Stage"_s);
-    ASSERT_TRUE(navigator.isOpen(Windows::Form4));
-    open(Windows::Form1);
-    EXPECT_FALSE(window(Windows::Form1)->isHidden());
-    EXPECT_FALSE(navigator.isOpen(Windows::Form4));
-    EXPECT_FALSE(navigator.isOpen(Windows::Form6));
-    EXPECT_EQ(control<QComboBox>(Windows::Form1, u"Combo1"_s)->currentText(), kA);
-    EXPECT_EQ(label(Windows::Form1, u"Label1"_s), u"Mexico"_s);
-    EXPECT_EQ(static_cast<GroupStageScreen *>(window(Windows::Form1))->groupLetter(), u"a"_s);
+    open(Windows::GroupStage);
+    choose(Windows::GroupStage, u"Group B"_s);
+    choose(Windows::GroupStage, u"Final Stage"_s);
+    ASSERT_TRUE(navigator.isOpen(Windows::Semifinals));
+    open(Windows::GroupStage);
+    EXPECT_FALSE(window(Windows::GroupStage)->isHidden());
+    EXPECT_FALSE(navigator.isOpen(Windows::Semifinals));
+    EXPECT_FALSE(navigator.isOpen(Windows::Final));
+    EXPECT_EQ(control<QComboBox>(Windows::GroupStage, u"Combo1"_s)->currentText(), kA);
+    EXPECT_EQ(label(Windows::GroupStage, u"Label1"_s), u"Mexico"_s);
+    EXPECT_EQ(static_cast<GroupStageScreen *>(window(Windows::GroupStage))->groupLetter(), u"a"_s);
 }
 
 TEST_F(ResultScreensTest, ALevelOrHalfEnteredFinalNamesNoChampion)
@@ -364,14 +364,14 @@ TEST_F(ResultScreensTest, ALevelOrHalfEnteredFinalNamesNoChampion)
                                       std::pair{u"Complete"_s, u"Yes"_s}})
         store().save(u"semi"_s, name, value);
     store().save(u"fina"_s, u"P1"_s, u"Uruguay"_s);
-    open(Windows::Form1);
-    choose(Windows::Form1, u"Final Stage"_s);
-    ASSERT_TRUE(box(Windows::Form6, 1)->isEnabled());
+    open(Windows::GroupStage);
+    choose(Windows::GroupStage, u"Final Stage"_s);
+    ASSERT_TRUE(box(Windows::Final, 1)->isEnabled());
 
-    type(Windows::Form6, 1, u"1"_s);
-    EXPECT_EQ(label(Windows::Form6, u"Label3"_s), QString());
-    type(Windows::Form6, 2, u"1"_s);
-    EXPECT_EQ(label(Windows::Form6, u"Label3"_s), QString());
+    type(Windows::Final, 1, u"1"_s);
+    EXPECT_EQ(label(Windows::Final, u"Label3"_s), QString());
+    type(Windows::Final, 2, u"1"_s);
+    EXPECT_EQ(label(Windows::Final, u"Label3"_s), QString());
     EXPECT_EQ(key(u"fina"_s, u"P1"_s), u"Uruguay"_s);
     EXPECT_EQ(readFile(u"data/fina.res"_s), "\"1\",\"1\"\r\n");
 }
@@ -384,21 +384,21 @@ TEST_F(ResultScreensTest, AnIncompleteGroupStageClosesTheSemifinalsAndTheFinal)
     for (const char16_t *name : {u"P1W", u"P1L", u"P2W", u"P2L"})
         store().save(u"semi"_s, QString::fromUtf16(name), u"Mexico"_s);
     store().save(u"Options"_s, u"WCpath"_s, u"/games/euro2004/installed"_s);
-    open(Windows::Form1);
-    choose(Windows::Form1, u"Final Stage"_s);
+    open(Windows::GroupStage);
+    choose(Windows::GroupStage, u"Final Stage"_s);
     for (int n = 1; n <= 4; ++n) {
-        EXPECT_EQ(box(Windows::Form4, n)->text(), u"-"_s) << "Text" << n;
-        EXPECT_FALSE(box(Windows::Form4, n)->isEnabled()) << "Text" << n;
+        EXPECT_EQ(box(Windows::Semifinals, n)->text(), u"-"_s) << "Text" << n;
+        EXPECT_FALSE(box(Windows::Semifinals, n)->isEnabled()) << "Text" << n;
     }
-    EXPECT_TRUE(control<QWidget>(Windows::Form4, u"Command1"_s)->isHidden());
+    EXPECT_TRUE(control<QWidget>(Windows::Semifinals, u"Command1"_s)->isHidden());
     EXPECT_EQ(readFile(u"data/semi.res"_s), clearedLines(2));
     EXPECT_EQ(key(u"semi"_s, u"P1W"_s), u"<absent>"_s);
     EXPECT_EQ(key(u"semi"_s, u"P2L"_s), u"<absent>"_s);
-    EXPECT_EQ(label(Windows::Form6, u"Label1"_s), u"Winner Semifinal 1"_s);
-    EXPECT_EQ(label(Windows::Form6, u"Label2"_s), u"Winner Semifinal 2"_s);
-    EXPECT_EQ(box(Windows::Form6, 1)->text(), u"-"_s);
-    EXPECT_FALSE(box(Windows::Form6, 1)->isEnabled());
-    EXPECT_TRUE(control<QWidget>(Windows::Form6, u"Image25"_s)->isHidden());
+    EXPECT_EQ(label(Windows::Final, u"Label1"_s), u"Winner Semifinal 1"_s);
+    EXPECT_EQ(label(Windows::Final, u"Label2"_s), u"Winner Semifinal 2"_s);
+    EXPECT_EQ(box(Windows::Final, 1)->text(), u"-"_s);
+    EXPECT_FALSE(box(Windows::Final, 1)->isEnabled());
+    EXPECT_TRUE(control<QWidget>(Windows::Final, u"Image25"_s)->isHidden());
 }
 
 TEST_F(ResultScreensTest, LaunchButtonsFollowTheStoredGameFolderAndHandTheMatchOn)
@@ -415,46 +415,48 @@ TEST_F(ResultScreensTest, LaunchButtonsFollowTheStoredGameFolderAndHandTheMatchO
     };
     for (const auto &c : cases) {
         store().save(u"Options"_s, u"WCpath"_s, c.stored);
-        navigator.close(Windows::Form1);
-        navigator.close(Windows::Form18);
-        open(Windows::Form1);
+        navigator.close(Windows::GroupStage);
+        navigator.close(Windows::MatchLauncher);
+        open(Windows::GroupStage);
         for (int n = 19; n <= 24; ++n)
-            EXPECT_EQ(!control<QWidget>(Windows::Form1, u"Image"_s + QString::number(n))->isHidden(), c.shown) << n;
+            EXPECT_EQ(!control<QWidget>(Windows::GroupStage, u"Image"_s + QString::number(n))->isHidden(), c.shown) << n;
         if (!c.shown)
             continue;
-        click(Windows::Form1, u"Image22"_s);
-        auto *launcher = navigator.window<FakeLauncher>(Windows::Form18);
+        click(Windows::GroupStage, u"Image22"_s);
+        auto *launcher = navigator.window<FakeLauncher>(Windows::MatchLauncher);
         ASSERT_NE(launcher, nullptr);
+        ASSERT_TRUE(launcher->fixture);
         // Fixture 4: Mexico v Greece at the Olympiastadion, 17/06 15:30 in tournament time.
-        EXPECT_EQ(launcher->WCEQUIPO1, u"Mexico"_s);
-        EXPECT_EQ(launcher->WCEQUIPO2, u"Greece"_s);
-        EXPECT_EQ(launcher->WCStadium, u"Olympiastadion"_s);
-        EXPECT_EQ(launcher->WCTime, u"15"_s);
-        EXPECT_EQ(launcher->WCPath, c.handed);
+        EXPECT_EQ(launcher->fixture->homeTeam, u"Mexico"_s);
+        EXPECT_EQ(launcher->fixture->awayTeam, u"Greece"_s);
+        EXPECT_EQ(launcher->fixture->stadium, u"Olympiastadion"_s);
+        EXPECT_EQ(launcher->fixture->kickOffHour, u"15"_s);
+        EXPECT_EQ(launcher->fixture->gameFolder, c.handed);
     }
 }
 
 TEST_F(ResultScreensTest, AFixtureRowOpensItsReportAndItsStadium)
 {
-    open(Windows::Form1);
-    click(Windows::Form1, u"Image13"_s);
+    open(Windows::GroupStage);
+    click(Windows::GroupStage, u"Image13"_s);
     EXPECT_EQ(messages, QStringList{u"You don\u00b4t have info of this match\nDownload it from www.zindaro.example"_s});
-    click(Windows::Form1, u"Label21"_s);
-    auto *stadium = navigator.window<FakeStadium>(Windows::Form9);
+    click(Windows::GroupStage, u"Label21"_s);
+    auto *stadium = navigator.window<FakeStadium>(Windows::StadiumDetail);
     ASSERT_NE(stadium, nullptr);
-    EXPECT_EQ(stadium->stadium, u"Est\u00e1dio do Maracan\u00e3"_s);
+    ASSERT_TRUE(stadium->stadium);
+    EXPECT_EQ(stadium->stadium->stadiumCity, u"Est\u00e1dio do Maracan\u00e3"_s);
 }
 
 TEST_F(ResultScreensTest, KickOffsAreShownInLocalTimeAndFollowTheHourDifference)
 {
-    open(Windows::Form1);
+    open(Windows::GroupStage);
     // Fixture 1 kicks off on 12/06 at 20:00, fixture 6 on 21/06 at 23:00.
-    EXPECT_EQ(label(Windows::Form1, u"Label14"_s), u"12/06 20:00"_s);
-    diferencia.setValue(5);
-    EXPECT_EQ(label(Windows::Form1, u"Label14"_s), u"13/06 01:00"_s);
-    EXPECT_EQ(label(Windows::Form1, u"Label19"_s), u"22/06 04:00"_s);
-    diferencia.setValue(-3);
-    EXPECT_EQ(label(Windows::Form1, u"Label14"_s), u"12/06 17:00"_s);
+    EXPECT_EQ(label(Windows::GroupStage, u"Label14"_s), u"12/06 20:00"_s);
+    hourDifference.setValue(5);
+    EXPECT_EQ(label(Windows::GroupStage, u"Label14"_s), u"13/06 01:00"_s);
+    EXPECT_EQ(label(Windows::GroupStage, u"Label19"_s), u"22/06 04:00"_s);
+    hourDifference.setValue(-3);
+    EXPECT_EQ(label(Windows::GroupStage, u"Label14"_s), u"12/06 17:00"_s);
 }
 
 TEST_F(ResultScreensTest, MissingOrMalformedFilesLeaveUsableScreens)
@@ -464,21 +466,21 @@ TEST_F(ResultScreensTest, MissingOrMalformedFilesLeaveUsableScreens)
     writeFile(u"data/groupb.txt"_s, QByteArray("\"only a caption\"\r\n\0\xff,,\"", 22));
     QFile::remove(appPath() + u"/data/semi.txt"_s);
     QFile::remove(appPath() + u"/data/fina.txt"_s);
-    open(Windows::Form1);
-    EXPECT_EQ(label(Windows::Form1, u"Label13"_s), u"Group "_s);
-    EXPECT_EQ(label(Windows::Form1, u"Label1"_s), QString());
-    EXPECT_EQ(label(Windows::Form1, u"Label14"_s), QString());
-    EXPECT_EQ(box(Windows::Form1, 1)->text(), u"-"_s);
-    type(Windows::Form1, 1, u"1"_s);
+    open(Windows::GroupStage);
+    EXPECT_EQ(label(Windows::GroupStage, u"Label13"_s), u"Group "_s);
+    EXPECT_EQ(label(Windows::GroupStage, u"Label1"_s), QString());
+    EXPECT_EQ(label(Windows::GroupStage, u"Label14"_s), QString());
+    EXPECT_EQ(box(Windows::GroupStage, 1)->text(), u"-"_s);
+    type(Windows::GroupStage, 1, u"1"_s);
     EXPECT_EQ(firstLine(readFile(u"data/groupa.res"_s)), "\"1\",\"-\"");
-    choose(Windows::Form1, u"Group B"_s);
-    EXPECT_EQ(label(Windows::Form1, u"Label13"_s), u"Group n"_s);
-    choose(Windows::Form1, u"Final Stage"_s);
-    ASSERT_TRUE(navigator.isOpen(Windows::Form4));
-    EXPECT_EQ(label(Windows::Form4, u"st1"_s), QString());
-    EXPECT_EQ(label(Windows::Form4, u"Tim2"_s), QString());
-    ASSERT_TRUE(navigator.isOpen(Windows::Form6));
-    EXPECT_EQ(label(Windows::Form6, u"Tim1"_s), QString());
+    choose(Windows::GroupStage, u"Group B"_s);
+    EXPECT_EQ(label(Windows::GroupStage, u"Label13"_s), u"Group n"_s);
+    choose(Windows::GroupStage, u"Final Stage"_s);
+    ASSERT_TRUE(navigator.isOpen(Windows::Semifinals));
+    EXPECT_EQ(label(Windows::Semifinals, u"st1"_s), QString());
+    EXPECT_EQ(label(Windows::Semifinals, u"Tim2"_s), QString());
+    ASSERT_TRUE(navigator.isOpen(Windows::Final));
+    EXPECT_EQ(label(Windows::Final, u"Tim1"_s), QString());
     EXPECT_EQ(messages, QStringList());
 }
 
@@ -487,34 +489,34 @@ TEST_F(ResultScreensTest, AResultsFileThatCannotBeWrittenKeepsTheBoxAndIsToldOnc
     // Something that is not a file stands where the results file should be written.
     QFile::remove(appPath() + u"/data/groupa.res"_s);
     ASSERT_TRUE(QDir().mkpath(appPath() + u"/data/groupa.res"_s));
-    open(Windows::Form1);
+    open(Windows::GroupStage);
     EXPECT_EQ(messages, QStringList());
-    type(Windows::Form1, 1, u"3"_s);
-    EXPECT_EQ(box(Windows::Form1, 1)->text(), u"3"_s);
+    type(Windows::GroupStage, 1, u"3"_s);
+    EXPECT_EQ(box(Windows::GroupStage, 1)->text(), u"3"_s);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(u"Results cannot be saved: could not write data\\groupa.res"_s)) << messages[0].toStdString();
-    type(Windows::Form1, 2, u"1"_s);
-    EXPECT_EQ(box(Windows::Form1, 2)->text(), u"1"_s);
+    type(Windows::GroupStage, 2, u"1"_s);
+    EXPECT_EQ(box(Windows::GroupStage, 2)->text(), u"1"_s);
     EXPECT_EQ(messages.size(), 1);
-    EXPECT_EQ(label(Windows::Form1, u"Label31"_s), u"3"_s) << "the table still follows the boxes";
+    EXPECT_EQ(label(Windows::GroupStage, u"Label31"_s), u"3"_s) << "the table still follows the boxes";
 }
 
 TEST_F(ResultScreensTest, TheHelpButtonShowsTheScheduleHelpUnlessTheViewerIsOpen)
 {
     writeFile(u"help/schedule.txt"_s, "\r\n\r\nA\r\n\r\nB\r\n");
     writeFile(u"help/credits.txt"_s, "Made here\r\n");
-    open(Windows::Form1);
-    click(Windows::Form1, u"Command3"_s);
-    ASSERT_TRUE(navigator.isOpen(Windows::Form26));
-    EXPECT_EQ(label(Windows::Form26, u"Label1"_s), u"Ayuda del Fixture"_s);
-    EXPECT_EQ(control<QPlainTextEdit>(Windows::Form26, u"Text1"_s)->toPlainText(), u"A\n\nB"_s);
+    open(Windows::GroupStage);
+    click(Windows::GroupStage, u"Command3"_s);
+    ASSERT_TRUE(navigator.isOpen(Windows::HelpViewer));
+    EXPECT_EQ(label(Windows::HelpViewer, u"Label1"_s), u"Ayuda del Fixture"_s);
+    EXPECT_EQ(control<QPlainTextEdit>(Windows::HelpViewer, u"Text1"_s)->toPlainText(), u"A\n\nB"_s);
 
     // With the credits open, the help button only brings them forward.
-    navigator.close(Windows::Form26);
-    navigator.show(Windows::Form26, {{HandOver::text, u"credits"_s}, {HandOver::title, u"Trophalia Ririzo Credits"_s}});
-    click(Windows::Form1, u"Command3"_s);
-    EXPECT_EQ(label(Windows::Form26, u"Label1"_s), u"Trophalia Ririzo Credits"_s);
-    EXPECT_EQ(control<QPlainTextEdit>(Windows::Form26, u"Text1"_s)->toPlainText(), u"Made here"_s);
+    navigator.close(Windows::HelpViewer);
+    navigator.show(Windows::HelpViewer, {.topic = u"credits"_s, .title = u"Trophalia Ririzo Credits"_s});
+    click(Windows::GroupStage, u"Command3"_s);
+    EXPECT_EQ(label(Windows::HelpViewer, u"Label1"_s), u"Trophalia Ririzo Credits"_s);
+    EXPECT_EQ(control<QPlainTextEdit>(Windows::HelpViewer, u"Text1"_s)->toPlainText(), u"Made here"_s);
 }
 
 } // namespace

@@ -25,12 +25,12 @@ ZoneRecord zone(const QString &display, const QString &std, qint32 bias, Transit
                 TransitionRule standard = {})
 {
     ZoneRecord z;
-    z.Display = display;
-    z.Std = std;
-    z.Bias = bias;
-    z.DaylightBias = daylight.month != 0 ? -60 : 0;
-    z.DaylightDate = daylight;
-    z.StandardDate = standard;
+    z.displayName = display;
+    z.standardName = std;
+    z.bias = bias;
+    z.daylightBias = daylight.month != 0 ? -60 : 0;
+    z.daylightStarts = daylight;
+    z.daylightEnds = standard;
     return z;
 }
 
@@ -48,7 +48,7 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        navigator.registerWindow(Windows::Form12, [this] {
+        navigator.registerWindow(Windows::TimeZones, [this] {
             ZoneSystem system{[this] { return clock; }, [this](const QDateTime &) { return zones; },
                               [this] { return machineZone; }, [] { return u"/nowhere/zoneinfo"_s; }};
             return new TimeZoneScreen(*context, system, [this] { ++programEnds; });
@@ -57,7 +57,7 @@ protected:
 
     TimeZoneScreen *open()
     {
-        auto *screen = qobject_cast<TimeZoneScreen *>(navigator.show(Windows::Form12));
+        auto *screen = qobject_cast<TimeZoneScreen *>(navigator.show(Windows::TimeZones));
         EXPECT_NE(screen, nullptr);
         return screen;
     }
@@ -72,7 +72,7 @@ protected:
 
 TEST_F(TimeZoneScreenTest, OpeningPresetsBothZonesAndSavesTheirDifference)
 {
-    QSignalSpy changed(&diferencia, &HourDifference::changed);
+    QSignalSpy changed(&hourDifference, &HourDifference::changed);
     TimeZoneScreen *screen = open();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->windowTitle(), u"Trophalia 2005"_s);
@@ -90,7 +90,7 @@ TEST_F(TimeZoneScreenTest, OpeningPresetsBothZonesAndSavesTheirDifference)
     EXPECT_TRUE(lists[1]->isEnabled());
 
     // Berlin's summer time against Sydney's winter: eight hours.
-    EXPECT_EQ(diferencia.value(), 8);
+    EXPECT_EQ(hourDifference.value(), 8);
     EXPECT_EQ(changed.last().at(0).value<qint16>(), 8);
     EXPECT_EQ(savedDifference(), u"8"_s);
     EXPECT_EQ(screen->findChild<QLabel *>(u"Label3"_s)->text(), u"15/06 20:45"_s);
@@ -104,21 +104,21 @@ TEST_F(TimeZoneScreenTest, ChoosingAZoneChangesTheDifferenceAtOnceAndStoresIt)
     TimeZoneScreen *screen = open();
     ASSERT_NE(screen, nullptr);
     QComboBox *user = screen->zoneList(1);
-    QSignalSpy changed(&diferencia, &HourDifference::changed);
+    QSignalSpy changed(&hourDifference, &HourDifference::changed);
 
     user->setFocus();
     QTest::keyClick(user, Qt::Key_Home);
     EXPECT_EQ(user->currentText(), u"(GMT-05:00) New York"_s);
-    EXPECT_EQ(diferencia.value(), -6);
+    EXPECT_EQ(hourDifference.value(), -6);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(savedDifference(), u"-6"_s);
 
     QTest::keyClick(user, Qt::Key_Down);
-    EXPECT_EQ(diferencia.value(), -1);
+    EXPECT_EQ(hourDifference.value(), -1);
     EXPECT_EQ(savedDifference(), u"-1"_s);
 
     // The next start takes the stored difference.
-    EXPECT_EQ(parseHourDifference(store().get(Settings::TimeDif)), std::optional<qint16>(-1));
+    EXPECT_EQ(parseHourDifference(store().get(Settings::TimeDifference)), std::optional<qint16>(-1));
 }
 
 TEST_F(TimeZoneScreenTest, EveryOpeningPresetsAfreshAndAnUnknownMachineZoneStartsAtTheTop)
@@ -127,7 +127,7 @@ TEST_F(TimeZoneScreenTest, EveryOpeningPresetsAfreshAndAnUnknownMachineZoneStart
     TimeZoneScreen *screen = open();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->zoneList(1)->currentIndex(), 0);
-    EXPECT_EQ(diferencia.value(), -6);
+    EXPECT_EQ(hourDifference.value(), -6);
     screen->close();
 
     machineZone = u"W. Europe Standard Time"_s;
@@ -135,20 +135,20 @@ TEST_F(TimeZoneScreenTest, EveryOpeningPresetsAfreshAndAnUnknownMachineZoneStart
     screen = open();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->zoneList(1)->currentText(), u"(GMT+01:00) Berlin"_s);
-    EXPECT_EQ(diferencia.value(), 0);
+    EXPECT_EQ(hourDifference.value(), 0);
     EXPECT_EQ(savedDifference(), u"0"_s);
 }
 
 TEST_F(TimeZoneScreenTest, WithoutZoneDataItSaysSoAndEndsTheProgram)
 {
     zones.clear();
-    diferencia.setValue(3);
+    hourDifference.setValue(3);
     open();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], u"Unable to locate Time Zones information in Registry under the key: \n/nowhere/zoneinfo"_s);
     EXPECT_EQ(programEnds, 1);
-    EXPECT_FALSE(navigator.isOpen(Windows::Form12));
-    EXPECT_EQ(diferencia.value(), 3);
+    EXPECT_FALSE(navigator.isOpen(Windows::TimeZones));
+    EXPECT_EQ(hourDifference.value(), 3);
     EXPECT_EQ(savedDifference(), u"(unset)"_s);
 }
 

@@ -31,8 +31,8 @@ protected:
     {
         ScreenTest::SetUp();
         ASSERT_TRUE(copyFolder(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament/data"_s, u"data"_s));
-        navigator.registerWindow(Windows::Form8, [this] { return new TodayMatchesScreen(*context); });
-        navigator.registerWindow(Windows::Form1, [] { return new QWidget; });
+        navigator.registerWindow(Windows::TodayMatches, [this] { return new TodayMatchesScreen(*context); });
+        navigator.registerWindow(Windows::GroupStage, [] { return new QWidget; });
     }
 
     void TearDown() override
@@ -43,7 +43,7 @@ protected:
 
     QString text(const char *name) const
     {
-        QWidget *screen = navigator.window(Windows::Form8);
+        QWidget *screen = navigator.window(Windows::TodayMatches);
         const QLabel *label = screen ? screen->findChild<QLabel *>(QString::fromLatin1(name)) : nullptr;
         EXPECT_NE(label, nullptr) << name;
         return label ? label->text() : QString();
@@ -52,13 +52,13 @@ protected:
 
 TEST_F(TodayMatchesTest, ADayWithMatchesListsTheFirstTwoWithLocalHours)
 {
-    diferencia.setValue(5);
-    navigator.show(Windows::Form1);
+    hourDifference.setValue(5);
+    navigator.show(Windows::GroupStage);
     DayListing listing(*context, nullptr);
     listing.searchDay(QDate(2026, 6, 12));
 
-    EXPECT_FALSE(navigator.isOpen(Windows::Form1)) << "an open group stage screen is closed";
-    QWidget *screen = navigator.window(Windows::Form8);
+    EXPECT_FALSE(navigator.isOpen(Windows::GroupStage)) << "an open group stage screen is closed";
+    QWidget *screen = navigator.window(Windows::TodayMatches);
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(screen));
     EXPECT_EQ(screen->windowTitle(), u"Today Matches"_s);
@@ -76,7 +76,7 @@ TEST_F(TodayMatchesTest, ADayWithMatchesListsTheFirstTwoWithLocalHours)
     EXPECT_EQ(text("hourp2"), u"22:00"_s);
 
     // A new hour difference shows at once.
-    diferencia.setValue(-7);
+    hourDifference.setValue(-7);
     EXPECT_EQ(text("Hourp1"), u"13:00"_s);
     EXPECT_EQ(text("hourp2"), u"10:00"_s);
 
@@ -88,7 +88,7 @@ TEST_F(TodayMatchesTest, ADayWithMatchesListsTheFirstTwoWithLocalHours)
     // Its close button empties the whole day list; the next click shows the new day.
     listing.list().entries[3] = {u"x"_s, u"y"_s, u"z"_s, u"10:00"_s};
     QTest::mouseClick(screen->findChild<PictureButton *>(u"Image12"_s), Qt::LeftButton);
-    EXPECT_FALSE(navigator.isOpen(Windows::Form8));
+    EXPECT_FALSE(navigator.isOpen(Windows::TodayMatches));
     for (const DaySlot &slot : listing.list().entries)
         EXPECT_EQ(slot, DaySlot{});
     listing.searchDay(QDate(2026, 6, 21));
@@ -102,10 +102,10 @@ TEST_F(TodayMatchesTest, TheFinalsDayShowsOneBoxAndAnEmptyDaySaysSo)
     DayListing listing(*context, nullptr);
     listing.searchDay(QDate(2026, 7, 1));
     EXPECT_EQ(messages, QStringList{u"No matches on 01/07"_s});
-    EXPECT_FALSE(navigator.isOpen(Windows::Form8));
+    EXPECT_FALSE(navigator.isOpen(Windows::TodayMatches));
 
     listing.searchDay(QDate(2026, 6, 30));
-    QWidget *screen = navigator.window(Windows::Form8);
+    QWidget *screen = navigator.window(Windows::TodayMatches);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(text("Partido1"), u"Final"_s);
     EXPECT_EQ(text("Homet1"), u"Ganador Semi P1"_s);
@@ -121,7 +121,7 @@ TEST_F(TodayMatchesTest, TodayListsTheClocksDay)
 {
     DayListing listing(*context, nullptr, [] { return QDate(2027, 6, 13); });
     listing.searchToday();
-    ASSERT_TRUE(navigator.isOpen(Windows::Form8));
+    ASSERT_TRUE(navigator.isOpen(Windows::TodayMatches));
     EXPECT_EQ(text("Label1"), u"Matches to be played on 13/06"_s);
     EXPECT_EQ(text("Homet1"), u"Greece"_s);
     EXPECT_EQ(text("homet2"), u"Tunisia"_s);
@@ -163,7 +163,7 @@ TEST_F(CalendarTest, EveryWeekdayOfTheMenusCalendarCanBeClicked)
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
         ASSERT_FALSE(clicked.isEmpty()) << "column " << column;
         weekdays.insert(clicked.takeLast().at(0).toDate().dayOfWeek());
-        navigator.close(Windows::Form8);
+        navigator.close(Windows::TodayMatches);
     }
     EXPECT_EQ(weekdays.size(), 7u);
 
@@ -183,13 +183,13 @@ TEST_F(CalendarTest, EveryWeekdayOfTheMenusCalendarCanBeClicked)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(monday).center());
     ASSERT_FALSE(clicked.isEmpty());
     EXPECT_EQ(clicked.last().at(0).toDate(), QDate(2026, 6, 22));
-    ASSERT_TRUE(navigator.isOpen(Windows::Form8)) << messages.join(u'|').toStdString();
+    ASSERT_TRUE(navigator.isOpen(Windows::TodayMatches)) << messages.join(u'|').toStdString();
     EXPECT_EQ(text("Label1"), u"Matches to be played on 22/06"_s);
     EXPECT_EQ(text("Homet1"), u"Australia"_s);
     EXPECT_EQ(text("Awayt1"), u"Tunisia"_s);
 
     // From the keyboard: a day chosen with the arrows and Enter lists its matches too.
-    navigator.close(Windows::Form8);
+    navigator.close(Windows::TodayMatches);
     clicked.clear();
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Left);
@@ -197,7 +197,7 @@ TEST_F(CalendarTest, EveryWeekdayOfTheMenusCalendarCanBeClicked)
     QTest::keyClick(view, Qt::Key_Return);
     ASSERT_EQ(clicked.size(), 1);
     EXPECT_EQ(clicked.last().at(0).toDate(), QDate(2026, 6, 20));
-    ASSERT_TRUE(navigator.isOpen(Windows::Form8));
+    ASSERT_TRUE(navigator.isOpen(Windows::TodayMatches));
     EXPECT_EQ(text("Label1"), u"Matches to be played on 20/06"_s);
 }
 

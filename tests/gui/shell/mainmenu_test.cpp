@@ -1,5 +1,6 @@
 #include "support/isolatedtest.h"
 
+#include "gui/game/matchlauncher.h"
 #include "gui/player/movieplayer.h"
 #include "core/game/gamecommand.h"
 #include "core/schedule/hourdifference.h"
@@ -22,21 +23,22 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace trophalia::test {
 
-// Stand-ins for the screens the menu hands variables to.
-class FakeViewer : public QWidget
+// A stand-in for the screens the menu opens on a request: the help viewer and the web browser.
+class FakeViewer : public QWidget, public TakesRequest<HelpRequest>, public TakesRequest<WebBrowserRequest>
 {
     Q_OBJECT
-    Q_PROPERTY(QString text MEMBER text)
-    Q_PROPERTY(QString title MEMBER title)
-    Q_PROPERTY(QString greaturl MEMBER greaturl)
 
 public:
-    QString text, title, greaturl;
+    void take(const HelpRequest &request) override { help = request; }
+    void take(const WebBrowserRequest &request) override { web = request; }
+    std::optional<HelpRequest> help;
+    std::optional<WebBrowserRequest> web;
 };
 
 namespace {
@@ -50,9 +52,9 @@ protected:
         for (int n = 1; n <= 3; ++n)
             writeSong(n, 600);
         tournament = std::make_unique<Tournament>(appFolder(), store());
-        context = std::make_unique<ScreenContext>(ScreenContext{appFolder(), store(), navigator, diferencia, *tournament});
+        context = std::make_unique<ScreenContext>(ScreenContext{appFolder(), store(), navigator, hourDifference, *tournament});
         context->game = &game;
-        navigator.registerWindow(Windows::Form32, [this] {
+        navigator.registerWindow(Windows::BannerPanel, [this] {
             ++bannersOpened;
             return new QWidget;
         });
@@ -96,7 +98,7 @@ protected:
 
     platform::GameSession game{QString(kGameProgram)};
     Navigator navigator;
-    HourDifference diferencia;
+    HourDifference hourDifference;
     std::unique_ptr<Tournament> tournament;
     std::unique_ptr<ScreenContext> context;
     std::deque<double> randoms;
@@ -172,9 +174,9 @@ TEST_F(MainMenuTest, StoredSettingsAreAppliedAtStartup)
     QDir().mkpath(appPath() + u"/skins"_s);
     ASSERT_TRUE(skin.save(appPath() + u"/skins/Original.jpg"_s));
 
-    QSignalSpy changed(&diferencia, &HourDifference::changed);
+    QSignalSpy changed(&hourDifference, &HourDifference::changed);
     auto menu = openMenu(u"/games/miranza"_s);
-    EXPECT_EQ(diferencia.value(), -5);
+    EXPECT_EQ(hourDifference.value(), -5);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(store().get(u"Options"_s, u"WCpath"_s), u"/games/miranza"_s);
     EXPECT_TRUE(control<PictureButton>(*menu, "Image15")->isVisible());
@@ -197,11 +199,11 @@ TEST_F(MainMenuTest, AGameRemovedSinceTheLastRunTakesItsOptionsAway)
 
 TEST_F(MainMenuTest, UnusableSettingsAreSkippedStepByStep)
 {
-    diferencia.setValue(3);
+    hourDifference.setValue(3);
     store().save(u"Options"_s, u"TimeDif"_s, u"soon"_s);
     store().save(u"OPTIONS"_s, u"SKIN"_s, u"nosuchskin"_s);
     auto menu = openMenu();
-    EXPECT_EQ(diferencia.value(), 3);
+    EXPECT_EQ(hourDifference.value(), 3);
     EXPECT_EQ(menu->backgroundPicture().toImage(), MainMenu::builtInPicture().toImage());
     EXPECT_EQ(store().get(u"Options"_s, u"Appath"_s), appFolder().root());
 }
@@ -252,10 +254,10 @@ TEST_F(MainMenuTest, AFinishedSongIsFollowedByANewOneUnlessAMatchIsBeingSetUp)
     menu->rotateSong();
     EXPECT_EQ(menu->songNumber(), 3);
 
-    auto *timer1 = menu->findChild<QTimer *>(u"Timer1"_s);
-    ASSERT_NE(timer1, nullptr);
-    EXPECT_TRUE(timer1->isActive());
-    EXPECT_EQ(timer1->interval(), 2000);
+    auto *songRotation = menu->findChild<QTimer *>(u"Timer1"_s);
+    ASSERT_NE(songRotation, nullptr);
+    EXPECT_TRUE(songRotation->isActive());
+    EXPECT_EQ(songRotation->interval(), 2000);
 }
 
 TEST_F(MainMenuTest, MinimisingPausesTheMusicAndRestoringResumesIt)
@@ -292,39 +294,39 @@ TEST_F(MainMenuTest, BannerOpensOnceAfterShowingAndMenuButtonsRefreshIt)
     EXPECT_EQ(bannersOpened, 1);
 
     int groupStageOpened = 0;
-    navigator.registerWindow(Windows::Form1, [&] {
+    navigator.registerWindow(Windows::GroupStage, [&] {
         ++groupStageOpened;
         return new QWidget;
     });
     QTest::mouseClick(control<PictureButton>(*menu, "Image4"), Qt::LeftButton);
     EXPECT_EQ(groupStageOpened, 1);
     EXPECT_EQ(bannersOpened, 2);
-    EXPECT_TRUE(navigator.isOpen(Windows::Form32));
+    EXPECT_TRUE(navigator.isOpen(Windows::BannerPanel));
 
     // The stadium map closes the banner; a screen that does not exist yet opens nothing.
-    navigator.registerWindow(Windows::Form10, [] { return new QWidget; });
+    navigator.registerWindow(Windows::StadiumMap, [] { return new QWidget; });
     QTest::mouseClick(control<PictureButton>(*menu, "Image1"), Qt::LeftButton);
-    EXPECT_TRUE(navigator.isOpen(Windows::Form10));
-    EXPECT_FALSE(navigator.isOpen(Windows::Form32));
+    EXPECT_TRUE(navigator.isOpen(Windows::StadiumMap));
+    EXPECT_FALSE(navigator.isOpen(Windows::BannerPanel));
     QTest::mouseClick(control<PictureButton>(*menu, "Image2"), Qt::LeftButton);
-    EXPECT_FALSE(navigator.isOpen(Windows::Form11));
+    EXPECT_FALSE(navigator.isOpen(Windows::Teams));
 }
 
-TEST_F(MainMenuTest, ButtonsHandTheirVariablesToTheScreensTheyOpen)
+TEST_F(MainMenuTest, ButtonsOpenTheirScreensOnTheirRequests)
 {
     auto menu = openMenu();
-    navigator.registerWindow(Windows::Form26, [] { return new FakeViewer; });
-    navigator.registerWindow(Windows::Form20, [] { return new FakeViewer; });
+    navigator.registerWindow(Windows::HelpViewer, [] { return new FakeViewer; });
+    navigator.registerWindow(Windows::WebBrowser, [] { return new FakeViewer; });
     QTest::mouseClick(control<PictureButton>(*menu, "Image6"), Qt::LeftButton);
-    QWidget *help = navigator.window(Windows::Form26);
-    ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->property("text").toString(), u"credits"_s);
-    EXPECT_EQ(help->property("title").toString(), u"Trophalia Ririzo Credits"_s);
+    auto *help = navigator.window<FakeViewer>(Windows::HelpViewer);
+    ASSERT_TRUE(help != nullptr && help->help);
+    EXPECT_EQ(help->help->topic, u"credits"_s);
+    EXPECT_EQ(help->help->title, u"Trophalia Ririzo Credits"_s);
     QTest::mouseClick(control<PictureButton>(*menu, "Image7"), Qt::LeftButton);
-    QWidget *web = navigator.window(Windows::Form20);
-    ASSERT_NE(web, nullptr);
-    EXPECT_FALSE(web->property("greaturl").toString().startsWith(u"http://"_s));
-    EXPECT_FALSE(web->property("greaturl").toString().isEmpty());
+    auto *web = navigator.window<FakeViewer>(Windows::WebBrowser);
+    ASSERT_TRUE(web != nullptr && web->web);
+    EXPECT_FALSE(web->web->address.startsWith(u"http://"_s));
+    EXPECT_FALSE(web->web->address.isEmpty());
 
     // "Today" lists today's matches; this folder has none, which is said in a message.
     QStringList messages;
@@ -342,8 +344,8 @@ TEST_F(MainMenuTest, ButtonsHandTheirVariablesToTheScreensTheyOpen)
 TEST_F(MainMenuTest, ClosingTheMenuClosesEveryOtherWindow)
 {
     auto menu = openMenu();
-    navigator.registerWindow(Windows::Form11, [] { return new QWidget; });
-    QPointer<QWidget> teams = navigator.show(Windows::Form11);
+    navigator.registerWindow(Windows::Teams, [] { return new QWidget; });
+    QPointer<QWidget> teams = navigator.show(Windows::Teams);
     QTest::mouseClick(control<PictureButton>(*menu, "Image16"), Qt::LeftButton);
     EXPECT_FALSE(menu->isVisible());
     EXPECT_TRUE(teams.isNull());

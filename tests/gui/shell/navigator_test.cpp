@@ -10,14 +10,19 @@ using namespace Qt::StringLiterals;
 
 namespace trophalia::test {
 
-// A window that takes one handed-over variable.
-class FakeReport : public QWidget
+// A window that opens on a match report's request; it keeps the report file it was last asked for.
+class FakeReport : public QWidget, public TakesRequest<MatchReportRequest>
 {
     Q_OBJECT
-    Q_PROPERTY(QString match MEMBER match)
 
 public:
-    QString match;
+    void take(const MatchReportRequest &request) override
+    {
+        reportFile = request.reportFile;
+        ++taken;
+    }
+    QString reportFile;
+    int taken = 0;
 };
 
 namespace {
@@ -25,7 +30,7 @@ namespace {
 struct Counting
 {
     int created = 0;
-    Navigator::Factory factory()
+    auto factory()
     {
         return [this] {
             ++created;
@@ -33,6 +38,11 @@ struct Counting
         };
     }
 };
+
+MatchReportRequest reportOf(const QString &file)
+{
+    return {.homeTeam = u"Mexico"_s, .awayTeam = u"Japan"_s, .stadiumCity = u"Leipzig"_s, .reportFile = file};
+}
 
 // Collects the program's warnings written while it lives.
 class WarningCatcher
@@ -60,12 +70,12 @@ TEST(Navigator, AnOpenWindowIsBroughtForwardNotCreatedAgain)
 {
     Navigator navigator;
     Counting counting;
-    navigator.registerWindow(Windows::Form11, counting.factory());
-    QWidget *first = navigator.show(Windows::Form11);
+    navigator.registerWindow(Windows::Teams, counting.factory());
+    QWidget *first = navigator.show(Windows::Teams);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->objectName(), u"Form11"_s);
     EXPECT_TRUE(first->isVisible());
-    EXPECT_EQ(navigator.show(Windows::Form11), first);
+    EXPECT_EQ(navigator.show(Windows::Teams), first);
     EXPECT_EQ(counting.created, 1);
 }
 
@@ -73,12 +83,14 @@ TEST(Navigator, SomeWindowsCloseAndReopenForTheNewItem)
 {
     Navigator navigator;
     Counting counting;
-    navigator.registerWindow(Windows::Form16, counting.factory(), Navigator::WhenOpen::CloseAndReopen);
-    QPointer<QWidget> first = navigator.show(Windows::Form16, {{HandOver::match, u"Mex-Jap-gr.html"_s}});
-    QWidget *second = navigator.show(Windows::Form16, {{HandOver::match, u"Bra-Gre-gr.html"_s}});
+    navigator.registerWindow(Windows::MatchReport, counting.factory(), Navigator::WhenOpen::CloseAndReopen);
+    QPointer<QWidget> first = navigator.show(Windows::MatchReport, reportOf(u"Mex-Jap-gr.html"_s));
+    auto *second = qobject_cast<FakeReport *>(navigator.show(Windows::MatchReport, reportOf(u"Bra-Gre-gr.html"_s)));
     EXPECT_EQ(counting.created, 2);
+    ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first.data());
-    EXPECT_EQ(second->property("match").toString(), u"Bra-Gre-gr.html"_s);
+    EXPECT_EQ(second->reportFile, u"Bra-Gre-gr.html"_s);
+    EXPECT_EQ(second->taken, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
 }
@@ -87,46 +99,51 @@ TEST(Navigator, AClosedWindowIsCreatedAfreshAndAHiddenOneStaysOpen)
 {
     Navigator navigator;
     Counting counting;
-    navigator.registerWindow(Windows::Form32, counting.factory());
-    QWidget *first = navigator.show(Windows::Form32);
+    navigator.registerWindow(Windows::BannerPanel, counting.factory());
+    QWidget *first = navigator.show(Windows::BannerPanel);
     first->close(); // the user closes it; it is deleted later
-    EXPECT_FALSE(navigator.isOpen(Windows::Form32));
-    QWidget *again = navigator.show(Windows::Form32);
+    EXPECT_FALSE(navigator.isOpen(Windows::BannerPanel));
+    QWidget *again = navigator.show(Windows::BannerPanel);
     EXPECT_EQ(counting.created, 2);
     EXPECT_TRUE(again->isVisible());
-    navigator.close(Windows::Form32);
-    EXPECT_EQ(navigator.window(Windows::Form32), nullptr);
+    navigator.close(Windows::BannerPanel);
+    EXPECT_EQ(navigator.window(Windows::BannerPanel), nullptr);
 
     // Hidden through the navigator (the group stage screen's "Final Stage"), a window keeps its
     // state and comes back as it was.
-    navigator.registerWindow(Windows::Form1, counting.factory());
-    auto *groups = qobject_cast<FakeReport *>(navigator.show(Windows::Form1));
-    groups->match = u"kept"_s;
-    navigator.hide(Windows::Form1);
+    navigator.registerWindow(Windows::GroupStage, counting.factory());
+    auto *groups = qobject_cast<FakeReport *>(navigator.show(Windows::GroupStage));
+    groups->reportFile = u"kept"_s;
+    navigator.hide(Windows::GroupStage);
     EXPECT_FALSE(groups->isVisible());
-    EXPECT_EQ(navigator.window<FakeReport>(Windows::Form1), groups);
-    EXPECT_EQ(navigator.show(Windows::Form1), groups);
-    EXPECT_EQ(groups->match, u"kept"_s);
+    EXPECT_EQ(navigator.window<FakeReport>(Windows::GroupStage), groups);
+    EXPECT_EQ(navigator.show(Windows::GroupStage), groups);
+    EXPECT_EQ(groups->reportFile, u"kept"_s);
 }
 
-TEST(Navigator, UnknownNamesAndUndeclaredVariablesAreReported)
+TEST(Navigator, AnOpenWindowTakesTheNewRequestBeforeItIsBroughtForward)
+{
+    Navigator navigator;
+    Counting counting;
+    navigator.registerWindow(Windows::MatchReport, counting.factory());
+    auto *report = qobject_cast<FakeReport *>(navigator.show(Windows::MatchReport, reportOf(u"Mex-Jap-gr.html"_s)));
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->reportFile, u"Mex-Jap-gr.html"_s);
+    EXPECT_EQ(navigator.show(Windows::MatchReport, reportOf(u"Bra-Gre-gr.html"_s)), report);
+    EXPECT_EQ(counting.created, 1);
+    EXPECT_EQ(report->taken, 2);
+    EXPECT_EQ(report->reportFile, u"Bra-Gre-gr.html"_s);
+}
+
+TEST(Navigator, UnknownNamesAreReported)
 {
     WarningCatcher catcher;
     Navigator navigator;
-    EXPECT_EQ(navigator.show(Windows::Form20), nullptr);
-    ASSERT_EQ(WarningCatcher::warnings().size(), 1);
-    EXPECT_TRUE(WarningCatcher::warnings()[0].contains(u"Form20"_s)) << WarningCatcher::warnings()[0].toStdString();
-
-    // A report window takes "match" but not "stadium": the stray variable is not set.
-    Counting counting;
-    navigator.registerWindow(Windows::Form16, counting.factory());
-    QWidget *report = navigator.show(Windows::Form16, {{HandOver::match, u"x"_s}, {HandOver::stadium, u"Azteca"_s}});
-    ASSERT_NE(report, nullptr);
-    EXPECT_EQ(report->property("match").toString(), u"x"_s);
-    EXPECT_FALSE(report->property("stadium").isValid());
+    EXPECT_EQ(navigator.show(Windows::Referees), nullptr);
+    EXPECT_EQ(navigator.show(Windows::WebBrowser, {.address = u"www.zindaro.example"_s}), nullptr);
     ASSERT_EQ(WarningCatcher::warnings().size(), 2);
-    EXPECT_TRUE(WarningCatcher::warnings()[1].contains(u"Form16"_s) && WarningCatcher::warnings()[1].contains(u"stadium"_s))
-        << WarningCatcher::warnings()[1].toStdString();
+    EXPECT_TRUE(WarningCatcher::warnings()[0].contains(u"Form30"_s)) << WarningCatcher::warnings()[0].toStdString();
+    EXPECT_TRUE(WarningCatcher::warnings()[1].contains(u"Form20"_s)) << WarningCatcher::warnings()[1].toStdString();
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "core/web/websites.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/web/bannerpanel.h"
-#include "gui/widgets/module1.h"
 #include "gui/widgets/picturebutton.h"
 
 #include <QLabel>
@@ -26,7 +25,7 @@ protected:
     {
         ScreenTest::SetUp();
         // As the program registers it, with the random numbers the test gives.
-        navigator.registerWindow(Windows::Form32, [this] {
+        navigator.registerWindow(Windows::BannerPanel, [this] {
             return new BannerPanel(*context, [this] {
                 ++draws;
                 const double r = randoms.empty() ? 0.0 : randoms.front();
@@ -40,7 +39,7 @@ protected:
     BannerPanel *openPanel(double r)
     {
         randoms = {r};
-        auto *panel = qobject_cast<BannerPanel *>(navigator.show(Windows::Form32));
+        auto *panel = qobject_cast<BannerPanel *>(navigator.show(Windows::BannerPanel));
         EXPECT_NE(panel, nullptr);
         return panel;
     }
@@ -106,20 +105,20 @@ TEST_F(BannerPanelTest, EachBannerShowsItsPictureAndOpensItsSite)
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->objectName(), u"Form32"_s);
         EXPECT_EQ(panel->banner(), c.banner);
-        auto *picture1 = panel->findChild<PictureButton *>(u"Picture1"_s);
-        ASSERT_NE(picture1, nullptr);
-        EXPECT_TRUE(picture1->isVisible());
+        auto *bannerButton = panel->findChild<PictureButton *>(u"Picture1"_s);
+        ASSERT_NE(bannerButton, nullptr);
+        EXPECT_TRUE(bannerButton->isVisible());
         const QImage expected = shown(panel, u"Picture"_s + QString::number(c.banner.toInt() + 1));
         EXPECT_FALSE(expected.isNull());
         EXPECT_EQ(shown(panel, u"Picture1"_s), expected) << "banner " << c.banner.toStdString();
-        EXPECT_EQ(picture1->cursor().pixmap().toImage(), handCursor().pixmap().toImage());
-        EXPECT_FALSE(picture1->accessibleName().isEmpty());
+        EXPECT_EQ(bannerButton->cursor().pixmap().toImage(), handCursor().pixmap().toImage());
+        EXPECT_FALSE(bannerButton->accessibleName().isEmpty());
 
         catcher.opened.clear();
-        QTest::mouseClick(picture1, Qt::LeftButton);
+        QTest::mouseClick(bannerButton, Qt::LeftButton);
         ASSERT_EQ(catcher.opened.size(), 1);
         EXPECT_EQ(catcher.opened.first(), QUrl(c.opened)) << "banner " << c.banner.toStdString();
-        navigator.close(Windows::Form32);
+        navigator.close(Windows::BannerPanel);
     }
     // The six stored pictures are six different banners, never shown themselves.
     BannerPanel *panel = openPanel(0.0);
@@ -148,26 +147,26 @@ TEST_F(BannerPanelTest, TheMenuOpensItOnceUnderItselfAndEachRefreshDrawsAgain)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
 
     // The menu's one-shot timer opens the panel 20 twips below it and 900 twips in from its left.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.isOpen(Windows::Form32); }, 5000));
-    auto *panel = navigator.window<BannerPanel>(Windows::Form32);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.isOpen(Windows::BannerPanel); }, 5000));
+    auto *panel = navigator.window<BannerPanel>(Windows::BannerPanel);
     ASSERT_NE(panel, nullptr);
     const QRect outer = menu.frameGeometry();
     EXPECT_EQ(panel->pos(), QPoint(outer.left() + 60, outer.top() + outer.height() + 1));
     EXPECT_EQ(panel->banner(), u"1"_s);
 
     // A second opening only brings it forward: the same panel and banner, nothing drawn.
-    EXPECT_EQ(navigator.show(Windows::Form32), panel);
+    EXPECT_EQ(navigator.show(Windows::BannerPanel), panel);
     EXPECT_EQ(draws, 1);
     EXPECT_EQ(panel->banner(), u"1"_s);
 
     // A refresh closes it and opens a new one with a new draw.
     menu.refreshBanner();
-    auto *refreshed = navigator.window<BannerPanel>(Windows::Form32);
+    auto *refreshed = navigator.window<BannerPanel>(Windows::BannerPanel);
     ASSERT_NE(refreshed, nullptr);
     EXPECT_EQ(draws, 2);
     EXPECT_EQ(refreshed->banner(), u"3"_s);
     menu.refreshBanner();
-    EXPECT_EQ(navigator.window<BannerPanel>(Windows::Form32)->banner(), u"6"_s);
+    EXPECT_EQ(navigator.window<BannerPanel>(Windows::BannerPanel)->banner(), u"6"_s);
 }
 
 } // namespace

@@ -70,13 +70,13 @@ protected:
         ScreenTest::SetUp();
         ASSERT_TRUE(site.isListening());
         context->menu = &menu;
-        navigator.registerWindow(Windows::Form20, [this] { return new WebBrowserScreen(*context); });
+        navigator.registerWindow(Windows::WebBrowser, [this] { return new WebBrowserScreen(*context); });
         answer = false;
     }
 
-    WebBrowserScreen *openBrowser(const QString &greaturl)
+    WebBrowserScreen *openBrowser(const QString &address)
     {
-        auto *browser = qobject_cast<WebBrowserScreen *>(navigator.show(Windows::Form20, {{HandOver::greaturl, greaturl}}));
+        auto *browser = qobject_cast<WebBrowserScreen *>(navigator.show(Windows::WebBrowser, {.address = address}));
         EXPECT_NE(browser, nullptr);
         return browser;
     }
@@ -113,13 +113,13 @@ TEST_F(WebBrowserTest, OpensOnTheHandedAddressAndBrowsesWithTheAddressBoxBackFor
     WebBrowserScreen *browser = openBrowser(start);
     ASSERT_NE(browser, nullptr);
     QWidget *view = control<QWidget>(browser, "wb1");
-    QLineEdit *text1 = control<QLineEdit>(browser, "Text1");
-    ASSERT_TRUE(view && text1);
+    QLineEdit *addressBox = control<QLineEdit>(browser, "Text1");
+    ASSERT_TRUE(view && addressBox);
     ASSERT_TRUE(browser->hasEngine());
     EXPECT_TRUE(view->inherits("QWebEngineView"));
     EXPECT_EQ(browser->windowTitle(), u"TROPHALIA CENTER"_s);
     EXPECT_EQ(browser->windowIcon().pixmap(16).toImage(), menu.windowIcon().pixmap(16).toImage());
-    EXPECT_EQ(text1->text(), start);
+    EXPECT_EQ(addressBox->text(), start);
     ASSERT_TRUE(showsPage(view, u"/start"_s));
     EXPECT_GT(engineProcesses(), 0);
 
@@ -131,9 +131,9 @@ TEST_F(WebBrowserTest, OpensOnTheHandedAddressAndBrowsesWithTheAddressBoxBackFor
 
     // Enter sends the view to the address as typed; the box keeps it as typed.
     const QString two = site.host() + u"/two"_s;
-    typeAddress(text1, two);
+    typeAddress(addressBox, two);
     ASSERT_TRUE(showsPage(view, u"/two"_s));
-    EXPECT_EQ(text1->text(), two);
+    EXPECT_EQ(addressBox->text(), two);
 
     QTest::mouseClick(control<PictureButton>(browser, "Image68"), Qt::LeftButton);
     EXPECT_TRUE(showsPage(view, u"/start"_s));
@@ -143,7 +143,7 @@ TEST_F(WebBrowserTest, OpensOnTheHandedAddressAndBrowsesWithTheAddressBoxBackFor
     // A page that never finishes loading stops on Stop.
     QSignalSpy finished(view, SIGNAL(loadFinished(bool)));
     ASSERT_TRUE(finished.isValid());
-    typeAddress(text1, site.host() + u"/slow"_s);
+    typeAddress(addressBox, site.host() + u"/slow"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return site.requests().contains(u"/slow"_s); }, kLoadTimeout));
     QTest::qWait(300);
     EXPECT_EQ(finished.count(), 0) << "the slow page is still loading";
@@ -157,10 +157,10 @@ TEST_F(WebBrowserTest, OpensOnTheHandedAddressAndBrowsesWithTheAddressBoxBackFor
     const QString refused = u"127.0.0.1:"_s + QString::number(closed.serverPort()) + u"/gone"_s;
     closed.close();
     finished.clear();
-    typeAddress(text1, refused);
+    typeAddress(addressBox, refused);
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, kLoadTimeout));
     EXPECT_FALSE(finished.last().at(0).toBool());
-    EXPECT_EQ(text1->text(), refused);
+    EXPECT_EQ(addressBox->text(), refused);
     EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -189,32 +189,32 @@ TEST_F(WebBrowserTest, PresetListsPutTheirAddressesInTheBoxAndOpenThem)
     WebBrowserScreen *browser = openBrowser(host + u"/start"_s);
     ASSERT_NE(browser, nullptr);
     QWidget *view = control<QWidget>(browser, "wb1");
-    QLineEdit *text1 = control<QLineEdit>(browser, "Text1");
-    QComboBox *combo1 = control<QComboBox>(browser, "Combo1");
-    QComboBox *combo2 = control<QComboBox>(browser, "Combo2");
-    ASSERT_TRUE(view && text1 && combo1 && combo2);
-    EXPECT_EQ(combo1->placeholderText(), u"Choose Site"_s);
-    EXPECT_EQ(combo2->placeholderText(), u"Choose Site"_s);
-    ASSERT_EQ(combo1->count(), 6);
-    ASSERT_EQ(combo2->count(), 1);
+    QLineEdit *addressBox = control<QLineEdit>(browser, "Text1");
+    QComboBox *makerSites = control<QComboBox>(browser, "Combo1");
+    QComboBox *organiserSites = control<QComboBox>(browser, "Combo2");
+    ASSERT_TRUE(view && addressBox && makerSites && organiserSites);
+    EXPECT_EQ(makerSites->placeholderText(), u"Choose Site"_s);
+    EXPECT_EQ(organiserSites->placeholderText(), u"Choose Site"_s);
+    ASSERT_EQ(makerSites->count(), 6);
+    ASSERT_EQ(organiserSites->count(), 1);
     const QStringList names = {u"Zindaro"_s,       u"Zindaro Download Zone"_s, u"Sister Site"_s,
                                u"Zindaro Skins"_s, u"Zindaro Patches"_s,       u"Forums"_s};
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(combo1->itemText(i), names[i]);
-    EXPECT_EQ(combo2->itemText(0), u"Fifa World Cup Website"_s);
+        EXPECT_EQ(makerSites->itemText(i), names[i]);
+    EXPECT_EQ(organiserSites->itemText(0), u"Fifa World Cup Website"_s);
 
     // Each choice of the maker's list shows its address as stored and opens it.
-    combo1->setFocus();
+    makerSites->setFocus();
     for (int i = 0; i < 6; ++i) {
-        QTest::keyClick(combo1, Qt::Key_Down);
-        EXPECT_EQ(text1->text(), sites[i].stored);
+        QTest::keyClick(makerSites, Qt::Key_Down);
+        EXPECT_EQ(addressBox->text(), sites[i].stored);
         const QString path = QUrl(u"http://"_s + sites[i].stored.section(u"://"_s, -1)).path();
         EXPECT_TRUE(showsPage(view, path)) << path.toStdString();
     }
     // The organiser's site opens by its full address and shows without "http://".
-    combo2->setFocus();
-    QTest::keyClick(combo2, Qt::Key_Down);
-    EXPECT_EQ(text1->text(), host + u"/organiser"_s);
+    organiserSites->setFocus();
+    QTest::keyClick(organiserSites, Qt::Key_Down);
+    EXPECT_EQ(addressBox->text(), host + u"/organiser"_s);
     EXPECT_TRUE(showsPage(view, u"/organiser"_s));
 }
 

@@ -1,17 +1,13 @@
-#include "gui/widgets/module1.h"
+#include "gui/widgets/desktop.h"
 
 #include "core/web/websites.h"
 
-#include <QDateTime>
 #include <QDesktopServices>
-#include <QRandomGenerator>
 #include <QUrl>
 
 namespace trophalia {
 
-using namespace Qt::StringLiterals;
-
-void SetTopMost(QWidget *window, bool on)
+void setAlwaysOnTop(QWidget *window, bool on)
 {
     if (window == nullptr)
         return;
@@ -24,20 +20,13 @@ void SetTopMost(QWidget *window, bool on)
         window->show();
 }
 
-double clockSeededRandom()
-{
-    static QRandomGenerator generator(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
-    return generator.generateDouble();
-}
-
 QString webAddressFor(const QString &address)
 {
     return WebSites::openedAddress(address);
 }
 
-void OpenWebAddress(QWidget *window, const QString &address)
+void openWebAddress(const QString &address)
 {
-    Q_UNUSED(window); // the desktop's handler opens its own window
     QDesktopServices::openUrl(QUrl(webAddressFor(address), QUrl::TolerantMode));
 }
 

@@ -1,4 +1,4 @@
-#include "core/schedule/clsregionalsettings.h"
+#include "core/schedule/regionalsettings.h"
 
 #include <QByteArray>
 
@@ -37,53 +37,53 @@ protected:
 
 TEST_F(RegionalSettingsTest, ShortDateFollowsTheLocale)
 {
-    clsRegionalSettings settings;
+    RegionalSettings settings;
     qputenv("LANG", "en_US.UTF-8");
-    EXPECT_TRUE(settings.ShortDate().startsWith(u'M')) << settings.ShortDate().toStdString();
+    EXPECT_TRUE(settings.shortDate().startsWith(u'M')) << settings.shortDate().toStdString();
     qputenv("LANG", "en_GB.UTF-8"); // read afresh: the same object sees the change
-    EXPECT_TRUE(settings.ShortDate().startsWith(u'd')) << settings.ShortDate().toStdString();
+    EXPECT_TRUE(settings.shortDate().startsWith(u'd')) << settings.shortDate().toStdString();
 }
 
 TEST_F(RegionalSettingsTest, LcAllThenLcTimeThenLang)
 {
-    clsRegionalSettings settings;
+    RegionalSettings settings;
     qputenv("LANG", "en_US.UTF-8");
     qputenv("LC_TIME", "en_GB.UTF-8");
-    EXPECT_TRUE(settings.ShortDate().startsWith(u'd'));
+    EXPECT_TRUE(settings.shortDate().startsWith(u'd'));
     qputenv("LC_ALL", "en_US");
-    EXPECT_TRUE(settings.ShortDate().startsWith(u'M'));
+    EXPECT_TRUE(settings.shortDate().startsWith(u'M'));
     qputenv("LC_ALL", ""); // empty counts as unset
-    EXPECT_TRUE(settings.ShortDate().startsWith(u'd'));
+    EXPECT_TRUE(settings.shortDate().startsWith(u'd'));
 }
 
 TEST_F(RegionalSettingsTest, NoLocaleGivesEmptyTexts)
 {
-    clsRegionalSettings settings;
+    RegionalSettings settings;
     for (const char *value : {"", "C", "POSIX", "C.UTF-8", "xx_YY"}) {
         qputenv("LANG", value);
-        EXPECT_EQ(settings.ShortDate(), QString()) << value;
-        EXPECT_EQ(settings.DecimalSymbol(), QString()) << value;
+        EXPECT_EQ(settings.shortDate(), QString()) << value;
+        EXPECT_EQ(settings.decimalSymbol(), QString()) << value;
     }
 }
 
 TEST_F(RegionalSettingsTest, AllNinePropertiesOfAGermanLocale)
 {
     qputenv("LC_ALL", "de_DE.UTF-8@euro");
-    const clsRegionalSettings settings;
-    EXPECT_EQ(settings.DateSeparator(), u"."_s);
-    EXPECT_EQ(settings.DecimalSymbol(), u","_s);
-    EXPECT_EQ(settings.ShortDate(), u"dd.MM.yy"_s);
-    EXPECT_TRUE(settings.LongDate().contains(u"MMMM"_s));
-    EXPECT_EQ(settings.CurrencyCode(), u"€"_s);
-    EXPECT_EQ(settings.Country(), u"Germany"_s);
-    EXPECT_EQ(settings.ThousandSeparator(), u"."_s);
-    EXPECT_EQ(settings.TimeSeparator(), u":"_s);
-    EXPECT_EQ(settings.ListSeparator(), u";"_s);
+    const RegionalSettings settings;
+    EXPECT_EQ(settings.dateSeparator(), u"."_s);
+    EXPECT_EQ(settings.decimalSymbol(), u","_s);
+    EXPECT_EQ(settings.shortDate(), u"dd.MM.yy"_s);
+    EXPECT_TRUE(settings.longDate().contains(u"MMMM"_s));
+    EXPECT_EQ(settings.currencySymbol(), u"€"_s);
+    EXPECT_EQ(settings.country(), u"Germany"_s);
+    EXPECT_EQ(settings.thousandSeparator(), u"."_s);
+    EXPECT_EQ(settings.timeSeparator(), u":"_s);
+    EXPECT_EQ(settings.listSeparator(), u";"_s);
 
     qputenv("LC_ALL", "en_US.UTF-8");
-    EXPECT_EQ(settings.DateSeparator(), u"/"_s);
-    EXPECT_EQ(settings.ListSeparator(), u","_s);
-    EXPECT_EQ(settings.Country(), u"United States"_s);
+    EXPECT_EQ(settings.dateSeparator(), u"/"_s);
+    EXPECT_EQ(settings.listSeparator(), u","_s);
+    EXPECT_EQ(settings.country(), u"United States"_s);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "core/schedule/modmain.h"
+#include "core/schedule/zonearithmetic.h"
 #include "core/schedule/zoneconverter.h"
 
 #include <gtest/gtest.h>
@@ -28,10 +28,10 @@ TransitionRule rule(quint16 month, quint16 occurrence, quint16 hour, quint16 day
 ZoneRecord zone(qint32 bias, TransitionRule daylight = {}, TransitionRule standard = {})
 {
     ZoneRecord z;
-    z.Bias = bias;
-    z.DaylightBias = daylight.month != 0 ? -60 : 0;
-    z.DaylightDate = daylight;
-    z.StandardDate = standard;
+    z.bias = bias;
+    z.daylightBias = daylight.month != 0 ? -60 : 0;
+    z.daylightStarts = daylight;
+    z.daylightEnds = standard;
     return z;
 }
 
@@ -47,7 +47,7 @@ const ZoneRecord kIndia = zone(-330);
 // Five hours west of Berlin, with Berlin's daylight-saving period.
 const ZoneRecord kFiveWest = zone(240, rule(3, 5, 2), rule(10, 5, 3));
 
-TEST(ModMainTest, NthWeekdayCountsFromTheFirstAndFiveIsTheLast)
+TEST(ZoneArithmeticTest, NthWeekdayCountsFromTheFirstAndFiveIsTheLast)
 {
     const struct {
         int year, month, dayOfWeek, occurrence;
@@ -67,12 +67,12 @@ TEST(ModMainTest, NthWeekdayCountsFromTheFirstAndFiveIsTheLast)
         {2026, 3, 7, 1, QDate(1899, 12, 30)},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(NthWeekday(c.year, c.month, c.dayOfWeek, c.occurrence), c.expected)
+        EXPECT_EQ(nthWeekday(c.year, c.month, c.dayOfWeek, c.occurrence), c.expected)
             << c.year << "-" << c.month << " weekday " << c.dayOfWeek << " #" << c.occurrence;
     }
 }
 
-TEST(ModMainTest, TransitionMomentTakesAFixedDayWhenTheRuleHasAYear)
+TEST(ZoneArithmeticTest, TransitionMomentTakesAFixedDayWhenTheRuleHasAYear)
 {
     TransitionRule fixed = rule(4, 31, 1);
     fixed.year = 1999; // not used: only that it is not 0
@@ -84,7 +84,7 @@ TEST(ModMainTest, TransitionMomentTakesAFixedDayWhenTheRuleHasAYear)
     EXPECT_EQ(transitionMoment(TransitionRule{}, 2026), transitionMoment(TransitionRule{}, 2026));
 }
 
-TEST(ModMainTest, DaylightTimeIsStrictlyBetweenTheChangesAndWrapsInTheSouth)
+TEST(ZoneArithmeticTest, DaylightTimeIsStrictlyBetweenTheChangesAndWrapsInTheSouth)
 {
     const struct {
         const char *name;
@@ -108,24 +108,24 @@ TEST(ModMainTest, DaylightTimeIsStrictlyBetweenTheChangesAndWrapsInTheSouth)
         {"Moscow in June", kMoscow, at(2026, 6, 15, 12), false},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(IsDaylightTime(c.date, c.zone), c.daylight) << c.name;
+        EXPECT_EQ(isDaylightTime(c.date, c.zone), c.daylight) << c.name;
 }
 
-TEST(ModMainTest, LocalAndUniversalTimeFollowTheRules)
+TEST(ZoneArithmeticTest, LocalAndUniversalTimeFollowTheRules)
 {
-    EXPECT_EQ(LocalToUniversal(at(2026, 6, 15, 12), kBerlin), at(2026, 6, 15, 10));
-    EXPECT_EQ(LocalToUniversal(at(2026, 1, 15, 12), kBerlin), at(2026, 1, 15, 11));
-    EXPECT_EQ(LocalToUniversal(at(2026, 6, 15, 12), kSydney), at(2026, 6, 15, 2));
-    EXPECT_EQ(LocalToUniversal(at(2026, 1, 1, 8), kSydney), at(2025, 12, 31, 21));
-    EXPECT_EQ(UniversalToLocal(at(2026, 6, 15, 10), kBerlin), at(2026, 6, 15, 12));
-    EXPECT_EQ(UniversalToLocal(at(2026, 12, 31, 22, 30), kMoscow), at(2027, 1, 1, 1, 30));
-    EXPECT_EQ(UniversalToLocal(at(2026, 7, 1, 16), kNewYork), at(2026, 7, 1, 12));
+    EXPECT_EQ(localToUniversal(at(2026, 6, 15, 12), kBerlin), at(2026, 6, 15, 10));
+    EXPECT_EQ(localToUniversal(at(2026, 1, 15, 12), kBerlin), at(2026, 1, 15, 11));
+    EXPECT_EQ(localToUniversal(at(2026, 6, 15, 12), kSydney), at(2026, 6, 15, 2));
+    EXPECT_EQ(localToUniversal(at(2026, 1, 1, 8), kSydney), at(2025, 12, 31, 21));
+    EXPECT_EQ(universalToLocal(at(2026, 6, 15, 10), kBerlin), at(2026, 6, 15, 12));
+    EXPECT_EQ(universalToLocal(at(2026, 12, 31, 22, 30), kMoscow), at(2027, 1, 1, 1, 30));
+    EXPECT_EQ(universalToLocal(at(2026, 7, 1, 16), kNewYork), at(2026, 7, 1, 12));
     // Seconds are carried over unchanged.
     const QDateTime withSeconds = at(2026, 6, 15, 12).addSecs(42);
-    EXPECT_EQ(LocalToUniversal(withSeconds, kBerlin).time().second(), 42);
+    EXPECT_EQ(localToUniversal(withSeconds, kBerlin).time().second(), 42);
 }
 
-TEST(ModMainTest, HourBoundariesCountWholeHoursOnOneTimeLine)
+TEST(ZoneArithmeticTest, HourBoundariesCountWholeHoursOnOneTimeLine)
 {
     EXPECT_EQ(hourBoundaries(at(2026, 6, 15, 10, 59), at(2026, 6, 15, 11, 0)), 1);
     EXPECT_EQ(hourBoundaries(at(2026, 6, 15, 10, 0), at(2026, 6, 15, 10, 59)), 0);
@@ -140,7 +140,7 @@ TEST(ZoneConverterTest, TheDifferenceIsTheUsersClockMinusTheTournamentsNow)
         const char *name;
         const ZoneRecord &user;
         QDateTime clock;
-        qint16 diferencia;
+        qint16 hourDifference;
         QString converted;
     } cases[] = {
         {"same zone", kBerlin, at(2026, 6, 15, 20, 45), 0, u"15/06   20:45"_s},
@@ -160,7 +160,7 @@ TEST(ZoneConverterTest, TheDifferenceIsTheUsersClockMinusTheTournamentsNow)
     for (const auto &c : cases) {
         const auto conversion = convertClock(c.clock.addSecs(37), kBerlin, c.user);
         ASSERT_TRUE(conversion) << c.name;
-        EXPECT_EQ(conversion->diferencia, c.diferencia) << c.name;
+        EXPECT_EQ(conversion->hourDifference, c.hourDifference) << c.name;
         EXPECT_EQ(convertedTimeText(conversion->converted), c.converted) << c.name;
         EXPECT_EQ(currentTimeText(conversion->current), c.clock.toString(u"dd/MM HH:mm"_s)) << c.name;
         EXPECT_EQ(conversion->current.time().second(), 0) << c.name << ": seconds are dropped";
@@ -172,8 +172,8 @@ TEST(ZoneConverterTest, PresetsFindTheTournamentZoneAndTheMachineZone)
 {
     auto named = [](const QString &display, const QString &std) {
         ZoneRecord z;
-        z.Display = display;
-        z.Std = std;
+        z.displayName = display;
+        z.standardName = std;
         return z;
     };
     std::vector<ZoneRecord> zones = {

@@ -19,7 +19,7 @@ QDate zeroDate();
 // walked from the first, and the last matching day is kept when the month has fewer matches, so
 // occurrence 5 is the last one. A month outside 1-12 counts on from January of `year` (0 is the
 // December before). The zero date when no day matches.
-QDate NthWeekday(int year, int month, int dayOfWeek, int occurrence);
+QDate nthWeekday(int year, int month, int dayOfWeek, int occurrence);
 
 // The moment a rule takes effect in `year`: a fixed day of its month when the rule carries a year
 // (its own year value is not used), else the n-th weekday; plus the rule's hour, minute and second.
@@ -29,11 +29,11 @@ QDateTime transitionMoment(const TransitionRule &rule, int year);
 // the start and the end of the year of `date` (or, when the end comes first in the year as in the
 // southern hemisphere, before the end or after the start). Never when start and end coincide,
 // which is the case for a zone without daylight-saving time.
-bool IsDaylightTime(const QDateTime &date, const ZoneRecord &zone);
+bool isDaylightTime(const QDateTime &date, const ZoneRecord &zone);
 
 // Universal time of a clock reading of the zone, and back.
-QDateTime LocalToUniversal(const QDateTime &date, const ZoneRecord &zone);
-QDateTime UniversalToLocal(const QDateTime &date, const ZoneRecord &zone);
+QDateTime localToUniversal(const QDateTime &date, const ZoneRecord &zone);
+QDateTime universalToLocal(const QDateTime &date, const ZoneRecord &zone);
 
 // The whole-hour boundaries from `from` to `to` (negative when `to` is earlier): the hour count of
 // each on one time line, whole hours only, subtracted.

@@ -1,6 +1,6 @@
 #include "support/standins.h"
 
-#include "gui/widgets/module1.h"
+#include "gui/widgets/desktop.h"
 
 #include <QUrl>
 #include <QWidget>
@@ -30,22 +30,21 @@ TEST(WebAddress, HttpPrefixIsAddedUnlessTheFirstSevenCharactersAreExactlyIt)
 TEST(WebAddress, OpensThroughTheDesktopsDefaultHandler)
 {
     trophalia::test::UrlCatcher catcher;
-    QWidget owner;
-    trophalia::OpenWebAddress(&owner, u"www.zindaro.example/news"_s);
+    trophalia::openWebAddress(u"www.zindaro.example/news"_s);
     ASSERT_EQ(catcher.opened.size(), 1);
     EXPECT_EQ(catcher.opened.first(), QUrl(u"http://www.zindaro.example/news"_s));
 }
 
-TEST(SetTopMost, ChangesOnlyTheStackingOrder)
+TEST(AlwaysOnTop, ChangesOnlyTheStackingOrder)
 {
     QWidget window;
     window.setGeometry(120, 80, 300, 200);
     window.show();
-    trophalia::SetTopMost(&window, true);
+    trophalia::setAlwaysOnTop(&window, true);
     EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.geometry(), QRect(120, 80, 300, 200));
-    trophalia::SetTopMost(&window, false);
+    trophalia::setAlwaysOnTop(&window, false);
     EXPECT_FALSE(window.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.geometry(), QRect(120, 80, 300, 200));

@@ -9,18 +9,18 @@ namespace trophalia {
 // at the current locale environment: LC_ALL, then LC_TIME, then LANG, the first that is set and
 // not empty. Without a locale there (unset, "C", "POSIX", or a name no locale data knows) every
 // property is the empty text.
-class clsRegionalSettings
+class RegionalSettings
 {
 public:
-    QString DateSeparator() const;
-    QString DecimalSymbol() const;
-    QString ShortDate() const;
-    QString LongDate() const;
-    QString CurrencyCode() const;
-    QString Country() const;
-    QString ThousandSeparator() const;
-    QString TimeSeparator() const;
-    QString ListSeparator() const;
+    QString dateSeparator() const;
+    QString decimalSymbol() const;
+    QString shortDate() const;
+    QString longDate() const;
+    QString currencySymbol() const;
+    QString country() const;
+    QString thousandSeparator() const;
+    QString timeSeparator() const;
+    QString listSeparator() const;
 
     // The locale name the environment gives now ("en_GB.UTF-8"), or empty.
     static QString localeName();

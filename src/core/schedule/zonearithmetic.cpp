@@ -1,4 +1,4 @@
-#include "core/schedule/modmain.h"
+#include "core/schedule/zonearithmetic.h"
 
 #include <QTime>
 
@@ -33,7 +33,7 @@ QDate zeroDate()
     return QDate(1899, 12, 30);
 }
 
-QDate NthWeekday(int year, int month, int dayOfWeek, int occurrence)
+QDate nthWeekday(int year, int month, int dayOfWeek, int occurrence)
 {
     const QDate first = firstOfMonth(year, month);
     if (!first.isValid())
@@ -61,17 +61,17 @@ QDateTime transitionMoment(const TransitionRule &rule, int year)
         const QDate first = firstOfMonth(year, rule.month);
         day = first.isValid() ? first.addDays(rule.day - 1) : zeroDate();
     } else {
-        day = NthWeekday(year, rule.month, rule.dayOfWeek, rule.day);
+        day = nthWeekday(year, rule.month, rule.dayOfWeek, rule.day);
     }
     return QDateTime(day, QTime(0, 0), Qt::UTC)
         .addSecs(qint64(rule.hour) * kSecondsPerHour + qint64(rule.minute) * 60 + rule.second);
 }
 
-bool IsDaylightTime(const QDateTime &date, const ZoneRecord &zone)
+bool isDaylightTime(const QDateTime &date, const ZoneRecord &zone)
 {
     const int year = date.date().year();
-    const QDateTime start = transitionMoment(zone.DaylightDate, year);
-    const QDateTime end = transitionMoment(zone.StandardDate, year);
+    const QDateTime start = transitionMoment(zone.daylightStarts, year);
+    const QDateTime end = transitionMoment(zone.daylightEnds, year);
     if (start == end)
         return false;
     if (start < end)
@@ -79,20 +79,20 @@ bool IsDaylightTime(const QDateTime &date, const ZoneRecord &zone)
     return date < end || date > start;
 }
 
-QDateTime LocalToUniversal(const QDateTime &date, const ZoneRecord &zone)
+QDateTime localToUniversal(const QDateTime &date, const ZoneRecord &zone)
 {
-    qint64 minutes = zone.Bias;
-    if (IsDaylightTime(date, zone))
-        minutes += zone.DaylightBias;
+    qint64 minutes = zone.bias;
+    if (isDaylightTime(date, zone))
+        minutes += zone.daylightBias;
     return date.addSecs(minutes * 60);
 }
 
-QDateTime UniversalToLocal(const QDateTime &date, const ZoneRecord &zone)
+QDateTime universalToLocal(const QDateTime &date, const ZoneRecord &zone)
 {
-    const QDateTime candidate = date.addSecs(-(qint64(zone.Bias) + zone.DaylightBias) * 60);
-    if (IsDaylightTime(candidate, zone))
+    const QDateTime candidate = date.addSecs(-(qint64(zone.bias) + zone.daylightBias) * 60);
+    if (isDaylightTime(candidate, zone))
         return candidate;
-    return date.addSecs(-qint64(zone.Bias) * 60);
+    return date.addSecs(-qint64(zone.bias) * 60);
 }
 
 qint64 hourBoundaries(const QDateTime &from, const QDateTime &to)

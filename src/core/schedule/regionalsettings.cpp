@@ -1,4 +1,4 @@
-#include "core/schedule/clsregionalsettings.h"
+#include "core/schedule/regionalsettings.h"
 
 #include <QLocale>
 
@@ -12,7 +12,7 @@ namespace {
 
 std::optional<QLocale> currentLocale()
 {
-    const QString name = clsRegionalSettings::localeName();
+    const QString name = RegionalSettings::localeName();
     if (name.isEmpty())
         return std::nullopt;
     // "en_GB.UTF-8@euro" names the locale "en_GB".
@@ -49,7 +49,7 @@ QString firstSeparator(const QString &pattern)
 
 } // namespace
 
-QString clsRegionalSettings::localeName()
+QString RegionalSettings::localeName()
 {
     for (const char *variable : {"LC_ALL", "LC_TIME", "LANG"}) {
         const QString value = qEnvironmentVariable(variable);
@@ -59,7 +59,7 @@ QString clsRegionalSettings::localeName()
     return QString();
 }
 
-QString clsRegionalSettings::lookup(const QString &key) const
+QString RegionalSettings::lookup(const QString &key) const
 {
     const auto locale = currentLocale();
     if (!locale)
@@ -86,47 +86,47 @@ QString clsRegionalSettings::lookup(const QString &key) const
     return QString();
 }
 
-QString clsRegionalSettings::DateSeparator() const
+QString RegionalSettings::dateSeparator() const
 {
     return lookup(u"sDate"_s);
 }
 
-QString clsRegionalSettings::DecimalSymbol() const
+QString RegionalSettings::decimalSymbol() const
 {
     return lookup(u"sDecimal"_s);
 }
 
-QString clsRegionalSettings::ShortDate() const
+QString RegionalSettings::shortDate() const
 {
     return lookup(u"sShortDate"_s);
 }
 
-QString clsRegionalSettings::LongDate() const
+QString RegionalSettings::longDate() const
 {
     return lookup(u"sLongDate"_s);
 }
 
-QString clsRegionalSettings::CurrencyCode() const
+QString RegionalSettings::currencySymbol() const
 {
     return lookup(u"sCurrency"_s);
 }
 
-QString clsRegionalSettings::Country() const
+QString RegionalSettings::country() const
 {
     return lookup(u"sCountry"_s);
 }
 
-QString clsRegionalSettings::ThousandSeparator() const
+QString RegionalSettings::thousandSeparator() const
 {
     return lookup(u"sThousand"_s);
 }
 
-QString clsRegionalSettings::TimeSeparator() const
+QString RegionalSettings::timeSeparator() const
 {
     return lookup(u"sTime"_s);
 }
 
-QString clsRegionalSettings::ListSeparator() const
+QString RegionalSettings::listSeparator() const
 {
     return lookup(u"sList"_s);
 }

@@ -1,6 +1,6 @@
 #include "support/isolatedtest.h"
 
-#include "gui/widgets/clstransform.h"
+#include "gui/widgets/windowshape.h"
 #include "gui/widgets/shapedwindow.h"
 
 #include <QFile>
@@ -26,7 +26,7 @@ QPixmap outlinePicture()
     return QPixmap::fromImage(image);
 }
 
-class ClsTransFormTest : public IsolatedTest
+class WindowShapeTest : public IsolatedTest
 {
 protected:
     void SetUp() override
@@ -42,10 +42,10 @@ protected:
     ShapedWindow window;
 };
 
-TEST_F(ClsTransFormTest, MissingFileIsBuiltFromThePictureWrittenAndLoadedToTheSameOutline)
+TEST_F(WindowShapeTest, MissingFileIsBuiltFromThePictureWrittenAndLoadedToTheSameOutline)
 {
-    clsTransForm builder;
-    EXPECT_FALSE(builder.ShapeMe(&window, 0, false, regionFile()).has_value());
+    WindowShape builder;
+    EXPECT_FALSE(builder.apply(&window, 0, false, regionFile()).has_value());
     const QRegion built = window.mask();
     EXPECT_FALSE(built.contains(QPoint(0, 0)));   // a corner
     EXPECT_FALSE(built.contains(QPoint(19, 9)));  // the hole
@@ -55,15 +55,15 @@ TEST_F(ClsTransFormTest, MissingFileIsBuiltFromThePictureWrittenAndLoadedToTheSa
 
     ShapedWindow second;
     second.setFixedSize(40, 20);
-    clsTransForm loader;
-    EXPECT_FALSE(loader.ShapeMe(&second, 0, true, regionFile()).has_value());
+    WindowShape loader;
+    EXPECT_FALSE(loader.apply(&second, 0, true, regionFile()).has_value());
     EXPECT_EQ(second.mask(), built);
 }
 
-TEST_F(ClsTransFormTest, EmptyTruncatedOrGarbageFilesLeaveTheWindowRectangular)
+TEST_F(WindowShapeTest, EmptyTruncatedOrGarbageFilesLeaveTheWindowRectangular)
 {
-    clsTransForm builder;
-    ASSERT_FALSE(builder.ShapeMe(&window, 0, false, regionFile()).has_value());
+    WindowShape builder;
+    ASSERT_FALSE(builder.apply(&window, 0, false, regionFile()).has_value());
     QFile good(regionFile());
     ASSERT_TRUE(good.open(QIODevice::ReadOnly));
     const QByteArray bytes = good.readAll();
@@ -73,17 +73,17 @@ TEST_F(ClsTransFormTest, EmptyTruncatedOrGarbageFilesLeaveTheWindowRectangular)
         ShapedWindow target;
         target.setFixedSize(40, 20);
         target.setMask(QRegion(0, 0, 5, 5)); // a shape from before must not survive
-        clsTransForm loader;
-        (void)loader.ShapeMe(&target, 0, true, file);
+        WindowShape loader;
+        (void)loader.apply(&target, 0, true, file);
         EXPECT_TRUE(target.mask().isEmpty()) << damaged.size();
     }
 }
 
-TEST_F(ClsTransFormTest, FailuresComeBackToTheCaller)
+TEST_F(WindowShapeTest, FailuresComeBackToTheCaller)
 {
-    clsTransForm shaper;
+    WindowShape shaper;
     QLineEdit notShapeable(&window);
-    const auto wrongKind = shaper.ShapeMe(&notShapeable, 0, false, QString());
+    const auto wrongKind = shaper.apply(&notShapeable, 0, false, QString());
     ASSERT_TRUE(wrongKind.has_value());
     EXPECT_EQ(wrongKind->number, static_cast<std::int32_t>(0x800409D0u));
     EXPECT_EQ(wrongKind->source, u"TransForm"_s);
@@ -91,24 +91,24 @@ TEST_F(ClsTransFormTest, FailuresComeBackToTheCaller)
                                        "OptionButton.  TransForm ShapeMe method failed."_s);
     EXPECT_TRUE(notShapeable.mask().isEmpty());
 
-    const auto missing = shaper.ShapeMe(&window, 0, true, appPath() + u"/none.shp"_s);
+    const auto missing = shaper.apply(&window, 0, true, appPath() + u"/none.shp"_s);
     ASSERT_TRUE(missing.has_value());
     EXPECT_EQ(missing->number, kFileNotFound);
-    EXPECT_EQ(missing->source, clsTransForm::readerSource());
+    EXPECT_EQ(missing->source, WindowShape::readerSource());
     EXPECT_TRUE(missing->source.endsWith(u".cDIBSectionRegion"_s));
 
     // A folder where the file cannot be written: the error comes back, the outline still applies.
-    const auto unwritable = shaper.ShapeMe(&window, 0, false, appPath() + u"/missing/folder/x.shp"_s);
+    const auto unwritable = shaper.apply(&window, 0, false, appPath() + u"/missing/folder/x.shp"_s);
     ASSERT_TRUE(unwritable.has_value());
     EXPECT_EQ(unwritable->source, u"TransForm"_s);
     EXPECT_FALSE(window.mask().contains(QPoint(0, 0)));
     EXPECT_TRUE(window.mask().contains(QPoint(20, 2)));
 }
 
-TEST_F(ClsTransFormTest, WithoutAFileNameNothingIsWritten)
+TEST_F(WindowShapeTest, WithoutAFileNameNothingIsWritten)
 {
-    clsTransForm shaper;
-    EXPECT_FALSE(shaper.ShapeMe(&window, 0, false, QString()).has_value());
+    WindowShape shaper;
+    EXPECT_FALSE(shaper.apply(&window, 0, false, QString()).has_value());
     EXPECT_FALSE(window.mask().isEmpty());
     EXPECT_FALSE(QFile::exists(regionFile()));
 }

@@ -16,15 +16,15 @@ namespace trophalia {
 // transparent colour is taken out of the window, so the desktop shows through and clicks fall
 // through there. Building the outline reads every pixel, so it is kept in a region file that
 // later openings load instead.
-class clsTransForm
+class WindowShape
 {
 public:
-    // Shapes `Name`. `Color` is the transparent colour as red + 256 * green + 65536 * blue. With a
-    // `FileName` and `Load` the outline is read from that file; otherwise it is built from the
-    // picture and, with a `FileName`, also written there. A failure comes back as the result;
-    // the target then keeps a rectangular outline (or the built one, when only writing the file
-    // failed).
-    std::optional<ShapeError> ShapeMe(QWidget *Name, std::uint32_t Color, bool Load, const QString &FileName);
+    // Shapes `target`. `transparentColor` is red + 256 * green + 65536 * blue. With a `regionFile`
+    // and `fromFile` the outline is read from that file; otherwise it is built from the picture
+    // and, with a `regionFile`, also written there. A failure comes back as the result; the target
+    // then keeps a rectangular outline (or the built one, when only writing the file failed).
+    std::optional<ShapeError> apply(QWidget *target, std::uint32_t transparentColor, bool fromFile,
+                                    const QString &regionFile);
 
     // The region last given to the target.
     const QRegion &region() const { return region_; }

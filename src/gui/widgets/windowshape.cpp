@@ -1,4 +1,4 @@
-#include "gui/widgets/clstransform.h"
+#include "gui/widgets/windowshape.h"
 
 #include "gui/widgets/shapedwindow.h"
 #include "core/shape/regiondata.h"
@@ -61,38 +61,39 @@ QImage pictureOf(QWidget *widget, TargetKind kind, QRgb transparent)
 
 } // namespace
 
-QString clsTransForm::readerSource()
+QString WindowShape::readerSource()
 {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + u".cDIBSectionRegion"_s;
 }
 
-std::optional<ShapeError> clsTransForm::ShapeMe(QWidget *Name, std::uint32_t Color, bool Load, const QString &FileName)
+std::optional<ShapeError> WindowShape::apply(QWidget *target, std::uint32_t transparentColor, bool fromFile,
+                                             const QString &regionFile)
 {
-    const TargetKind kind = kindOf(Name);
+    const TargetKind kind = kindOf(target);
     if (kind == TargetKind::Other) {
         return ShapeError{kShapeBadTarget, u"TransForm"_s,
                           u"Must pass in the name of a Form, PictureBox, CommandButton, CheckBox or OptionButton.  "
                           "TransForm ShapeMe method failed."_s};
     }
-    target_ = Name;
-    height_ = Name->height();
-    width_ = Name->width();
+    target_ = target;
+    height_ = target->height();
+    width_ = target->width();
 
-    if (!FileName.isEmpty() && Load) {
-        const RegionFileLoad loaded = loadRegionDataFromFile(FileName, readerSource());
+    if (!regionFile.isEmpty() && fromFile) {
+        const RegionFileLoad loaded = loadRegionDataFromFile(regionFile, readerSource());
         if (loaded.rects) {
             region_ = toQRegion(*loaded.rects);
-            Name->setMask(region_);
+            target->setMask(region_);
         } else {
             region_ = QRegion();
-            Name->clearMask(); // no usable outline: the window stays rectangular
+            target->clearMask(); // no usable outline: the window stays rectangular
         }
-        Name->update();
+        target->update();
         return loaded.error;
     }
 
-    const QRgb transparent = rgbFromColorValue(Color);
-    const QImage picture = pictureOf(Name, kind, transparent);
+    const QRgb transparent = rgbFromColorValue(transparentColor);
+    const QImage picture = pictureOf(target, kind, transparent);
     std::vector<RegionRect> rects;
     if (kind == TargetKind::Button) {
         // A two-pixel frame is always cut away from buttons.
@@ -111,13 +112,13 @@ std::optional<ShapeError> clsTransForm::ShapeMe(QWidget *Name, std::uint32_t Col
     }
 
     std::optional<ShapeError> error;
-    if (!FileName.isEmpty() && !Load)
-        error = saveRegionDataToFile(FileName, rects);
+    if (!regionFile.isEmpty() && !fromFile)
+        error = saveRegionDataToFile(regionFile, rects);
     // The outline is applied even when its file could not be written (a read-only program
     // folder): the file is simply built again next time.
     region_ = toQRegion(rects);
-    Name->setMask(region_);
-    Name->update();
+    target->setMask(region_);
+    target->update();
     return error;
 }
 
