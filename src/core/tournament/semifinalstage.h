@@ -8,13 +8,15 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace trophalia {
 
 // The four semifinal boxes in file order: semifinal 1 first team, second team, then semifinal 2.
 using SemifinalScores = std::array<ScoreText, 4>;
-// The four team labels in the same order: A1, B2 (semifinal 1), A2, B1 (semifinal 2).
+// The four team labels in the same order: the winner of group A against the runner-up of group B
+// (semifinal 1), the runner-up of group A against the winner of group B (semifinal 2).
 using SemifinalTeams = std::array<QString, 4>;
 
 // The semifinals screen as it stands after loading.
@@ -36,7 +38,7 @@ class SemifinalStage
 public:
     static constexpr qint64 kValues = 4;
 
-    SemifinalStage(AppFolder folder, SettingsStore store);
+    explicit SemifinalStage(std::shared_ptr<TournamentStore> store);
 
     // Semifinal 1 is the group A winner against the group B runner-up, semifinal 2 the group A
     // runner-up against the group B winner.
@@ -66,11 +68,8 @@ public:
     // The boxes can take input only when the group stage is complete.
     bool groupStageComplete() const;
 
-    const AppFolder &folder() const { return folder_; }
-
 private:
-    AppFolder folder_;
-    SettingsStore store_;
+    std::shared_ptr<TournamentStore> store_;
 };
 
 } // namespace trophalia

@@ -37,11 +37,11 @@ void OpenStadiumDetail(ScreenContext &context, const QString &city)
 void OpenMatchLauncher(ScreenContext &context, const Fixture &fixture)
 {
     const MatchLaunch launch = matchLaunch(fixture, context.settings.get(Settings::WCpath));
-    context.navigator.show(Windows::Form18, {{HandOver::WCEQUIPO1, launch.WCEQUIPO1},
-                                             {HandOver::WCEQUIPO2, launch.WCEQUIPO2},
-                                             {HandOver::WCStadium, launch.WCStadium},
-                                             {HandOver::WCTime, launch.WCTime},
-                                             {HandOver::WCPath, launch.WCPath}});
+    context.navigator.show(Windows::Form18, {{HandOver::WCEQUIPO1, launch.home},
+                                             {HandOver::WCEQUIPO2, launch.away},
+                                             {HandOver::WCStadium, launch.stadium},
+                                             {HandOver::WCTime, launch.hour},
+                                             {HandOver::WCPath, launch.gameFolder}});
 }
 
 } // namespace trophalia
