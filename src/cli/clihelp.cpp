@@ -259,8 +259,7 @@ that day in tournament time. Each filled slot of the day list (four; the
 list window shows the first two) with the stage, the teams (placeholders
 such as "1st Group A" while undecided), the stored hour and the local hour
 (stored hour difference Options/TimeDif; the day is not shown). The search
-takes the group stage as its screen's opening would, on a scratch copy, so
-nothing is written.
+takes the group stage as its screen's opening would, and writes nothing.
 )"_s;
 
 const QString kTodayHelp = uR"(Usage: trophalia-cli today [--now "YYYY-MM-DD hh:mm"] [--json]
@@ -292,8 +291,8 @@ The whole schedule as an iCalendar file that calendar programs import: every
 match of every stage as a two-hour event, the teams as the screens show them
 (placeholders while undecided), the stadium as its location, the times in
 UTC from the tournament's zone in the given year (default: the current one).
-Written to FILE, else to standard output. Kick-offs that are no date of that
-year are left out and named on standard error.
+Written to FILE, else (or with "-o -") to standard output. Kick-offs that are
+no date of that year are left out and named on standard error.
 )"_s;
 
 const QString kUnlockHelp = uR"(Usage: trophalia-cli unlock group|semi|quarter [--json]

@@ -48,7 +48,8 @@ UnlockOutcome unlockSemifinals(Tournament &tournament)
     UnlockOutcome outcome;
     outcome.title = u"Semifinals"_s;
     outcome.values = SemifinalStage::kValues;
-    const SemifinalView view = openSemifinals(tournament, outcome.failures);
+    const SemifinalView view = tournament.reachSemifinals();
+    outcome.failures << view.failures;
     outcome.count = tournament.semifinalCount();
     if (!view.boxes.unlockShown) {
         outcome.refusal = view.boxes.enabled
@@ -72,13 +73,14 @@ UnlockOutcome unlockQuarterfinals(Tournament &tournament)
     UnlockOutcome outcome;
     outcome.title = u"Quarter-finals"_s;
     outcome.values = QuarterfinalStage::kValues;
-    const QuarterfinalView view = openQuarterfinals(tournament, outcome.failures);
+    const QuarterfinalView view = tournament.reachQuarterfinals();
+    outcome.failures << view.failures;
     outcome.count = tournament.quarterfinalCount();
     if (!view.boxes.unlockShown) {
         outcome.refusal = view.boxes.enabled
             ? u"the quarter-finals are not locked ("_s + ofValues(outcome.count, outcome.values)
                 + u" entered): nothing to unlock"_s
-            : quarterfinalsClosed(view.cuenta) + u", nothing to unlock"_s;
+            : quarterfinalsClosed(view.groupValues) + u", nothing to unlock"_s;
         return outcome;
     }
     outcome.failures << tournament.unlockQuarterfinals().failures;
@@ -109,9 +111,9 @@ int Cli::unlock()
     const QString stage = args_.words[1];
     if (const QString missing = missingFor(stage); !missing.isEmpty())
         return refuse(missing);
-    // Tried first on a scratch copy: a stage that is not locked leaves every file and key as it was
-    // (opening the screens alone may write, as the semifinals' wipe does).
-    const auto done = onScratchFirst([&](Tournament &tournament) { return unlockOn(tournament, stage); });
+    // Tried on a draft first: a stage that is not locked leaves every file and key as it was (opening
+    // the screens alone may write, as the semifinals' wipe does).
+    const auto done = decideThenWrite([&](Tournament &tournament) { return unlockOn(tournament, stage); });
     if (const auto *refusal = std::get_if<QString>(&done))
         return refuse(*refusal);
     const UnlockOutcome &outcome = std::get<UnlockOutcome>(done);
