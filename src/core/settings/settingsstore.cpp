@@ -279,12 +279,17 @@ QString SettingsStore::defaultFilePath()
 
 QString SettingsStore::get(const QString &section, const QString &key, const QString &defaultValue) const
 {
+    return find(section, key).value_or(defaultValue);
+}
+
+std::optional<QString> SettingsStore::find(const QString &section, const QString &key) const
+{
     Document doc;
     if (readDocument(filePath_, doc) != ReadStatus::Ok)
-        return defaultValue;
+        return std::nullopt;
     const auto found = findEntries(doc, section, key);
     if (found.empty())
-        return defaultValue;
+        return std::nullopt;
     return doc.lines[found.back()].value;
 }
 

@@ -42,6 +42,9 @@ public:
     // The stored text, even when empty; `defaultValue` when the file, the section or the key is
     // absent, or when the file cannot be read.
     QString get(const QString &section, const QString &key, const QString &defaultValue = {}) const;
+    // The stored text, even when empty; nothing when the file, the section or the key is absent,
+    // or when the file cannot be read.
+    std::optional<QString> find(const QString &section, const QString &key) const;
 
     // Stores the value, creating the section and the key when absent. Returns false when the file
     // could not be written; nothing is changed then.

@@ -62,13 +62,7 @@ bool FileTournamentStore::writeFile(const QString &fileName, const QByteArray &b
 
 std::optional<QString> FileTournamentStore::value(const StageKey &key) const
 {
-    // Two different defaults tell an absent key from any stored value.
-    const QString section(key.section);
-    const QString name(key.key);
-    const QString first = settings_.get(section, name, u"\u0001"_s);
-    if (first == u"\u0001" && settings_.get(section, name, u"\u0002"_s) == u"\u0002")
-        return std::nullopt;
-    return first;
+    return settings_.find(QString(key.section), QString(key.key));
 }
 
 bool FileTournamentStore::setValue(const StageKey &key, const std::optional<QString> &value)

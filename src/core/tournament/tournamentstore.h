@@ -50,14 +50,14 @@ public:
     QString get(const StageKey &key) const { return value(key).value_or(QString(key.defaultValue)); }
 
     // The same steps with each failure added to `failures` as the step that could not be done:
-    // "write data\semi.res", "save semi/P1W", "delete 1/8/P2". The rules run every step even when
-    // an earlier one failed.
+    // "write data\semi.res", or "save " or "delete " and the key's name. The rules run every step
+    // even when an earlier one failed.
     void write(const QString &fileName, const QByteArray &bytes, QStringList &failures);
     void save(const StageKey &key, const QString &value, QStringList &failures);
     void remove(const StageKey &key, QStringList &failures);
     void change(const std::vector<KeyChange> &changes, QStringList &failures);
 
-    // "save semi/P1W" or "delete 1/8/P2".
+    // "save " and the key's name (StageKey::name), or "delete " and the name.
     static QString stepName(const KeyChange &change);
 };
 
