@@ -6,6 +6,11 @@ namespace trophalia::cli {
 
 using namespace Qt::StringLiterals;
 
+QString keyText(const StageKey &key)
+{
+    return u'"' + QString(key.section) + u"\" \""_s + QString(key.key) + u'"';
+}
+
 QString ofValues(qint64 count, qint64 values)
 {
     return QString::number(count) + u" of "_s + QString::number(values) + u" values"_s;

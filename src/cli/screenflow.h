@@ -1,9 +1,14 @@
 #pragma once
 
 // What the commands that write say about the screens they go through.
+#include "core/tournament/stagekeys.h"
+
 #include <QString>
 
 namespace trophalia::cli {
+
+// A stage key as the commands name it to people: its section and its key, each in double quotes.
+QString keyText(const StageKey &key);
 
 // "24 of 24 values"
 QString ofValues(qint64 count, qint64 values);

@@ -37,7 +37,8 @@ UnlockOutcome unlockGroup(Tournament &tournament)
         return outcome;
     }
     outcome.failures << tournament.unlockGroupStage().failures;
-    outcome.effect = u"the semifinal, third-place and final results are cleared and \"1/8\" \"Complete\" is \"No\""_s;
+    outcome.effect = u"the semifinal, third-place and final results are cleared and "_s
+        + keyText(StageKeys::SemifinalsOpen) + u" is \"No\""_s;
     return outcome;
 }
 
@@ -59,15 +60,15 @@ UnlockOutcome unlockSemifinals(Tournament &tournament)
         return outcome;
     }
     outcome.failures << tournament.unlockSemifinals().failures;
-    outcome.effect = u"the final's result is cleared and \"semi\" \"Complete\" is \"No\"; the semifinal results and "
-                     "winners stay"_s;
+    outcome.effect = u"the final's result is cleared and "_s + keyText(StageKeys::FinalOpen)
+        + u" is \"No\"; the semifinal results and winners stay"_s;
     return outcome;
 }
 
 // The quarter-finals screen of a tournament of three groups, opened after the group stage screen,
 // and its unlock button. The screen keeps the semifinals screen (and the final) open beside it and
-// reloads it after the unlock, as on its opening: with "1/8" "Complete" now "No", that load wipes
-// the semifinals.
+// reloads it after the unlock, as on its opening: with the semifinals closed again
+// (StageKeys::SemifinalsOpen "No"), that load wipes the semifinals.
 UnlockOutcome unlockQuarterfinals(Tournament &tournament)
 {
     UnlockOutcome outcome;
@@ -85,8 +86,9 @@ UnlockOutcome unlockQuarterfinals(Tournament &tournament)
     }
     outcome.failures << tournament.unlockQuarterfinals().failures;
     outcome.failures << tournament.openSemifinals().failures;
-    outcome.effect = u"\"1/8\" \"Complete\" is \"No\", so the semifinals screen's reload cleared the semifinal, "
-                     "third-place and final results; the quarter-final results and winners stay"_s;
+    outcome.effect = keyText(StageKeys::SemifinalsOpen)
+        + u" is \"No\", so the semifinals screen's reload cleared the semifinal, third-place and final results; "
+          "the quarter-final results and winners stay"_s;
     return outcome;
 }
 

@@ -39,9 +39,9 @@ struct QuarterfinalView
 // clears every later stage, and the unlock. After each refresh the screen reloads the semifinals
 // and the final.
 //
-// Here StageKeys::SemifinalsOpen ("1/8" "Complete") means that the quarter-finals are complete,
-// while the group stage of two groups uses the same key to say that the group stage is: the two
-// flows do not run together.
+// Here StageKeys::SemifinalsOpen means that the quarter-finals are complete, while the group
+// stage of two groups uses the same key to say that the group stage is: the two flows do not run
+// together.
 class QuarterfinalStage
 {
 public:
@@ -55,22 +55,22 @@ public:
     static QuarterfinalTeams teams(const GroupPlacings &placings);
 
     // The load sequence. With `groupValues` (the three groups' completion count) at 36 the boxes
-    // open, or lock at once while "1/8" "Complete" is "Yes"; with any other count every box is set
+    // open, or lock at once while SemifinalsOpen is "Yes"; with any other count every box is set
     // to "-" (each a score change) and the boxes are disabled.
     QuarterfinalView load(const GroupPlacings &placings, qint64 groupValues);
 
     // After a box changed: the winner of each match whose two sides hold a value (neither "-" nor
-    // empty) and differ as semifinalist "1/8" "P1" to "P4", "1/8" "Complete" when all eight values
+    // empty) and differ as the semifinalist of the same slot, SemifinalsOpen when all eight values
     // are entered (an empty one counts), 4tos.res rewritten, refresh.
     StageResult changeScores(const QuarterfinalTeams &teams, const QuarterfinalScores &boxes);
 
     // The refresh step, with the boxes as they are: locks at exactly eight entered values in
-    // 4tos.res; below eight opens the boxes, closes the semifinals and the final ("1/8" and "semi"
-    // "Complete" = "No"), deletes the winner of each unfinished match and the semifinal winners and
-    // losers, and clears the semifinal, third-place and final results.
+    // 4tos.res; below eight opens the boxes, closes the semifinals and the final (SemifinalsOpen
+    // and FinalOpen = "No"), deletes the winner of each unfinished match and the semifinal
+    // winners and losers, and clears the semifinal, third-place and final results.
     StageResult refresh(const QuarterfinalScores &boxes);
 
-    // The unlock button: boxes open, "1/8" "Complete" = "No". Results and winners stay.
+    // The unlock button: boxes open, SemifinalsOpen = "No". Results and winners stay.
     StageResult unlock();
 
     // Values of 4tos.res that are not "-", to the end of the file; 0 when it is missing.

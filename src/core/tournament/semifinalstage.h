@@ -44,21 +44,21 @@ public:
     // runner-up against the group B winner.
     static SemifinalTeams teams(const GroupPlacings &placings);
 
-    // The load sequence. While the group stage is incomplete ("1/8" "Complete" is "No"), every box
+    // The load sequence. While the group stage is incomplete (SemifinalsOpen is "No"), every box
     // is set to "-" (each a score change) and the boxes are disabled.
     SemifinalView load(const GroupPlacings &placings);
 
     // After a box changed: decide the winner and loser of each semifinal whose two sides hold a
-    // value (neither "-" nor empty), set "semi" "Complete" when all four values are entered (an
+    // value (neither "-" nor empty), set FinalOpen when all four values are entered (an
     // empty one counts), rewrite semi.res, refresh.
     StageResult changeScores(const SemifinalTeams &teams, const SemifinalScores &boxes);
 
     // The refresh step, with the boxes as they are: locks at exactly four entered values in
-    // semi.res; below four opens the boxes, sets "semi" "Complete" to "No", deletes the keys of an
+    // semi.res; below four opens the boxes, sets FinalOpen to "No", deletes the keys of an
     // unfinished semifinal and clears the third-place and final results.
     StageResult refresh(const SemifinalScores &boxes);
 
-    // The unlock button: boxes open, the final's results cleared, "semi" "Complete" = "No". The
+    // The unlock button: boxes open, the final's results cleared, FinalOpen = "No". The
     // semifinal results and winners stay.
     StageResult unlock();
 

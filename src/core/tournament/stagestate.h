@@ -17,7 +17,7 @@ namespace trophalia {
 struct StageResult
 {
     LockChange change = LockChange::None;
-    QStringList failures; // e.g. "write data\semi.res", "save 1/8/Complete"
+    QStringList failures; // as TournamentStore names the steps: "write data\semi.res", ...
 
     bool ok() const { return failures.isEmpty(); }
 };
@@ -47,10 +47,10 @@ public:
     // file) the semifinals open but nothing locks.
     static bool isLocked(qint64 count) { return count == kGroupValues; }
 
-    // Counts; at exactly 24 locks; at 24 or more opens the semifinals ("1/8" "Complete" = "Yes");
+    // Counts; at exactly 24 locks; at 24 or more opens the semifinals (SemifinalsOpen = "Yes");
     // below 24 applies the incomplete cascade, which clears every later stage.
     GroupStageEvaluation evaluate();
-    // Sets "1/16" "Complete" to "Yes"; the boxes lock.
+    // Sets GroupStageComplete to "Yes"; the boxes lock.
     StageResult lock();
     // The unlock button, once the user has confirmed: closes the semifinals and clears their and
     // the final's results. Neither counts nor evaluates: the next score change does.
