@@ -1,8 +1,10 @@
-// Speed of the engine's two hot paths: the standings computation, and one score change as the
-// group stage screen performs it (recompute the table, rewrite the results file, evaluate the
-// stage, which saves and deletes settings and clears the knockout files).
+// Speed of the engine's hot paths: the standings computation, one score change as the group stage
+// screen performs it (recompute the table, rewrite the results file, evaluate the stage, which
+// saves and deletes settings and clears the knockout files), and the view a read command works
+// out.
 #include "core/tournament/groupstage.h"
 #include "core/tournament/grouptable.h"
+#include "core/tournament/tournamentview.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -42,7 +44,7 @@ void scoreChange(benchmark::State &state, bool complete)
         scores.fill(u"1"_s);
     trophalia::ResultsFile::writeGroup(folder, u"a", scores);
     trophalia::ResultsFile::writeGroup(folder, u"b", scores);
-    trophalia::GroupStage stage(folder, trophalia::SettingsStore());
+    trophalia::GroupStage stage(std::make_shared<trophalia::FileTournamentStore>(folder, trophalia::SettingsStore()));
 
     int i = 0;
     for (auto _ : state) {
@@ -62,5 +64,25 @@ void BM_ScoreChangeLockedStage(benchmark::State &state)
     scoreChange(state, true);
 }
 BENCHMARK(BM_ScoreChangeLockedStage)->Unit(benchmark::kMicrosecond);
+
+// What a read command of the knockout stages works out: the group stage screen opened, "Final
+// Stage" and the semifinals screen, on an overlay of the files that is thrown away. The group
+// stage is open, so the opening clears every later stage in memory.
+void BM_SemifinalsView(benchmark::State &state)
+{
+    QTemporaryDir app;
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    QDir(app.path()).mkpath(u"data"_s);
+    const trophalia::AppFolder folder(app.path());
+    trophalia::ResultsFile::writeGroup(folder, u"a", someScores());
+    trophalia::ResultsFile::writeGroup(folder, u"b", someScores());
+    const trophalia::FileTournamentStore files(folder, trophalia::SettingsStore());
+    for (auto _ : state) {
+        const trophalia::TournamentView view(files, trophalia::TournamentView::Reach::Semifinals);
+        benchmark::DoNotOptimize(view.tournament().semifinalTeams());
+    }
+}
+BENCHMARK(BM_SemifinalsView)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -80,7 +80,7 @@ void Cli::printJson(const QJsonObject &object)
 
 QString Cli::localKickOff(const KickOffText &kickOff) const
 {
-    return kickOffDisplay(kickOff, diferencia_, QDate::currentDate().year(), RegionalSettings().shortDate());
+    return kickOffDisplay(kickOff, hourDifference_, QDate::currentDate().year(), RegionalSettings().shortDate());
 }
 
 QString Cli::missingGroupFile() const
@@ -90,19 +90,6 @@ QString Cli::missingGroupFile() const
             return DataFile::builtName(FixtureFile::groupFileName(letter));
     }
     return QString();
-}
-
-std::optional<Cli::Opened> Cli::openScratch()
-{
-    Opened opened;
-    opened.scratch = TournamentScratch::copy(*folder_, store_);
-    if (!opened.scratch) {
-        refuse(u"cannot copy the tournament's files to a temporary folder"_s);
-        return std::nullopt;
-    }
-    opened.tournament = std::make_unique<Tournament>(opened.scratch->folder(), opened.scratch->store());
-    opened.tournament->openGroupStage();
-    return opened;
 }
 
 std::optional<std::vector<RosterRecord>> Cli::roster()
@@ -117,21 +104,15 @@ std::optional<std::vector<RosterRecord>> Cli::roster()
 
 std::optional<Cli::Shown> Cli::showMatches(Stage stage, std::size_t needed)
 {
-    auto opened = openScratch();
-    if (!opened)
-        return std::nullopt;
-    Tournament &tournament = *opened->tournament;
-    if (stage == Stage::Semifinals || stage == Stage::Final) {
-        tournament.openFinalStage();
-        tournament.openSemifinals();
-    }
-    auto matches = tournament.matches(stage);
+    const bool knockout = stage == Stage::Semifinals || stage == Stage::Final;
+    TournamentView view(*files_, knockout ? TournamentView::Reach::Semifinals : TournamentView::Reach::GroupStage);
+    auto matches = view.tournament().matches(stage);
     if (!matches || matches->size() < needed) {
-        const KnockoutStage knockout = stage == Stage::Semifinals ? KnockoutStage::Semifinals : KnockoutStage::Final;
-        refuse(u"cannot read "_s + DataFile::builtName(knockoutFiles(knockout).fixtureFile));
+        const KnockoutStage round = stage == Stage::Semifinals ? KnockoutStage::Semifinals : KnockoutStage::Final;
+        refuse(u"cannot read "_s + DataFile::builtName(knockoutFiles(round).fixtureFile));
         return std::nullopt;
     }
-    return Shown{std::move(*opened), std::move(*matches)};
+    return Shown{std::move(view), std::move(*matches)};
 }
 
 std::optional<LoadedGroup> Cli::showGroup(const QString &letter)
@@ -140,10 +121,7 @@ std::optional<LoadedGroup> Cli::showGroup(const QString &letter)
         refuse(u"cannot read "_s + DataFile::builtName(FixtureFile::groupFileName(letter)));
         return std::nullopt;
     }
-    const auto opened = openScratch();
-    if (!opened)
-        return std::nullopt;
-    return opened->tournament->loadGroup(letter);
+    return TournamentView(*files_, TournamentView::Reach::GroupStage).tournament().group(letter);
 }
 
 int Cli::run(const QStringList &arguments)
@@ -178,9 +156,10 @@ int Cli::run(const QStringList &arguments)
     if (!location.found())
         return refuse(location.error);
     folder_.emplace(location.folder);
+    files_.emplace(*folder_, store_);
 
     // As the main menu does at startup.
-    diferencia_.setValue(parseHourDifference(store_.get(Settings::TimeDifference)).value_or(0));
+    hourDifference_.setValue(parseHourDifference(store_.get(Settings::TimeDifference)).value_or(0));
 
     if (command == u"table")
         return table();
@@ -282,15 +261,26 @@ int Cli::placings()
         return usage(u"usage: placings [--json]"_s);
     if (const QString missing = missingGroupFile(); !missing.isEmpty())
         return refuse(u"cannot read "_s + missing);
-    auto opened = openScratch();
-    if (!opened)
-        return Refused;
-    const GroupPlacings &p = opened->tournament->placings();
+    const TournamentView view(*files_, TournamentView::Reach::GroupStage);
+    const GroupPlacings &p = view.tournament().placings();
+    // The names scripts read the placings by.
     const QList<std::pair<QString, QJsonValue>> entries = {
-        {u"A1"_s, p.A1},       {u"A2"_s, p.A2},       {u"A3"_s, p.A3},       {u"A3PUN"_s, p.A3PUN},
-        {u"A3DIF"_s, p.A3DIF}, {u"A3GOL"_s, p.A3GOL}, {u"B1"_s, p.B1},       {u"B2"_s, p.B2},
-        {u"B3"_s, p.B3},       {u"B3PUN"_s, p.B3PUN}, {u"B3DIF"_s, p.B3DIF}, {u"B3GOL"_s, p.B3GOL},
-        {u"GAMEA"_s, p.GAMEA}, {u"GAMEB"_s, p.GAMEB}, {u"M13"_s, p.M13},     {u"M23"_s, p.M23},
+        {u"A1"_s, p.groupA.first},
+        {u"A2"_s, p.groupA.second},
+        {u"A3"_s, p.groupA.third},
+        {u"A3PUN"_s, p.groupA.thirdPoints},
+        {u"A3DIF"_s, p.groupA.thirdDifference},
+        {u"A3GOL"_s, p.groupA.thirdGoalsFor},
+        {u"B1"_s, p.groupB.first},
+        {u"B2"_s, p.groupB.second},
+        {u"B3"_s, p.groupB.third},
+        {u"B3PUN"_s, p.groupB.thirdPoints},
+        {u"B3DIF"_s, p.groupB.thirdDifference},
+        {u"B3GOL"_s, p.groupB.thirdGoalsFor},
+        {u"GAMEA"_s, p.groupA.played},
+        {u"GAMEB"_s, p.groupB.played},
+        {u"M13"_s, p.bestThird},
+        {u"M23"_s, p.secondBestThird},
     };
     if (args_.json) {
         QJsonObject object;
@@ -327,7 +317,7 @@ int Cli::fixtures()
     if (!shown)
         return Refused;
     if (stage == Stage::Final)
-        return printMatches(shown->matches, shown->opened.tournament->openFinal().championLine);
+        return printMatches(shown->matches, shown->view.tournament().openFinal().championLine);
     return printMatches(shown->matches);
 }
 
@@ -389,12 +379,9 @@ int Cli::quarterFixtures()
 {
     if (const QString missing = missingFor(u"quarter"_s); !missing.isEmpty())
         return refuse(missing);
-    auto opened = openScratch();
-    if (!opened)
-        return Refused;
-    // The quarter-finals screen's load, on the scratch copy (its opening may wipe the stage).
-    opened->tournament->openQuarterfinals();
-    const auto matches = opened->tournament->quarterfinalMatches();
+    // The quarter-finals screen as it shows once opened (its opening may wipe the stage).
+    const TournamentView view(*files_, TournamentView::Reach::Quarterfinals);
+    const auto matches = view.tournament().quarterfinalMatches();
     if (!matches)
         return refuse(u"cannot read "_s + DataFile::builtName(knockoutFiles(KnockoutStage::QuarterFinals).fixtureFile));
     return printMatches(*matches);
@@ -415,7 +402,7 @@ QList<std::pair<QString, QString>> Cli::stageKeys() const
 {
     QList<std::pair<QString, QString>> keys;
     for (const StageKey &key : StageKeys::all()) {
-        if (const auto value = StageKeys::value(store_, key.section, key.key))
+        if (const auto value = files_->value(key))
             keys << std::pair{key.name(), *value};
     }
     return keys;
@@ -433,6 +420,7 @@ int Cli::status()
 {
     if (!checkWords(0, 0) || !checkOptions(true, false, false))
         return usage(u"usage: status [--json]"_s);
+    // The files and keys as they stand, without opening any screen.
     const Tournament tournament(*folder_, store_);
     const qint64 count = tournament.stageState().completionCount();
     const qint64 semiCount = tournament.semifinalCount();

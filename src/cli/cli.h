@@ -6,13 +6,13 @@
 #include "core/schedule/hourdifference.h"
 #include "core/settings/settingsstore.h"
 #include "core/tournament/kickofftext.h"
-#include "core/tournament/tournament.h"
+#include "core/tournament/tournamentdraft.h"
+#include "core/tournament/tournamentview.h"
 
 #include <QDateTime>
 #include <QJsonObject>
 #include <QTextStream>
 
-#include <memory>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -110,48 +110,32 @@ private:
     // Why a command that writes `stage` ("quarter" needs a third group) cannot run on this
     // content, or empty.
     QString missingFor(const QString &stage) const;
-    // Runs `step` (an outcome with a `refusal` text) on a scratch copy of the folder and settings
-    // first, then for real: a step refused on the copy leaves every file and key as it was. The
-    // real outcome, or the refusal.
+    // Runs `step` (an outcome with a `refusal` text and a list of `failures`) on a draft of the
+    // tournament first, so the decision is taken on what the screens would show and leave. Refused,
+    // it has written nothing; accepted, what it changed is written as a whole, its failures added
+    // to the outcome's. The outcome, or the refusal.
     template <typename Step>
-    auto onScratchFirst(Step step) -> std::variant<decltype(step(std::declval<Tournament &>())), QString>
+    auto decideThenWrite(Step step) -> std::variant<decltype(step(std::declval<Tournament &>())), QString>
     {
-        {
-            auto scratch = TournamentScratch::copy(*folder_, store_);
-            if (!scratch)
-                return QStringLiteral("cannot copy the tournament's files to a temporary folder");
-            Tournament trial(scratch->folder(), scratch->store());
-            const auto tried = step(trial);
-            if (!tried.refusal.isEmpty())
-                return tried.refusal;
-        }
-        Tournament tournament(*folder_, store_);
-        auto outcome = step(tournament);
+        TournamentDraft draft(*files_);
+        auto outcome = step(draft.tournament());
         if (!outcome.refusal.isEmpty())
             return outcome.refusal;
+        outcome.failures << draft.changes().applyTo(*files_);
         return outcome;
     }
-    // A scratch copy of the tournament on which the group stage screen has opened: what a read
-    // command shows, without writing anything of the user's. Nothing, the refusal printed, when
-    // the copy cannot be made.
-    struct Opened
-    {
-        std::unique_ptr<TournamentScratch> scratch;
-        std::unique_ptr<Tournament> tournament;
-    };
-    std::optional<Opened> openScratch();
-    // Group `letter` as the group stage screen shows it, on a scratch copy. Nothing, the refusal
-    // printed, when its fixture file cannot be read or the copy cannot be made.
+    // Group `letter` as the group stage screen shows it once opened, worked out without writing.
+    // Nothing, the refusal printed, when its fixture file cannot be read.
     std::optional<LoadedGroup> showGroup(const QString &letter);
     // The records of data\rosters.txt; nothing, the refusal printed, when it cannot be read.
     std::optional<std::vector<RosterRecord>> roster();
-    // The matches of `stage` as its screen shows them, on a scratch copy on which the group stage
-    // screen opened and, for the semifinals and the final, "Final Stage" and the semifinals
-    // screen's load (which also reloads the final). Nothing, the refusal printed, when the copy
-    // cannot be made or the stage's fixture file cannot be read or holds fewer than `needed` matches.
+    // The matches of `stage` as its screen shows them, worked out without writing: the group stage
+    // screen opened and, for the semifinals and the final, its "Final Stage" chosen (the semifinals
+    // screen loads, and the final below it). Nothing, the refusal printed, when the stage's fixture
+    // file cannot be read or holds fewer than `needed` matches.
     struct Shown
     {
-        Opened opened;
+        TournamentView view;
         std::vector<MatchView> matches;
     };
     std::optional<Shown> showMatches(Stage stage, std::size_t needed = 0);
@@ -161,7 +145,9 @@ private:
     CliArguments args_;
     std::optional<AppFolder> folder_;
     SettingsStore store_;
-    HourDifference diferencia_;
+    // The tournament's results files and stage keys in folder_ and store_.
+    std::optional<FileTournamentStore> files_;
+    HourDifference hourDifference_;
 };
 
 } // namespace trophalia::cli

@@ -1,5 +1,7 @@
 #include "cli/clihelp.h"
 
+#include "cli/screenflow.h"
+
 namespace trophalia::cli {
 
 using namespace Qt::StringLiterals;
@@ -121,8 +123,9 @@ semifinals are.
 
 quarter (a tournament of three groups, refused without data\groupc.txt): the
 quarter-finals take results only once all three groups are complete (36
-values); each decided match names its winner as semifinalist "1/8" "P1" to
-"P4", and all eight values lock the stage and set "1/8" "Complete".
+values); each decided match names its winner as a semifinalist, from
+{Semifinalists}, and all eight values lock the stage and set
+{SemifinalsOpen}.
 )"_s;
 
 const QString kResetHelp = uR"(Usage: trophalia-cli reset --yes
@@ -262,8 +265,7 @@ that day in tournament time. Each filled slot of the day list (four; the
 list window shows the first two) with the stage, the teams (placeholders
 such as "1st Group A" while undecided), the stored hour and the local hour
 (stored hour difference Options/TimeDif; the day is not shown). The search
-takes the group stage as its screen's opening would, on a scratch copy, so
-nothing is written.
+takes the group stage as its screen's opening would, and writes nothing.
 )"_s;
 
 const QString kTodayHelp = uR"(Usage: trophalia-cli today [--now "YYYY-MM-DD hh:mm"] [--json]
@@ -295,8 +297,8 @@ The whole schedule as an iCalendar file that calendar programs import: every
 match of every stage as a two-hour event, the teams as the screens show them
 (placeholders while undecided), the stadium as its location, the times in
 UTC from the tournament's zone in the given year (default: the current one).
-Written to FILE, else to standard output. Kick-offs that are no date of that
-year are left out and named on standard error.
+Written to FILE, else (or with "-o -") to standard output. Kick-offs that are
+no date of that year are left out and named on standard error.
 )"_s;
 
 const QString kUnlockHelp = uR"(Usage: trophalia-cli unlock group|semi|quarter [--json]
@@ -305,24 +307,24 @@ Presses a locked stage's unlock button (without the question), after opening
 its screen as a user does:
 
 group    the group stage screen opens (which evaluates the stage) and, when
-         it is locked (24 values counted), unlocks: "1/8" "Complete" becomes
-         "No", "1/8" "P1" to "P4" and "semi" "P1", "P2" are deleted, and
-         data\semi.res, data\3rd.res and data\fina.res are cleared. "1/16"
-         "Complete", "semi" "Complete", the semifinal winners and
+         it is locked (24 values counted), unlocks: {SemifinalsOpen} becomes
+         "No", {Semifinalists} and {SemifinalSlots} are deleted, and
+         data\semi.res, data\3rd.res and data\fina.res are cleared.
+         {GroupStageComplete}, {FinalOpen}, the semifinal winners and
          data\4tos.res stay.
 semi     "Final Stage" opens the semifinals screen; when all four values are
-         entered it unlocks: data\fina.res is cleared and "semi" "Complete"
+         entered it unlocks: data\fina.res is cleared and {FinalOpen}
          becomes "No". The semifinal results, their winners and data\3rd.res
          stay.
 quarter  the quarter-finals screen of a tournament of three groups (refused
          without data\groupc.txt); when all eight values are entered it
-         unlocks: "1/8" "Complete" becomes "No". The semifinals screen it
-         keeps open reloads then, and finding "1/8" "Complete" "No" it wipes
+         unlocks: {SemifinalsOpen} becomes "No". The semifinals screen it
+         keeps open reloads then, and finding {SemifinalsOpen} "No" it wipes
          the semifinal results, their winners, data\3rd.res and data\fina.res.
 
 Each screen works its lock out from the results files whenever it opens, so
 the next command that opens it (every score command does) finds the stage
-locked again while all its values are entered ("1/8" "Complete" back at "Yes"
+locked again while all its values are entered ({SemifinalsOpen} back at "Yes"
 for the group stage); to change a result give score ... --unlock.
 
 A stage that is not locked (or whose screen is closed) is refused with exit
@@ -405,12 +407,26 @@ opens, with "http://" put in front unless the address begins with exactly
 1 of 7.
 )"_s;
 
+// The help with the stage keys it names filled in from their declarations.
+QString withStageKeys(QString text)
+{
+    const auto &semifinalists = StageKeys::Semifinalists;
+    text.replace(u"{GroupStageComplete}"_s, keyText(StageKeys::GroupStageComplete));
+    text.replace(u"{SemifinalsOpen}"_s, keyText(StageKeys::SemifinalsOpen));
+    text.replace(u"{FinalOpen}"_s, keyText(StageKeys::FinalOpen));
+    text.replace(u"{Semifinalists}"_s,
+                 keyText(semifinalists.front()) + u" to \""_s + QString(semifinalists.back().key) + u'"');
+    text.replace(u"{SemifinalSlots}"_s,
+                 keyText(StageKeys::SemifinalSlots[0]) + u", \""_s + QString(StageKeys::SemifinalSlots[1].key) + u'"');
+    return text;
+}
+
 } // namespace
 
 QString helpFor(const QString &command)
 {
     if (command == u"unlock")
-        return kUnlockHelp;
+        return withStageKeys(kUnlockHelp);
     if (command == u"team")
         return kTeamHelp;
     if (command == u"referees")
@@ -432,7 +448,7 @@ QString helpFor(const QString &command)
     if (command == u"fixtures")
         return kFixturesHelp;
     if (command == u"score")
-        return kScoreHelp;
+        return withStageKeys(kScoreHelp);
     if (command == u"reset")
         return kResetHelp;
     if (command == u"status")

@@ -86,41 +86,37 @@ int Cli::listDay(bool today)
         day = *asked;
     }
 
-    // The search takes the group stage as its screen's opening would: on a scratch copy, so
-    // nothing of the user's changes.
-    const auto scratch = TournamentScratch::copy(*folder_, store_);
-    if (!scratch)
-        return refuse(u"cannot copy the tournament's files to a temporary folder"_s);
-    Tournament tournament(scratch->folder(), scratch->store());
+    // The search takes the group stage as its screen's opening would, and writes nothing.
+    const MatchDaySearch search(*files_);
     DayList list;
     if (today)
-        MatchDaySearch(tournament).today(day, list);
+        search.today(day, list);
     else
-        MatchDaySearch(tournament).calendar(day, list);
+        search.calendar(day, list);
 
     QJsonArray matches;
     QList<QStringList> lines = {{u"#"_s, u"Stage"_s, u"Home"_s, u"Away"_s, u"Hour"_s, u"Local"_s}};
     for (std::size_t slot = 0; slot < list.entries.size(); ++slot) {
         const DaySlot &entry = list.entries[slot];
-        if (entry.partido.isEmpty())
+        if (entry.stage.isEmpty())
             continue;
-        const QString local = hourOnlyDisplay(entry.hourp, diferencia_);
+        const QString local = hourOnlyDisplay(entry.hour, hourDifference_);
         matches.append(QJsonObject{{u"slot"_s, static_cast<int>(slot) + 1},
-                                   {u"stage"_s, entry.partido},
-                                   {u"home"_s, entry.homet},
-                                   {u"away"_s, entry.awayt},
-                                   {u"hour"_s, entry.hourp},
+                                   {u"stage"_s, entry.stage},
+                                   {u"home"_s, entry.home},
+                                   {u"away"_s, entry.away},
+                                   {u"hour"_s, entry.hour},
                                    {u"localHour"_s, local}});
-        lines << QStringList{QString::number(slot + 1), entry.partido, entry.homet, entry.awayt, entry.hourp, local};
+        lines << QStringList{QString::number(slot + 1), entry.stage, entry.home, entry.away, entry.hour, local};
     }
     if (args_.json) {
-        printJson({{u"day"_s, list.diadehoy}, {u"matches"_s, matches}});
+        printJson({{u"day"_s, list.day}, {u"matches"_s, matches}});
         return Done;
     }
     if (matches.isEmpty())
-        out_ << "No matches on " << list.diadehoy << "\n";
+        out_ << "No matches on " << list.day << "\n";
     else
-        out_ << "Matches to be played on " << list.diadehoy << "\n" << columns(lines);
+        out_ << "Matches to be played on " << list.day << "\n" << columns(lines);
     out_.flush();
     return Done;
 }
@@ -215,15 +211,13 @@ int Cli::ics()
     const QTimeZone tournamentZone = ZonePresets::tournamentTimeZone(system.zones(*clock));
     if (!tournamentZone.isValid())
         return refuse(noZoneDataMessage(system.location()));
-    const auto matches = scheduledMatches(*folder_, store_);
-    if (!matches)
-        return refuse(u"cannot copy the tournament's files to a temporary folder"_s);
-    const ScheduleCalendar calendar = scheduleCalendar(*matches, tournamentZone, year, clock->toUTC());
+    const ScheduleCalendar calendar = scheduleCalendar(scheduledMatches(*files_), tournamentZone, year, clock->toUTC());
     for (const QString &skipped : calendar.skipped)
         err_ << "trophalia-cli: left out, no date in " << year << ": " << skipped << "\n";
     err_.flush();
 
-    if (!args_.output) {
+    // "-o -" is standard output, as with no -o.
+    if (!args_.output || *args_.output == u"-") {
         out_.flush();
         out_ << QString::fromUtf8(calendar.text);
         out_.flush();

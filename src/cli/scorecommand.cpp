@@ -149,7 +149,7 @@ QString groupLockRefusal(const Tournament &tournament, const Typed &typed)
                "typed; give --unlock to type it"_s;
     }
     const QString groupC = ResultsFile::groupFileName(u"c");
-    const qint64 inGroupC = ResultsFile::countEntered(tournament.folder(), groupC).value_or(0);
+    const qint64 inGroupC = ResultsFile::countEntered(tournament.store(), groupC).value_or(0);
     if (inGroupC > 0) {
         return u"the group stage is locked: its results files hold 24 values, "_s + QString::number(inGroupC)
             + u" of them in "_s + DataFile::builtName(groupC) + u"; give --unlock to change a result"_s;
@@ -246,7 +246,8 @@ void typeKnockout(Tournament &tournament, const ScoreRequest &request, const Kno
 ScoreOutcome scoreSemifinal(Tournament &tournament, const ScoreRequest &request)
 {
     ScoreOutcome outcome;
-    const SemifinalView view = openSemifinals(tournament, outcome.failures);
+    const SemifinalView view = tournament.reachSemifinals();
+    outcome.failures << view.failures;
     if (!view.boxes.enabled && !view.boxes.unlockShown) {
         outcome.refusal = u"the semifinals are closed: the group stage is not complete"_s;
         return outcome;
@@ -262,7 +263,7 @@ ScoreOutcome scoreSemifinal(Tournament &tournament, const ScoreRequest &request)
 ScoreOutcome scoreFinal(Tournament &tournament, const ScoreRequest &request)
 {
     ScoreOutcome outcome;
-    openSemifinals(tournament, outcome.failures);
+    outcome.failures << tournament.reachSemifinals().failures;
     const FinalView view = tournament.openFinal();
     if (!view.boxesEnabled) {
         outcome.refusal = u"the final is closed: the semifinals are not complete"_s;
@@ -292,9 +293,10 @@ ScoreOutcome scoreFinal(Tournament &tournament, const ScoreRequest &request)
 ScoreOutcome scoreQuarterfinal(Tournament &tournament, const ScoreRequest &request)
 {
     ScoreOutcome outcome;
-    const QuarterfinalView view = openQuarterfinals(tournament, outcome.failures);
+    const QuarterfinalView view = tournament.reachQuarterfinals();
+    outcome.failures << view.failures;
     if (!view.boxes.enabled && !view.boxes.unlockShown) {
-        outcome.refusal = quarterfinalsClosed(view.cuenta);
+        outcome.refusal = quarterfinalsClosed(view.groupValues);
         return outcome;
     }
     const KnockoutScreen<8> screen{&Tournament::changeQuarterfinalScores,
@@ -355,8 +357,8 @@ int Cli::score()
 
     if (const QString missing = missingFor(stage); !missing.isEmpty())
         return refuse(missing);
-    // Typed first on a scratch copy: a refusal then leaves every file and key as it was.
-    const auto done = onScratchFirst([&](Tournament &tournament) { return scoreOn(tournament, request); });
+    // Typed on a draft first: a refusal leaves every file and key as it was.
+    const auto done = decideThenWrite([&](Tournament &tournament) { return scoreOn(tournament, request); });
     if (const auto *refusal = std::get_if<QString>(&done))
         return refuse(*refusal);
     const ScoreOutcome &outcome = std::get<ScoreOutcome>(done);

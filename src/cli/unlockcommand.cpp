@@ -37,7 +37,8 @@ UnlockOutcome unlockGroup(Tournament &tournament)
         return outcome;
     }
     outcome.failures << tournament.unlockGroupStage().failures;
-    outcome.effect = u"the semifinal, third-place and final results are cleared and \"1/8\" \"Complete\" is \"No\""_s;
+    outcome.effect = u"the semifinal, third-place and final results are cleared and "_s
+        + keyText(StageKeys::SemifinalsOpen) + u" is \"No\""_s;
     return outcome;
 }
 
@@ -48,7 +49,8 @@ UnlockOutcome unlockSemifinals(Tournament &tournament)
     UnlockOutcome outcome;
     outcome.title = u"Semifinals"_s;
     outcome.values = SemifinalStage::kValues;
-    const SemifinalView view = openSemifinals(tournament, outcome.failures);
+    const SemifinalView view = tournament.reachSemifinals();
+    outcome.failures << view.failures;
     outcome.count = tournament.semifinalCount();
     if (!view.boxes.unlockShown) {
         outcome.refusal = view.boxes.enabled
@@ -58,33 +60,35 @@ UnlockOutcome unlockSemifinals(Tournament &tournament)
         return outcome;
     }
     outcome.failures << tournament.unlockSemifinals().failures;
-    outcome.effect = u"the final's result is cleared and \"semi\" \"Complete\" is \"No\"; the semifinal results and "
-                     "winners stay"_s;
+    outcome.effect = u"the final's result is cleared and "_s + keyText(StageKeys::FinalOpen)
+        + u" is \"No\"; the semifinal results and winners stay"_s;
     return outcome;
 }
 
 // The quarter-finals screen of a tournament of three groups, opened after the group stage screen,
 // and its unlock button. The screen keeps the semifinals screen (and the final) open beside it and
-// reloads it after the unlock, as on its opening: with "1/8" "Complete" now "No", that load wipes
-// the semifinals.
+// reloads it after the unlock, as on its opening: with the semifinals closed again
+// (StageKeys::SemifinalsOpen "No"), that load wipes the semifinals.
 UnlockOutcome unlockQuarterfinals(Tournament &tournament)
 {
     UnlockOutcome outcome;
     outcome.title = u"Quarter-finals"_s;
     outcome.values = QuarterfinalStage::kValues;
-    const QuarterfinalView view = openQuarterfinals(tournament, outcome.failures);
+    const QuarterfinalView view = tournament.reachQuarterfinals();
+    outcome.failures << view.failures;
     outcome.count = tournament.quarterfinalCount();
     if (!view.boxes.unlockShown) {
         outcome.refusal = view.boxes.enabled
             ? u"the quarter-finals are not locked ("_s + ofValues(outcome.count, outcome.values)
                 + u" entered): nothing to unlock"_s
-            : quarterfinalsClosed(view.cuenta) + u", nothing to unlock"_s;
+            : quarterfinalsClosed(view.groupValues) + u", nothing to unlock"_s;
         return outcome;
     }
     outcome.failures << tournament.unlockQuarterfinals().failures;
     outcome.failures << tournament.openSemifinals().failures;
-    outcome.effect = u"\"1/8\" \"Complete\" is \"No\", so the semifinals screen's reload cleared the semifinal, "
-                     "third-place and final results; the quarter-final results and winners stay"_s;
+    outcome.effect = keyText(StageKeys::SemifinalsOpen)
+        + u" is \"No\", so the semifinals screen's reload cleared the semifinal, third-place and final results; "
+          "the quarter-final results and winners stay"_s;
     return outcome;
 }
 
@@ -109,9 +113,9 @@ int Cli::unlock()
     const QString stage = args_.words[1];
     if (const QString missing = missingFor(stage); !missing.isEmpty())
         return refuse(missing);
-    // Tried first on a scratch copy: a stage that is not locked leaves every file and key as it was
-    // (opening the screens alone may write, as the semifinals' wipe does).
-    const auto done = onScratchFirst([&](Tournament &tournament) { return unlockOn(tournament, stage); });
+    // Tried on a draft first: a stage that is not locked leaves every file and key as it was (opening
+    // the screens alone may write, as the semifinals' wipe does).
+    const auto done = decideThenWrite([&](Tournament &tournament) { return unlockOn(tournament, stage); });
     if (const auto *refusal = std::get_if<QString>(&done))
         return refuse(*refusal);
     const UnlockOutcome &outcome = std::get<UnlockOutcome>(done);

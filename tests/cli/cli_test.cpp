@@ -1,11 +1,11 @@
 // trophalia-cli driven as a user drives it: the built program on a temporary content folder.
 #include "support/clirun.h"
 
-#include "core/tournament/stagekeys.h"
 #include "core/tournament/tournament.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -68,8 +68,9 @@ protected:
             EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
             state.insert(u"data/"_s + name, file.readAll());
         }
+        const FileTournamentStore files(AppFolder(root), settings);
         for (const StageKey &key : StageKeys::all())
-            state.insert(key.name(), StageKeys::value(settings, key.section, key.key).value_or(u"<absent>"_s).toUtf8());
+            state.insert(key.name(), files.value(key).value_or(u"<absent>"_s).toUtf8());
         return state;
     }
 
@@ -77,14 +78,22 @@ protected:
     // settings.
     QMap<QString, QByteArray> throughTournament(const std::function<void(Tournament &)> &steps) const
     {
-        const auto scratch = TournamentScratch::copy(appFolder(), store());
-        if (!scratch) {
-            ADD_FAILURE() << "no scratch copy";
+        QTemporaryDir copy;
+        if (!copy.isValid() || !QDir(copy.path()).mkpath(u"data"_s)) {
+            ADD_FAILURE() << "no folder for a copy";
             return {};
         }
-        Tournament tournament(scratch->folder(), scratch->store());
+        for (const QString &name : QDir(appPath() + u"/data"_s).entryList(QDir::Files)) {
+            EXPECT_TRUE(QFile::copy(appPath() + u"/data/"_s + name, copy.path() + u"/data/"_s + name))
+                << name.toStdString();
+        }
+        const SettingsStore settings(copy.path() + u"/settings.ini"_s);
+        if (QFile::exists(store().filePath())) {
+            EXPECT_TRUE(QFile::copy(store().filePath(), settings.filePath()));
+        }
+        Tournament tournament(AppFolder(copy.path()), settings);
         steps(tournament);
-        return stateOf(scratch->folder().root(), scratch->store());
+        return stateOf(copy.path(), settings);
     }
 
     QString key(const QString &name) const { return json({u"status"_s})[u"keys"][name].toString(u"<absent>"_s); }

@@ -99,7 +99,7 @@ TEST_F(ScheduleCliTest, ZonesAndTimedifFollowTheConvertersRules)
     const struct {
         QString zone;
         QString now;
-        int diferencia;
+        int hourDifference;
         QString display;
     } cases[] = {
         {u"AUS Eastern Standard Time"_s, u"2026-06-15 20:45"_s, 8, u"(GMT+10:00) Sydney"_s},
@@ -113,7 +113,7 @@ TEST_F(ScheduleCliTest, ZonesAndTimedifFollowTheConvertersRules)
     };
     for (const auto &c : cases) {
         const QJsonObject result = json({u"timedif"_s, u"--zone"_s, c.zone, u"--now"_s, c.now});
-        EXPECT_EQ(result[u"diferencia"].toInt(), c.diferencia) << c.zone.toStdString() << " " << c.now.toStdString();
+        EXPECT_EQ(result[u"diferencia"].toInt(), c.hourDifference) << c.zone.toStdString() << " " << c.now.toStdString();
         EXPECT_TRUE(result[u"userZone"].toString().startsWith(c.display)) << result[u"userZone"].toString().toStdString();
         EXPECT_TRUE(result[u"tournamentZone"].toString().startsWith(u"(GMT+01:00) Berlin"_s));
     }

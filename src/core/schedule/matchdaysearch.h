@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tournament/tournament.h"
+#include "core/tournament/tournamentview.h"
 
 #include <QDate>
 #include <QString>
@@ -9,14 +9,18 @@
 
 namespace trophalia {
 
+// What the schedule shows for a semifinalist still to be decided, by slot (StageKeys::Semifinalists):
+// "1st Group A", "2nd Group B" (semifinal 1), "1st Group B", "2nd Group A" (semifinal 2).
+QString semifinalistPlaceholder(std::size_t slot);
+
 // One slot of the day list: the stage caption, the two team texts and the stored kick-off hour
 // "hh:nn" in tournament time.
 struct DaySlot
 {
-    QString partido;
-    QString homet;
-    QString awayt;
-    QString hourp;
+    QString stage;
+    QString home;
+    QString away;
+    QString hour;
 
     bool operator==(const DaySlot &) const = default;
 };
@@ -25,10 +29,10 @@ struct DaySlot
 // empty caption after a search means no match was found. Only the first two slots are shown.
 struct DayList
 {
-    QString diadehoy;
+    QString day;
     std::array<DaySlot, 4> entries;
 
-    bool found() const { return !entries[0].partido.isEmpty(); }
+    bool found() const { return !entries[0].stage.isEmpty(); }
     // Empties all four slots (the list window's close).
     void clearSlots() { entries = {}; }
 };
@@ -39,37 +43,30 @@ struct DayList
 // into slot 1. A match is the day's when the first five characters of its stored kick-off are
 // the day "dd/mm", so it is listed under its tournament date whatever the local time.
 //
-// Before each knockout file the group stage is taken as the group stage screen's opening would
-// take it (which recomputes the placings and the stage state); its teams come from the settings
-// (semifinals, final) or the placings (quarter-finals), with placeholder texts while undecided.
-// Missing files are skipped: a group file, and also semi.txt and fina.txt, whose absence stops
-// nothing else.
+// The knockout matches' teams are those of the tournament as the group stage screen's opening
+// leaves it (which recomputes the placings and the stage keys): from the stage keys (semifinals,
+// final) or the placings (quarter-finals), with placeholder texts while undecided. The search
+// itself writes nothing: the program then applies that opening to the store, as the search has
+// always left it (Tournament::openGroupStage). Missing files are skipped: a group file, and also
+// semi.txt and fina.txt, whose absence stops nothing else.
 class MatchDaySearch
 {
 public:
-    explicit MatchDaySearch(Tournament &tournament);
+    explicit MatchDaySearch(const TournamentStore &store);
 
     // A click on a calendar day: groups a and b, the semifinals, the final.
-    void calendar(const QDate &day, DayList &list);
+    void calendar(const QDate &day, DayList &list) const;
     // "Today": groups a to d, the quarter-finals, the semifinals, the final.
-    void today(const QDate &today, DayList &list);
+    void today(const QDate &today, DayList &list) const;
 
     // "dd/mm".
     static QString dayKey(const QDate &day);
 
 private:
-    void begin(const QDate &day, DayList &list);
-    void searchGroup(QStringView letter);
-    void searchQuarterFinals();
-    void searchSemifinals();
-    void searchFinal();
-    bool isTheDay(const KickOffText &kickOff) const;
-    void store(const QString &caption, const QString &first, const QString &second, const KickOffText &kickOff);
-    QString setting(const QString &section, const QString &key, const QString &placeholder) const;
+    // One search's walk through the files, filling a day list.
+    class Walk;
 
-    Tournament &tournament_;
-    DayList *list_ = nullptr;
-    int nextSlot_ = 1;
+    TournamentView opened_;
 };
 
 } // namespace trophalia

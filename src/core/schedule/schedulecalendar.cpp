@@ -1,9 +1,9 @@
 #include "core/schedule/schedulecalendar.h"
 
 #include "core/schedule/kickoffdisplay.h"
-#include "core/tournament/finalstage.h"
+#include "core/schedule/matchdaysearch.h"
 #include "core/tournament/fixturefile.h"
-#include "core/tournament/tournament.h"
+#include "core/tournament/tournamentview.h"
 
 #include <libical/ical.h>
 
@@ -37,17 +37,10 @@ QByteArray utf8(const QString &text)
 
 } // namespace
 
-std::optional<std::vector<ScheduledMatch>> scheduledMatches(const AppFolder &folder, const SettingsStore &store)
+std::vector<ScheduledMatch> scheduledMatches(const TournamentStore &store)
 {
-    const auto scratch = TournamentScratch::copy(folder, store);
-    if (!scratch)
-        return std::nullopt;
-    Tournament tournament(scratch->folder(), scratch->store());
-    // The group stage screen's opening, its "Final Stage", and the semifinals screen's load (which
-    // also loads the final).
-    tournament.openGroupStage();
-    tournament.openFinalStage();
-    tournament.openSemifinals();
+    const TournamentView view(store, TournamentView::Reach::Semifinals);
+    const Tournament &tournament = view.tournament();
 
     std::vector<ScheduledMatch> list;
     for (const Stage stage : {Stage::GroupA, Stage::GroupB}) {
@@ -64,16 +57,14 @@ std::optional<std::vector<ScheduledMatch>> scheduledMatches(const AppFolder &fol
         }
     }
     if (const auto semifinals = tournament.matches(Stage::Semifinals)) {
-        const bool decided = scratch->store().get(u"1/8"_s, u"Complete"_s, u"No"_s) == u"Yes";
-        const std::array<QString, 4> placeholders = {u"1st Group A"_s, u"2nd Group B"_s, u"1st Group B"_s,
-                                                     u"2nd Group A"_s};
+        const bool decided = view.store().get(StageKeys::SemifinalsOpen) == StageKeys::kYes;
         int number = 0;
         for (const MatchView &match : *semifinals) {
             const std::size_t first = static_cast<std::size_t>(number) * 2;
             ++number;
             list.push_back({u"semi-"_s + QString::number(number), u"Semifinal "_s + QString::number(number),
-                            decided ? match.home : placeholders.at(first),
-                            decided ? match.away : placeholders.at(first + 1), match.stadium, match.kickOff});
+                            decided ? match.home : semifinalistPlaceholder(first),
+                            decided ? match.away : semifinalistPlaceholder(first + 1), match.stadium, match.kickOff});
         }
     }
     if (const auto final = tournament.matches(Stage::Final)) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/content/appfolder.h"
-#include "core/settings/settingsstore.h"
 #include "core/tournament/kickofftext.h"
+#include "core/tournament/tournamentstore.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -10,7 +9,6 @@
 #include <QStringList>
 #include <QTimeZone>
 
-#include <optional>
 #include <vector>
 
 namespace trophalia {
@@ -29,10 +27,10 @@ struct ScheduledMatch
 // Every match of every stage in play order of the files: group a, group b, the semifinals, the
 // final. Group names as the group files give them; the semifinals' teams once the group stage is
 // complete and "1st Group A", "2nd Group B", "1st Group B", "2nd Group A" until then; the final's
-// as the final screen shows them ("Winner Semifinal 1" until decided). The screens' sequences run
-// on a scratch copy, so nothing of the user's is written. A stage whose fixture file is missing is
-// left out. Nothing when the scratch copy could not be made.
-std::optional<std::vector<ScheduledMatch>> scheduledMatches(const AppFolder &folder, const SettingsStore &store);
+// as the final screen shows them ("Winner Semifinal 1" until decided), the screens opened as a
+// user reaches the final, on a view that writes nothing. A stage whose fixture file is missing is
+// left out.
+std::vector<ScheduledMatch> scheduledMatches(const TournamentStore &store);
 
 // The schedule as an iCalendar file (RFC 5545, written by libical): one two-hour event per match,
 // the teams as its summary, the stage as its description, the stadium as its location, and its

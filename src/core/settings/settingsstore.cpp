@@ -9,6 +9,7 @@
 #include <QLockFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -201,6 +202,55 @@ std::optional<std::size_t> sectionEnd(const Document &doc, const QString &sectio
     return end;
 }
 
+// Stores `value` in the last entry `key` of `section`, or adds the entry at the end of the
+// section (a new section at the end of the file). Whether the document changed.
+bool setEntry(Document &doc, const QString &section, const QString &key, const QString &value)
+{
+    const auto found = findEntries(doc, section, key);
+    if (!found.empty()) {
+        Line &line = doc.lines[found.back()];
+        if (line.value == value)
+            return false;
+        line.value = value;
+        return true;
+    }
+    Line entry;
+    entry.kind = Line::Entry;
+    entry.name = key;
+    entry.value = value;
+    if (const auto end = sectionEnd(doc, section)) {
+        doc.lines.insert(doc.lines.begin() + static_cast<std::ptrdiff_t>(*end), entry);
+    } else {
+        if (!doc.lines.empty() && doc.lines.back().kind != Line::Other)
+            doc.lines.push_back(Line{Line::Other, {}, {}, {}});
+        doc.lines.push_back(Line{Line::Section, {}, section, {}});
+        doc.lines.push_back(entry);
+    }
+    return true;
+}
+
+// Removes every entry `key` of `section`. Whether the document changed.
+bool removeEntries(Document &doc, const QString &section, const QString &key)
+{
+    const auto found = findEntries(doc, section, key);
+    for (auto it = found.rbegin(); it != found.rend(); ++it)
+        doc.lines.erase(doc.lines.begin() + static_cast<std::ptrdiff_t>(*it));
+    return !found.empty();
+}
+
+// Applies the changes in order. Whether the document changed.
+bool applyChanges(Document &doc, const std::vector<SettingChange> &changes)
+{
+    bool changed = false;
+    for (const SettingChange &change : changes) {
+        if (change.value)
+            changed = setEntry(doc, change.section, change.key, *change.value) || changed;
+        else
+            changed = removeEntries(doc, change.section, change.key) || changed;
+    }
+    return changed;
+}
+
 QString asideName(const QString &path)
 {
     const QString stamp = QDateTime::currentDateTime().toString(u"yyyyMMdd-hhmmss"_s);
@@ -229,12 +279,17 @@ QString SettingsStore::defaultFilePath()
 
 QString SettingsStore::get(const QString &section, const QString &key, const QString &defaultValue) const
 {
+    return find(section, key).value_or(defaultValue);
+}
+
+std::optional<QString> SettingsStore::find(const QString &section, const QString &key) const
+{
     Document doc;
     if (readDocument(filePath_, doc) != ReadStatus::Ok)
-        return defaultValue;
+        return std::nullopt;
     const auto found = findEntries(doc, section, key);
     if (found.empty())
-        return defaultValue;
+        return std::nullopt;
     return doc.lines[found.back()].value;
 }
 
@@ -268,50 +323,26 @@ bool SettingsStore::modify(Edit edit)
 
 bool SettingsStore::save(const QString &section, const QString &key, const QString &value)
 {
-    // Saving what is already stored changes nothing: no lock, no write.
-    Document current;
-    if (readDocument(filePath_, current) == ReadStatus::Ok) {
-        const auto found = findEntries(current, section, key);
-        if (!found.empty() && current.lines[found.back()].value == value)
-            return true;
-    }
-    return modify([&](Document &doc) {
-        const auto found = findEntries(doc, section, key);
-        if (!found.empty()) {
-            Line &line = doc.lines[found.back()];
-            if (line.value == value)
-                return false;
-            line.value = value;
-            return true;
-        }
-        Line entry;
-        entry.kind = Line::Entry;
-        entry.name = key;
-        entry.value = value;
-        if (const auto end = sectionEnd(doc, section)) {
-            doc.lines.insert(doc.lines.begin() + static_cast<std::ptrdiff_t>(*end), entry);
-        } else {
-            if (!doc.lines.empty() && doc.lines.back().kind != Line::Other)
-                doc.lines.push_back(Line{Line::Other, {}, {}, {}});
-            doc.lines.push_back(Line{Line::Section, {}, section, {}});
-            doc.lines.push_back(entry);
-        }
-        return true;
-    });
+    return change({{section, key, value}});
 }
 
 bool SettingsStore::remove(const QString &section, const QString &key)
 {
+    return change({{section, key, std::nullopt}});
+}
+
+bool SettingsStore::change(const std::vector<SettingChange> &changes)
+{
+    // Changes that leave the file as it is need no lock and no write.
     Document current;
     const ReadStatus status = readDocument(filePath_, current);
-    if (status == ReadStatus::Missing || (status == ReadStatus::Ok && findEntries(current, section, key).empty()))
-        return true; // nothing to remove
-    return modify([&](Document &doc) {
-        const auto found = findEntries(doc, section, key);
-        for (auto it = found.rbegin(); it != found.rend(); ++it)
-            doc.lines.erase(doc.lines.begin() + static_cast<std::ptrdiff_t>(*it));
-        return !found.empty();
-    });
+    if (status == ReadStatus::Missing && std::all_of(changes.begin(), changes.end(), [](const SettingChange &c) {
+            return !c.value.has_value();
+        }))
+        return true;
+    if (status == ReadStatus::Ok && !applyChanges(current, changes))
+        return true;
+    return modify([&](Document &doc) { return applyChanges(doc, changes); });
 }
 
 } // namespace trophalia

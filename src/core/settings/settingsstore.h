@@ -4,7 +4,19 @@
 
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 namespace trophalia {
+
+// One change of a batch: `value` stored under section and key, or the key removed when `value`
+// holds nothing.
+struct SettingChange
+{
+    QString section;
+    QString key;
+    std::optional<QString> value;
+};
 
 // The per-user store of the program's text settings, addressed by section and key, all under the
 // application name QUINTARO. Section and key names are compared without regard to letter case.
@@ -30,6 +42,9 @@ public:
     // The stored text, even when empty; `defaultValue` when the file, the section or the key is
     // absent, or when the file cannot be read.
     QString get(const QString &section, const QString &key, const QString &defaultValue = {}) const;
+    // The stored text, even when empty; nothing when the file, the section or the key is absent,
+    // or when the file cannot be read.
+    std::optional<QString> find(const QString &section, const QString &key) const;
 
     // Stores the value, creating the section and the key when absent. Returns false when the file
     // could not be written; nothing is changed then.
@@ -38,6 +53,10 @@ public:
     // Removes the key; an absent key or section is not an error. Returns false only when the file
     // could not be written.
     bool remove(const QString &section, const QString &key);
+
+    // Stores and removes in one rewrite of the file, in order, under one lock. Returns false when
+    // the file could not be written; nothing is changed then.
+    bool change(const std::vector<SettingChange> &changes);
 
     // The same for one of the program's named settings, read with its own default.
     QString get(const Setting &setting) const

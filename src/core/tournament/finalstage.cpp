@@ -2,24 +2,25 @@
 
 #include "core/tournament/fixturefile.h"
 #include "core/tournament/knockoutsteps.h"
-#include "core/tournament/stagekeys.h"
 
 namespace trophalia {
 
 using namespace Qt::StringLiterals;
 
-FinalStage::FinalStage(AppFolder folder, SettingsStore store) : folder_(std::move(folder)), store_(std::move(store)) {}
+FinalStage::FinalStage(std::shared_ptr<TournamentStore> store) : store_(std::move(store)) {}
 
 Finalists FinalStage::finalists(const SemifinalTeams &semifinalTeams) const
 {
     // The labels' design text, kept when the group stage key holds neither "Yes" nor "No".
     Finalists labels = {u"Label1"_s, u"Label1"_s};
-    const QString groupStage = store_.get(u"1/8"_s, u"Complete"_s, u"No"_s);
-    if (groupStage == u"No") {
+    const QString groupStage = store_->get(StageKeys::SemifinalsOpen);
+    if (groupStage == StageKeys::kNo) {
         labels = {u"Winner Semifinal 1"_s, u"Winner Semifinal 2"_s};
-    } else if (groupStage == u"Yes") {
-        labels[0] = StageKeys::value(store_, u"semi"_s, u"P1W"_s).value_or(semifinalTeams[0] + u" o "_s + semifinalTeams[1]);
-        labels[1] = StageKeys::value(store_, u"semi"_s, u"P2W"_s).value_or(semifinalTeams[2] + u" o "_s + semifinalTeams[3]);
+    } else if (groupStage == StageKeys::kYes) {
+        for (std::size_t match = 0; match < 2; ++match) {
+            labels[match] = store_->value(StageKeys::SemifinalWinners[match])
+                                .value_or(semifinalTeams[2 * match] + u" o "_s + semifinalTeams[2 * match + 1]);
+        }
     }
     return labels;
 }
@@ -28,12 +29,12 @@ FinalView FinalStage::load(const SemifinalTeams &semifinalTeams) const
 {
     FinalView view;
     view.finalists = finalists(semifinalTeams);
-    if (auto read = FixtureFile::readKnockout(folder_, KnockoutStage::Final)) {
+    if (auto read = FixtureFile::readKnockout(store_->folder(), KnockoutStage::Final)) {
         view.fixtureFound = true;
         view.slot = read->front();
     }
-    readKnockoutBoxes(folder_, KnockoutStage::Final, view.scores);
-    view.boxesEnabled = store_.get(u"semi"_s, u"Complete"_s, u"no"_s) == u"Yes";
+    readKnockoutBoxes(*store_, KnockoutStage::Final, view.scores);
+    view.boxesEnabled = store_->get(StageKeys::FinalOpen) == StageKeys::kYes;
     view.championLine = championLine(view.finalists, view.scores, QString());
     return view;
 }
@@ -43,8 +44,8 @@ QStringList FinalStage::changeScores(const Finalists &finalists, const FinalScor
     QStringList failures;
     // No champion while a side is still "-" or empty, as the congratulation line shows none.
     if (const auto winner = knockoutWinner(boxes[0], boxes[1]))
-        StageKeys::save(store_, u"fina"_s, u"P1"_s, finalists[*winner], failures);
-    writeKnockoutBoxes(folder_, KnockoutStage::Final, boxes, failures);
+        store_->save(StageKeys::Champion, finalists[*winner], failures);
+    writeKnockoutBoxes(*store_, KnockoutStage::Final, boxes, failures);
     return failures;
 }
 

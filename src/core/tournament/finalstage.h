@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace trophalia {
@@ -31,7 +32,7 @@ struct FinalView
 class FinalStage
 {
 public:
-    FinalStage(AppFolder folder, SettingsStore store);
+    explicit FinalStage(std::shared_ptr<TournamentStore> store);
 
     // "Winner Semifinal 1" and "Winner Semifinal 2" while the group stage is incomplete; once it is
     // complete, the stored semifinal winners, or both teams of an undecided semifinal joined by
@@ -41,7 +42,7 @@ public:
     // Reads fina.txt and fina.res and the keys; writes nothing.
     FinalView load(const SemifinalTeams &semifinalTeams) const;
 
-    // After a box changed: store the champion ("fina" "P1") when both sides hold a value (neither
+    // After a box changed: store the champion when both sides hold a value (neither
     // "-" nor empty) and one leads, rewrite fina.res.
     // Returns the steps that failed.
     QStringList changeScores(const Finalists &finalists, const FinalScores &boxes);
@@ -55,8 +56,7 @@ public:
     static bool isDecided(const QString &finalist);
 
 private:
-    AppFolder folder_;
-    SettingsStore store_;
+    std::shared_ptr<TournamentStore> store_;
 };
 
 } // namespace trophalia

@@ -1,63 +1,42 @@
 #include "core/tournament/groupplacings.h"
 
 #include <array>
-#include <optional>
 
 namespace trophalia {
 
 void GroupPlacings::publish(QStringView letter, const GroupTable &table)
 {
-    struct Slots
-    {
-        QString *first, *second, *third;
-        qint64 *pun, *dif, *gol, *games;
-    };
-    std::optional<Slots> target;
-    if (letter == u"a")
-        target = Slots{&A1, &A2, &A3, &A3PUN, &A3DIF, &A3GOL, &GAMEA};
-    else if (letter == u"b")
-        target = Slots{&B1, &B2, &B3, &B3PUN, &B3DIF, &B3GOL, &GAMEB};
-    else if (letter == u"c")
-        target = Slots{&C1, &C2, &C3, &C3PUN, &C3DIF, &C3GOL, &GAMEC};
-
+    GroupPlacing *target = letter == u"a" ? &groupA : letter == u"b" ? &groupB : letter == u"c" ? &groupC : nullptr;
     if (target) {
-        *target->first = table.atRank(1).team;
-        *target->second = table.atRank(2).team;
         const GroupStanding &third = table.atRank(3);
-        *target->third = third.team;
-        *target->pun = third.points;
-        *target->dif = third.difference();
-        *target->gol = third.goalsFor;
-        *target->games = table.playedTotal();
+        *target = {table.atRank(1).team, table.atRank(2).team, third.team,         third.points,
+                   third.difference(),   third.goalsFor,       table.playedTotal()};
     }
     rankThirds();
 }
 
 void GroupPlacings::rankThirds()
 {
-    struct Third
-    {
-        const QString *team;
-        qint64 pun, dif, gol;
-    };
-    const std::array<Third, 3> thirds = {{{&A3, A3PUN, A3DIF, A3GOL}, {&B3, B3PUN, B3DIF, B3GOL}, {&C3, C3PUN, C3DIF, C3GOL}}};
+    const std::array<const GroupPlacing *, 3> groups = {&groupA, &groupB, &groupC};
 
+    // Each third scores against the other two: 100 for more points, 10 for a better difference,
+    // 1 for more goals.
     std::array<int, 3> score = {0, 0, 0};
     for (std::size_t i = 0; i < 3; ++i) {
         for (std::size_t j = 0; j < 3; ++j) {
             if (i == j)
                 continue;
-            if (thirds[i].pun > thirds[j].pun)
+            if (groups[i]->thirdPoints > groups[j]->thirdPoints)
                 score[i] += 100;
-            if (thirds[i].dif > thirds[j].dif)
+            if (groups[i]->thirdDifference > groups[j]->thirdDifference)
                 score[i] += 10;
-            if (thirds[i].gol > thirds[j].gol)
+            if (groups[i]->thirdGoalsFor > groups[j]->thirdGoalsFor)
                 score[i] += 1;
         }
     }
 
-    M13.clear();
-    M23.clear();
+    bestThird.clear();
+    secondBestThird.clear();
     // In group order; a later assignment overwrites an earlier one, so ties can leave a place
     // undecided.
     for (std::size_t i = 0; i < 3; ++i) {
@@ -65,16 +44,16 @@ void GroupPlacings::rankThirds()
         const int t = score[(i + 1) % 3];
         const int u = score[(i + 2) % 3];
         if (s > t && s > u)
-            M13 = *thirds[i].team;
+            bestThird = groups[i]->third;
         if (s > t && !(s > u))
-            M23 = *thirds[i].team;
+            secondBestThird = groups[i]->third;
         if (s > u && !(s > t))
-            M23 = *thirds[i].team;
+            secondBestThird = groups[i]->third;
     }
-    if (M13.isEmpty())
-        M13 = kUndecided.toString();
-    if (M23.isEmpty())
-        M23 = kUndecided.toString();
+    if (bestThird.isEmpty())
+        bestThird = kUndecided.toString();
+    if (secondBestThird.isEmpty())
+        secondBestThird = kUndecided.toString();
 }
 
 } // namespace trophalia

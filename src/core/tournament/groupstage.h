@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <memory>
+
 namespace trophalia {
 
 // A group as the group stage screen loads it: its fixture file, its results file and the table
@@ -32,13 +34,10 @@ struct GroupScoreChange : GroupStageEvaluation
 class GroupStage
 {
 public:
-    GroupStage(AppFolder folder, SettingsStore store);
+    explicit GroupStage(std::shared_ptr<TournamentStore> store);
 
     // Reads the group's files, computes its table and publishes the group into `placings`.
     LoadedGroup load(QStringView letter, GroupPlacings &placings) const;
-
-    // The placings as after the screen opens: group "a" loaded, then group "b".
-    GroupPlacings openingPlacings() const;
 
     // After a score box of group `letter` changed (not while loading): recompute the table from
     // the boxes, rewrite the group's results file with them, evaluate the stage.
@@ -48,6 +47,7 @@ public:
     const StageState &state() const { return state_; }
 
 private:
+    std::shared_ptr<TournamentStore> store_;
     StageState state_;
 };
 

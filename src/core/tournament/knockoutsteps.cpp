@@ -1,6 +1,5 @@
 #include "core/tournament/knockoutsteps.h"
 
-#include "core/tournament/datafile.h"
 #include "core/tournament/fixturefile.h"
 #include "core/tournament/resultsfile.h"
 
@@ -26,9 +25,9 @@ bool allEntered(std::span<const ScoreText> boxes)
     return std::all_of(boxes.begin(), boxes.end(), [](const ScoreText &box) { return isEntered(box); });
 }
 
-bool readKnockoutSlots(const AppFolder &folder, KnockoutStage stage, std::vector<FixtureSlot> &places)
+bool readKnockoutSlots(const TournamentStore &store, KnockoutStage stage, std::vector<FixtureSlot> &places)
 {
-    if (auto read = FixtureFile::readKnockout(folder, stage)) {
+    if (auto read = FixtureFile::readKnockout(store.folder(), stage)) {
         places = std::move(*read);
         return true;
     }
@@ -36,33 +35,35 @@ bool readKnockoutSlots(const AppFolder &folder, KnockoutStage stage, std::vector
     return false;
 }
 
-void readKnockoutBoxes(const AppFolder &folder, KnockoutStage stage, std::span<ScoreText> boxes)
+void readKnockoutBoxes(const TournamentStore &store, KnockoutStage stage, std::span<ScoreText> boxes)
 {
     const KnockoutFiles files = knockoutFiles(stage);
-    const std::vector<ScoreLine> lines = ResultsFile::read(folder, files.resultsFile, files.matches);
+    const std::vector<ScoreLine> lines = ResultsFile::read(store, files.resultsFile, files.matches);
     for (std::size_t k = 0; k < lines.size() && 2 * k + 1 < boxes.size(); ++k) {
         boxes[2 * k] = lines[k].home;
         boxes[2 * k + 1] = lines[k].away;
     }
 }
 
-void writeKnockoutBoxes(const AppFolder &folder, KnockoutStage stage, std::span<const ScoreText> boxes,
+qint64 knockoutEnteredCount(const TournamentStore &store, KnockoutStage stage)
+{
+    return ResultsFile::countEntered(store, knockoutFiles(stage).resultsFile).value_or(0);
+}
+
+void writeKnockoutBoxes(TournamentStore &store, KnockoutStage stage, std::span<const ScoreText> boxes,
                         QStringList &failures)
 {
     std::vector<ScoreLine> lines;
     for (std::size_t k = 0; 2 * k + 1 < boxes.size(); ++k)
         lines.push_back({boxes[2 * k], boxes[2 * k + 1]});
-    const QString fileName = knockoutFiles(stage).resultsFile;
-    if (!ResultsFile::write(folder, fileName, lines))
-        failures << u"write "_s + DataFile::builtName(fileName);
+    ResultsFile::write(store, knockoutFiles(stage).resultsFile, lines, failures);
 }
 
-void clearKnockoutResults(const AppFolder &folder, std::initializer_list<KnockoutStage> stages, QStringList &failures)
+void clearKnockoutResults(TournamentStore &store, std::initializer_list<KnockoutStage> stages, QStringList &failures)
 {
     for (KnockoutStage stage : stages) {
         const KnockoutFiles files = knockoutFiles(stage);
-        if (!ResultsFile::clear(folder, files.resultsFile, files.matches))
-            failures << u"write "_s + DataFile::builtName(files.resultsFile);
+        ResultsFile::clear(store, files.resultsFile, files.matches, failures);
     }
 }
 

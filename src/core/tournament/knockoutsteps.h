@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/content/appfolder.h"
 #include "core/tournament/fixture.h"
 #include "core/tournament/knockoutstage.h"
 #include "core/tournament/scoreboxes.h"
 #include "core/tournament/scoretext.h"
 #include "core/tournament/stagestate.h"
+#include "core/tournament/tournamentstore.h"
 
 #include <QStringList>
 
@@ -28,18 +28,21 @@ bool allEntered(std::span<const ScoreText> boxes);
 
 // The stage's fixture slots as its screen loads them; when its fixture file cannot be read, false
 // and as many empty slots as the stage has matches.
-bool readKnockoutSlots(const AppFolder &folder, KnockoutStage stage, std::vector<FixtureSlot> &places);
+bool readKnockoutSlots(const TournamentStore &store, KnockoutStage stage, std::vector<FixtureSlot> &places);
 
 // The stage's boxes as its results file holds them: home and away of each match in turn.
-void readKnockoutBoxes(const AppFolder &folder, KnockoutStage stage, std::span<ScoreText> boxes);
+void readKnockoutBoxes(const TournamentStore &store, KnockoutStage stage, std::span<ScoreText> boxes);
+
+// Values of the stage's results file that are not "-", to the end of the file; 0 when it is
+// missing.
+qint64 knockoutEnteredCount(const TournamentStore &store, KnockoutStage stage);
 
 // The stage's results file written whole from its boxes; a failure is added to `failures`.
-void writeKnockoutBoxes(const AppFolder &folder, KnockoutStage stage, std::span<const ScoreText> boxes,
+void writeKnockoutBoxes(TournamentStore &store, KnockoutStage stage, std::span<const ScoreText> boxes,
                         QStringList &failures);
 
 // The results files of `stages` rewritten as all "-"; each failure is added to `failures`.
-void clearKnockoutResults(const AppFolder &folder, std::initializer_list<KnockoutStage> stages,
-                          QStringList &failures);
+void clearKnockoutResults(TournamentStore &store, std::initializer_list<KnockoutStage> stages, QStringList &failures);
 
 // A loaded stage that the stage before it does not open yet: every box set to "-" in turn, each a
 // change of its own through `change(teams, scores)` (a box that already shows "-" does not

@@ -13,11 +13,11 @@ namespace trophalia {
 // kick-off, never shifted by the hour difference) and the game folder.
 struct MatchLaunch
 {
-    QString WCEQUIPO1;
-    QString WCEQUIPO2;
-    QString WCStadium;
-    QString WCTime;
-    QString WCPath;
+    QString home;
+    QString away;
+    QString stadium;
+    QString hour;
+    QString gameFolder;
 
     bool operator==(const MatchLaunch &) const = default;
 };

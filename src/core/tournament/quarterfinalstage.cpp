@@ -5,49 +5,32 @@
 
 namespace trophalia {
 
-using namespace Qt::StringLiterals;
-
-namespace {
-
-const QString kEighth = u"1/8"_s;
-const QString kSemi = u"semi"_s;
-const QString kComplete = u"Complete"_s;
-
-QString slotKey(std::size_t match)
-{
-    return u"P"_s + QString::number(match + 1);
-}
-
-} // namespace
-
-QuarterfinalStage::QuarterfinalStage(AppFolder folder, SettingsStore store)
-    : folder_(std::move(folder)), store_(std::move(store))
-{
-}
+QuarterfinalStage::QuarterfinalStage(std::shared_ptr<TournamentStore> store) : store_(std::move(store)) {}
 
 QuarterfinalTeams QuarterfinalStage::teams(const GroupPlacings &placings)
 {
-    return {placings.A2, placings.B2, placings.A1, placings.M23, placings.C1, placings.M13, placings.B1, placings.C2};
+    return {placings.groupA.second, placings.groupB.second,   placings.groupA.first,  placings.secondBestThird,
+            placings.groupC.first,  placings.bestThird,        placings.groupB.first, placings.groupC.second};
 }
 
 qint64 QuarterfinalStage::enteredCount() const
 {
-    return ResultsFile::countEntered(folder_, knockoutFiles(KnockoutStage::QuarterFinals).resultsFile).value_or(0);
+    return knockoutEnteredCount(*store_, KnockoutStage::QuarterFinals);
 }
 
-QuarterfinalView QuarterfinalStage::load(const GroupPlacings &placings, qint64 cuenta)
+QuarterfinalView QuarterfinalStage::load(const GroupPlacings &placings, qint64 groupValues)
 {
     QuarterfinalView view;
     view.teams = teams(placings);
-    view.cuenta = cuenta;
-    view.fixturesFound = readKnockoutSlots(folder_, KnockoutStage::QuarterFinals, view.matches);
-    readKnockoutBoxes(folder_, KnockoutStage::QuarterFinals, view.scores);
+    view.groupValues = groupValues;
+    view.fixturesFound = readKnockoutSlots(*store_, KnockoutStage::QuarterFinals, view.matches);
+    readKnockoutBoxes(*store_, KnockoutStage::QuarterFinals, view.scores);
     view.boxes = {false, false};
 
-    const bool groupsComplete = cuenta == kThreeGroupValues;
+    const bool groupsComplete = groupValues == kThreeGroupValues;
     if (groupsComplete) {
         view.boxes.enabled = true;
-        if (store_.get(kEighth, kComplete, u"No"_s) == u"Yes")
+        if (store_->get(StageKeys::SemifinalsOpen) == StageKeys::kYes)
             view.boxes = applied(view.boxes, LockChange::Lock);
     }
 
@@ -71,12 +54,12 @@ StageResult QuarterfinalStage::changeScores(const QuarterfinalTeams &teams, cons
         const auto winner = knockoutWinner(boxes[2 * match], boxes[2 * match + 1]);
         if (!winner)
             continue;
-        StageKeys::save(store_, kEighth, slotKey(match), teams[2 * match + *winner], result.failures);
+        store_->save(StageKeys::Semifinalists[match], teams[2 * match + *winner], result.failures);
     }
     if (allEntered(boxes))
-        StageKeys::save(store_, kEighth, kComplete, u"Yes"_s, result.failures);
+        store_->save(StageKeys::SemifinalsOpen, StageKeys::kYes, result.failures);
 
-    writeKnockoutBoxes(folder_, KnockoutStage::QuarterFinals, boxes, result.failures);
+    writeKnockoutBoxes(*store_, KnockoutStage::QuarterFinals, boxes, result.failures);
 
     StageResult refreshed = refresh(boxes);
     result.change = refreshed.change;
@@ -96,15 +79,16 @@ StageResult QuarterfinalStage::refresh(const QuarterfinalScores &boxes)
         return result;
 
     result.change = LockChange::Open;
-    StageKeys::save(store_, kEighth, kComplete, u"No"_s, result.failures);
-    StageKeys::save(store_, kSemi, kComplete, u"No"_s, result.failures);
+    store_->save(StageKeys::SemifinalsOpen, StageKeys::kNo, result.failures);
+    store_->save(StageKeys::FinalOpen, StageKeys::kNo, result.failures);
     for (std::size_t match = 0; match < 4; ++match) {
         if (!isEntered(boxes[2 * match]) || !isEntered(boxes[2 * match + 1]))
-            StageKeys::remove(store_, kEighth, slotKey(match), result.failures);
+            store_->remove(StageKeys::Semifinalists[match], result.failures);
     }
-    for (const QString &key : {u"P1L"_s, u"P2L"_s, u"P1W"_s, u"P2W"_s})
-        StageKeys::remove(store_, kSemi, key, result.failures);
-    clearKnockoutResults(folder_, {KnockoutStage::Semifinals, KnockoutStage::ThirdPlace, KnockoutStage::Final},
+    for (const StageKey &key : {StageKeys::SemifinalLosers[0], StageKeys::SemifinalLosers[1],
+                                StageKeys::SemifinalWinners[0], StageKeys::SemifinalWinners[1]})
+        store_->remove(key, result.failures);
+    clearKnockoutResults(*store_, {KnockoutStage::Semifinals, KnockoutStage::ThirdPlace, KnockoutStage::Final},
                          result.failures);
     return result;
 }
@@ -113,7 +97,7 @@ StageResult QuarterfinalStage::unlock()
 {
     StageResult result;
     result.change = LockChange::Open;
-    StageKeys::save(store_, kEighth, kComplete, u"No"_s, result.failures);
+    store_->save(StageKeys::SemifinalsOpen, StageKeys::kNo, result.failures);
     return result;
 }
 

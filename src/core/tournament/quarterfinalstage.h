@@ -8,13 +8,16 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace trophalia {
 
 // The eight quarter-final boxes in file order: quarter-final k's first team, then its second.
 using QuarterfinalScores = std::array<ScoreText, 8>;
-// The eight team labels in the same order: A2, B2 | A1, M23 | C1, M13 | B1, C2.
+// The eight team labels in the same order, the runners-up and winners of the groups and the two
+// best thirds: A2 v B2, A1 v second-best third, C1 v best third, B1 v C2 (A1 the winner of
+// group A, B2 the runner-up of group B).
 using QuarterfinalTeams = std::array<QString, 8>;
 
 // The quarter-finals screen as it stands after loading.
@@ -25,19 +28,20 @@ struct QuarterfinalView
     std::vector<FixtureSlot> matches; // four
     QuarterfinalScores scores;
     ScoreBoxes boxes;
-    qint64 cuenta = 0;    // the completion count of the three groups the opening went by
+    qint64 groupValues = 0; // the completion count of the three groups the opening went by
     QStringList failures; // steps that could not be done, as in StageResult
 };
 
 // The quarter-finals screen's rules, without the window, for a tournament of three groups: the
 // first two of each group and the two best thirds play four matches whose winners become the
-// semifinalists "1/8" "P1" to "P4". Like the semifinals one stage earlier: the load, a score
+// semifinalists (StageKeys::Semifinalists). Like the semifinals one stage earlier: the load, a score
 // change with its winners, the refresh step that locks at eight values or opens the boxes and
 // clears every later stage, and the unlock. After each refresh the screen reloads the semifinals
 // and the final.
 //
-// Here "1/8" "Complete" means that the quarter-finals are complete, while the group stage of two
-// groups uses the same key to say that the group stage is: the two flows do not run together.
+// Here StageKeys::SemifinalsOpen means that the quarter-finals are complete, while the group
+// stage of two groups uses the same key to say that the group stage is: the two flows do not run
+// together.
 class QuarterfinalStage
 {
 public:
@@ -45,38 +49,35 @@ public:
     // The completion count when all three groups are entered.
     static constexpr qint64 kThreeGroupValues = 36;
 
-    QuarterfinalStage(AppFolder folder, SettingsStore store);
+    explicit QuarterfinalStage(std::shared_ptr<TournamentStore> store);
 
-    // A2 v B2, A1 v M23, C1 v M13, B1 v C2.
+    // A2 v B2, A1 v the second-best third, C1 v the best third, B1 v C2.
     static QuarterfinalTeams teams(const GroupPlacings &placings);
 
-    // The load sequence. With `cuenta` at 36 the boxes open, or lock at once while "1/8" "Complete"
-    // is "Yes"; with any other count every box is set to "-" (each a score change) and the boxes
-    // are disabled.
-    QuarterfinalView load(const GroupPlacings &placings, qint64 cuenta);
+    // The load sequence. With `groupValues` (the three groups' completion count) at 36 the boxes
+    // open, or lock at once while SemifinalsOpen is "Yes"; with any other count every box is set
+    // to "-" (each a score change) and the boxes are disabled.
+    QuarterfinalView load(const GroupPlacings &placings, qint64 groupValues);
 
     // After a box changed: the winner of each match whose two sides hold a value (neither "-" nor
-    // empty) and differ as "1/8" "P1" to "P4", "1/8" "Complete" when all eight values are entered
-    // (an empty one counts), 4tos.res rewritten, refresh.
+    // empty) and differ as the semifinalist of the same slot, SemifinalsOpen when all eight values
+    // are entered (an empty one counts), 4tos.res rewritten, refresh.
     StageResult changeScores(const QuarterfinalTeams &teams, const QuarterfinalScores &boxes);
 
     // The refresh step, with the boxes as they are: locks at exactly eight entered values in
-    // 4tos.res; below eight opens the boxes, closes the semifinals and the final ("1/8" and "semi"
-    // "Complete" = "No"), deletes the winner of each unfinished match and the semifinal winners and
-    // losers, and clears the semifinal, third-place and final results.
+    // 4tos.res; below eight opens the boxes, closes the semifinals and the final (SemifinalsOpen
+    // and FinalOpen = "No"), deletes the winner of each unfinished match and the semifinal
+    // winners and losers, and clears the semifinal, third-place and final results.
     StageResult refresh(const QuarterfinalScores &boxes);
 
-    // The unlock button: boxes open, "1/8" "Complete" = "No". Results and winners stay.
+    // The unlock button: boxes open, SemifinalsOpen = "No". Results and winners stay.
     StageResult unlock();
 
     // Values of 4tos.res that are not "-", to the end of the file; 0 when it is missing.
     qint64 enteredCount() const;
 
-    const AppFolder &folder() const { return folder_; }
-
 private:
-    AppFolder folder_;
-    SettingsStore store_;
+    std::shared_ptr<TournamentStore> store_;
 };
 
 } // namespace trophalia

@@ -93,6 +93,41 @@ bool ResultsFile::clear(const AppFolder &folder, QStringView fileName, int lines
     return write(folder, fileName, std::vector<ScoreLine>(static_cast<std::size_t>(std::max(lines, 0))));
 }
 
+std::vector<ScoreLine> ResultsFile::read(const TournamentStore &store, const QString &fileName, int lines)
+{
+    return parse(store.readFile(fileName).value_or(QByteArray()), lines);
+}
+
+GroupScores ResultsFile::readGroup(const TournamentStore &store, QStringView letter)
+{
+    return toGroupScores(read(store, groupFileName(letter), 6));
+}
+
+std::optional<qint64> ResultsFile::countEntered(const TournamentStore &store, const QString &fileName)
+{
+    const auto bytes = store.readFile(fileName);
+    if (!bytes)
+        return std::nullopt;
+    return countEntered(QByteArrayView(*bytes));
+}
+
+void ResultsFile::write(TournamentStore &store, const QString &fileName, const std::vector<ScoreLine> &lines,
+                        QStringList &failures)
+{
+    store.write(fileName, format(lines), failures);
+}
+
+void ResultsFile::writeGroup(TournamentStore &store, QStringView letter, const GroupScores &scores,
+                             QStringList &failures)
+{
+    write(store, groupFileName(letter), toLines(scores), failures);
+}
+
+void ResultsFile::clear(TournamentStore &store, const QString &fileName, int lines, QStringList &failures)
+{
+    write(store, fileName, std::vector<ScoreLine>(static_cast<std::size_t>(std::max(lines, 0))), failures);
+}
+
 std::vector<ScoreLine> ResultsFile::toLines(const GroupScores &scores)
 {
     std::vector<ScoreLine> lines(6);

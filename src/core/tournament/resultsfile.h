@@ -2,10 +2,12 @@
 
 #include "core/content/appfolder.h"
 #include "core/tournament/scoretext.h"
+#include "core/tournament/tournamentstore.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <array>
@@ -53,6 +55,17 @@ public:
     static bool writeGroup(const AppFolder &folder, QStringView letter, const GroupScores &scores);
     // Rewrites the file with `lines` lines of "-","-".
     static bool clear(const AppFolder &folder, QStringView fileName, int lines);
+
+    // The same through the tournament's store, as its rules read and write the files; a failed
+    // write is added to `failures`.
+    static std::vector<ScoreLine> read(const TournamentStore &store, const QString &fileName, int lines);
+    static GroupScores readGroup(const TournamentStore &store, QStringView letter);
+    static std::optional<qint64> countEntered(const TournamentStore &store, const QString &fileName);
+    static void write(TournamentStore &store, const QString &fileName, const std::vector<ScoreLine> &lines,
+                      QStringList &failures);
+    static void writeGroup(TournamentStore &store, QStringView letter, const GroupScores &scores,
+                           QStringList &failures);
+    static void clear(TournamentStore &store, const QString &fileName, int lines, QStringList &failures);
 
     static std::vector<ScoreLine> toLines(const GroupScores &scores);
     static GroupScores toGroupScores(const std::vector<ScoreLine> &lines);

@@ -5,41 +5,29 @@
 
 namespace trophalia {
 
-using namespace Qt::StringLiterals;
-
-namespace {
-
-const QString kSemi = u"semi"_s;
-const QString kComplete = u"Complete"_s;
-
-} // namespace
-
-SemifinalStage::SemifinalStage(AppFolder folder, SettingsStore store)
-    : folder_(std::move(folder)), store_(std::move(store))
-{
-}
+SemifinalStage::SemifinalStage(std::shared_ptr<TournamentStore> store) : store_(std::move(store)) {}
 
 SemifinalTeams SemifinalStage::teams(const GroupPlacings &placings)
 {
-    return {placings.A1, placings.B2, placings.A2, placings.B1};
+    return {placings.groupA.first, placings.groupB.second, placings.groupA.second, placings.groupB.first};
 }
 
 qint64 SemifinalStage::enteredCount() const
 {
-    return ResultsFile::countEntered(folder_, knockoutFiles(KnockoutStage::Semifinals).resultsFile).value_or(0);
+    return knockoutEnteredCount(*store_, KnockoutStage::Semifinals);
 }
 
 bool SemifinalStage::groupStageComplete() const
 {
-    return store_.get(u"1/8"_s, kComplete, u"no"_s) == u"Yes";
+    return store_->get(StageKeys::SemifinalsOpen) == StageKeys::kYes;
 }
 
 SemifinalView SemifinalStage::load(const GroupPlacings &placings)
 {
     SemifinalView view;
     view.teams = teams(placings);
-    view.fixturesFound = readKnockoutSlots(folder_, KnockoutStage::Semifinals, view.matches);
-    readKnockoutBoxes(folder_, KnockoutStage::Semifinals, view.scores);
+    view.fixturesFound = readKnockoutSlots(*store_, KnockoutStage::Semifinals, view.matches);
+    readKnockoutBoxes(*store_, KnockoutStage::Semifinals, view.scores);
     view.boxes = {false, false};
 
     if (groupStageComplete())
@@ -49,7 +37,7 @@ SemifinalView SemifinalStage::load(const GroupPlacings &placings)
     view.boxes = applied(view.boxes, refreshed.change);
     view.failures << refreshed.failures;
 
-    if (store_.get(u"1/8"_s, kComplete, u"No"_s) == u"No") {
+    if (store_->get(StageKeys::SemifinalsOpen) == StageKeys::kNo) {
         closeKnockoutBoxes(view, [this](const SemifinalTeams &shown, const SemifinalScores &boxes) {
             return changeScores(shown, boxes);
         });
@@ -60,23 +48,18 @@ SemifinalView SemifinalStage::load(const GroupPlacings &placings)
 StageResult SemifinalStage::changeScores(const SemifinalTeams &teams, const SemifinalScores &boxes)
 {
     StageResult result;
-    auto save = [&](const QString &key, const QString &value) {
-        StageKeys::save(store_, kSemi, key, value, result.failures);
-    };
-
-    for (int match = 0; match < 2; ++match) {
-        const std::size_t first = static_cast<std::size_t>(2 * match);
-        const QString number = QString::number(match + 1);
+    for (std::size_t match = 0; match < 2; ++match) {
+        const std::size_t first = 2 * match;
         // The refresh below clears the keys of a semifinal with a "-"; a draw keeps them.
         if (const auto winner = knockoutWinner(boxes[first], boxes[first + 1])) {
-            save(u"P"_s + number + u'W', teams[first + *winner]);
-            save(u"P"_s + number + u'L', teams[first + 1 - *winner]);
+            store_->save(StageKeys::SemifinalWinners[match], teams[first + *winner], result.failures);
+            store_->save(StageKeys::SemifinalLosers[match], teams[first + 1 - *winner], result.failures);
         }
     }
     if (allEntered(boxes))
-        save(kComplete, u"Yes"_s);
+        store_->save(StageKeys::FinalOpen, StageKeys::kYes, result.failures);
 
-    writeKnockoutBoxes(folder_, KnockoutStage::Semifinals, boxes, result.failures);
+    writeKnockoutBoxes(*store_, KnockoutStage::Semifinals, boxes, result.failures);
 
     StageResult refreshed = refresh(boxes);
     result.change = refreshed.change;
@@ -92,17 +75,16 @@ StageResult SemifinalStage::refresh(const SemifinalScores &boxes)
         result.change = LockChange::Lock;
     } else if (entered < kValues) {
         result.change = LockChange::Open;
-        StageKeys::save(store_, kSemi, kComplete, u"No"_s, result.failures);
-        auto remove = [&](const QString &key) { StageKeys::remove(store_, kSemi, key, result.failures); };
+        store_->save(StageKeys::FinalOpen, StageKeys::kNo, result.failures);
         if (!isEntered(boxes[0]) || !isEntered(boxes[1])) {
-            remove(u"P1W"_s);
-            remove(u"P1L"_s);
+            store_->remove(StageKeys::SemifinalWinners[0], result.failures);
+            store_->remove(StageKeys::SemifinalLosers[0], result.failures);
         }
         if (!isEntered(boxes[2]) || !isEntered(boxes[3])) {
-            remove(u"P2L"_s);
-            remove(u"P2W"_s);
+            store_->remove(StageKeys::SemifinalLosers[1], result.failures);
+            store_->remove(StageKeys::SemifinalWinners[1], result.failures);
         }
-        clearKnockoutResults(folder_, {KnockoutStage::ThirdPlace, KnockoutStage::Final}, result.failures);
+        clearKnockoutResults(*store_, {KnockoutStage::ThirdPlace, KnockoutStage::Final}, result.failures);
     }
     return result;
 }
@@ -111,8 +93,8 @@ StageResult SemifinalStage::unlock()
 {
     StageResult result;
     result.change = LockChange::Open;
-    clearKnockoutResults(folder_, {KnockoutStage::Final}, result.failures);
-    StageKeys::save(store_, kSemi, kComplete, u"No"_s, result.failures);
+    clearKnockoutResults(*store_, {KnockoutStage::Final}, result.failures);
+    store_->save(StageKeys::FinalOpen, StageKeys::kNo, result.failures);
     return result;
 }
 

@@ -8,13 +8,15 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace trophalia {
 
 // The four semifinal boxes in file order: semifinal 1 first team, second team, then semifinal 2.
 using SemifinalScores = std::array<ScoreText, 4>;
-// The four team labels in the same order: A1, B2 (semifinal 1), A2, B1 (semifinal 2).
+// The four team labels in the same order: the winner of group A against the runner-up of group B
+// (semifinal 1), the runner-up of group A against the winner of group B (semifinal 2).
 using SemifinalTeams = std::array<QString, 4>;
 
 // The semifinals screen as it stands after loading.
@@ -36,27 +38,27 @@ class SemifinalStage
 public:
     static constexpr qint64 kValues = 4;
 
-    SemifinalStage(AppFolder folder, SettingsStore store);
+    explicit SemifinalStage(std::shared_ptr<TournamentStore> store);
 
     // Semifinal 1 is the group A winner against the group B runner-up, semifinal 2 the group A
     // runner-up against the group B winner.
     static SemifinalTeams teams(const GroupPlacings &placings);
 
-    // The load sequence. While the group stage is incomplete ("1/8" "Complete" is "No"), every box
+    // The load sequence. While the group stage is incomplete (SemifinalsOpen is "No"), every box
     // is set to "-" (each a score change) and the boxes are disabled.
     SemifinalView load(const GroupPlacings &placings);
 
     // After a box changed: decide the winner and loser of each semifinal whose two sides hold a
-    // value (neither "-" nor empty), set "semi" "Complete" when all four values are entered (an
+    // value (neither "-" nor empty), set FinalOpen when all four values are entered (an
     // empty one counts), rewrite semi.res, refresh.
     StageResult changeScores(const SemifinalTeams &teams, const SemifinalScores &boxes);
 
     // The refresh step, with the boxes as they are: locks at exactly four entered values in
-    // semi.res; below four opens the boxes, sets "semi" "Complete" to "No", deletes the keys of an
+    // semi.res; below four opens the boxes, sets FinalOpen to "No", deletes the keys of an
     // unfinished semifinal and clears the third-place and final results.
     StageResult refresh(const SemifinalScores &boxes);
 
-    // The unlock button: boxes open, the final's results cleared, "semi" "Complete" = "No". The
+    // The unlock button: boxes open, the final's results cleared, FinalOpen = "No". The
     // semifinal results and winners stay.
     StageResult unlock();
 
@@ -66,11 +68,8 @@ public:
     // The boxes can take input only when the group stage is complete.
     bool groupStageComplete() const;
 
-    const AppFolder &folder() const { return folder_; }
-
 private:
-    AppFolder folder_;
-    SettingsStore store_;
+    std::shared_ptr<TournamentStore> store_;
 };
 
 } // namespace trophalia

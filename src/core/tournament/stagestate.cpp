@@ -1,6 +1,5 @@
 #include "core/tournament/stagestate.h"
 
-#include "core/tournament/datafile.h"
 #include "core/tournament/knockoutstage.h"
 #include "core/tournament/knockoutsteps.h"
 
@@ -14,28 +13,15 @@ namespace {
 
 constexpr std::array<QStringView, 3> kCountedGroups = {u"a", u"b", u"c"};
 
-const QString kGroupSection = u"1/16"_s;
-const QString kEighthSection = u"1/8"_s;
-const QString kSemiSection = u"semi"_s;
-const QString kFinalSection = u"fina"_s;
-const QString kComplete = u"Complete"_s;
-const QString kYes = u"Yes"_s;
-const QString kNo = u"No"_s;
-
-QString slotKey(int n)
-{
-    return u"P"_s + QString::number(n);
-}
-
 } // namespace
 
-StageState::StageState(AppFolder folder, SettingsStore store) : folder_(std::move(folder)), store_(std::move(store)) {}
+StageState::StageState(std::shared_ptr<TournamentStore> store) : store_(std::move(store)) {}
 
 qint64 StageState::completionCount() const
 {
     qint64 count = 0;
     for (QStringView letter : kCountedGroups) {
-        const auto entered = ResultsFile::countEntered(folder_, ResultsFile::groupFileName(letter));
+        const auto entered = ResultsFile::countEntered(*store_, ResultsFile::groupFileName(letter));
         if (!entered)
             break;
         count += *entered;
@@ -51,7 +37,7 @@ qint64 StageState::completionCountWith(QStringView letter, const GroupScores &sc
             count += ResultsFile::countEntered(ResultsFile::format(ResultsFile::toLines(scores)));
             continue;
         }
-        const auto entered = ResultsFile::countEntered(folder_, ResultsFile::groupFileName(counted));
+        const auto entered = ResultsFile::countEntered(*store_, ResultsFile::groupFileName(counted));
         if (!entered)
             break;
         count += *entered;
@@ -59,20 +45,12 @@ qint64 StageState::completionCountWith(QStringView letter, const GroupScores &sc
     return count;
 }
 
-void StageState::save(StageResult &result, const QString &section, const QString &key, const QString &value)
+void StageState::deleteQualifiers(StageResult &result)
 {
-    StageKeys::save(store_, section, key, value, result.failures);
-}
-
-void StageState::remove(StageResult &result, const QString &section, const QString &key)
-{
-    StageKeys::remove(store_, section, key, result.failures);
-}
-
-void StageState::clear(StageResult &result, const QString &fileName, int lines)
-{
-    if (!ResultsFile::clear(folder_, fileName, lines))
-        result.failures << u"write "_s + DataFile::builtName(fileName);
+    for (const StageKey &key : StageKeys::Semifinalists)
+        store_->remove(key, result.failures);
+    for (const StageKey &key : StageKeys::SemifinalSlots)
+        store_->remove(key, result.failures);
 }
 
 GroupStageEvaluation StageState::evaluate()
@@ -85,16 +63,13 @@ GroupStageEvaluation StageState::evaluate()
         result.failures << locked.failures;
     }
     if (result.count >= kGroupValues)
-        save(result, kEighthSection, kComplete, kYes);
+        store_->save(StageKeys::SemifinalsOpen, StageKeys::kYes, result.failures);
     if (result.count < kGroupValues) {
-        save(result, kEighthSection, kComplete, kNo);
-        save(result, kSemiSection, kComplete, kNo);
+        store_->save(StageKeys::SemifinalsOpen, StageKeys::kNo, result.failures);
+        store_->save(StageKeys::FinalOpen, StageKeys::kNo, result.failures);
         result.change = LockChange::Open;
-        for (int n = 1; n <= 4; ++n)
-            remove(result, kEighthSection, slotKey(n));
-        remove(result, kSemiSection, slotKey(1));
-        remove(result, kSemiSection, slotKey(2));
-        clearKnockoutResults(folder_,
+        deleteQualifiers(result);
+        clearKnockoutResults(*store_,
                              {KnockoutStage::QuarterFinals, KnockoutStage::Semifinals, KnockoutStage::ThirdPlace,
                               KnockoutStage::Final},
                              result.failures);
@@ -106,7 +81,7 @@ StageResult StageState::lock()
 {
     StageResult result;
     result.change = LockChange::Lock;
-    save(result, kGroupSection, kComplete, kYes);
+    store_->save(StageKeys::GroupStageComplete, StageKeys::kYes, result.failures);
     return result;
 }
 
@@ -114,12 +89,9 @@ StageResult StageState::unlock()
 {
     StageResult result;
     result.change = LockChange::Open;
-    save(result, kEighthSection, kComplete, kNo);
-    for (int n = 1; n <= 4; ++n)
-        remove(result, kEighthSection, slotKey(n));
-    remove(result, kSemiSection, slotKey(1));
-    remove(result, kSemiSection, slotKey(2));
-    clearKnockoutResults(folder_, {KnockoutStage::Semifinals, KnockoutStage::ThirdPlace, KnockoutStage::Final},
+    store_->save(StageKeys::SemifinalsOpen, StageKeys::kNo, result.failures);
+    deleteQualifiers(result);
+    clearKnockoutResults(*store_, {KnockoutStage::Semifinals, KnockoutStage::ThirdPlace, KnockoutStage::Final},
                          result.failures);
     return result;
 }
@@ -127,19 +99,15 @@ StageResult StageState::unlock()
 StageResult StageState::reset()
 {
     StageResult result;
-    save(result, kGroupSection, kComplete, kNo);
-    save(result, kEighthSection, kComplete, kNo);
-    save(result, kSemiSection, kComplete, kNo);
+    for (const StageKey &key : {StageKeys::GroupStageComplete, StageKeys::SemifinalsOpen, StageKeys::FinalOpen})
+        store_->save(key, StageKeys::kNo, result.failures);
     result.change = LockChange::Open;
-    for (int n = 1; n <= 8; ++n)
-        remove(result, kGroupSection, slotKey(n));
-    for (int n = 1; n <= 4; ++n)
-        remove(result, kEighthSection, slotKey(n));
-    remove(result, kSemiSection, slotKey(1));
-    remove(result, kSemiSection, slotKey(2));
+    for (const StageKey &key : StageKeys::LastSixteen)
+        store_->remove(key, result.failures);
+    deleteQualifiers(result);
     for (char16_t letter = u'a'; letter <= u'h'; ++letter)
-        clear(result, ResultsFile::groupFileName(QStringView(&letter, 1)), 6);
-    clearKnockoutResults(folder_,
+        ResultsFile::clear(*store_, ResultsFile::groupFileName(QStringView(&letter, 1)), 6, result.failures);
+    clearKnockoutResults(*store_,
                          {KnockoutStage::LastSixteen, KnockoutStage::QuarterFinals, KnockoutStage::Semifinals,
                           KnockoutStage::ThirdPlace, KnockoutStage::Final},
                          result.failures);

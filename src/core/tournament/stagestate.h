@@ -1,17 +1,14 @@
 #pragma once
 
-#include "core/content/appfolder.h"
-#include "core/settings/settingsstore.h"
 #include "core/tournament/resultsfile.h"
 #include "core/tournament/scoreboxes.h"
-#include "core/tournament/stagekeys.h"
+#include "core/tournament/tournamentstore.h"
 
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
-#include <optional>
-#include <vector>
+#include <memory>
 
 namespace trophalia {
 
@@ -20,7 +17,7 @@ namespace trophalia {
 struct StageResult
 {
     LockChange change = LockChange::None;
-    QStringList failures; // e.g. "write data\semi.res", "save 1/8/Complete"
+    QStringList failures; // as TournamentStore names the steps: "write data\semi.res", ...
 
     bool ok() const { return failures.isEmpty(); }
 };
@@ -30,15 +27,15 @@ struct GroupStageEvaluation : StageResult
     qint64 count = 0;
 };
 
-// The group stage's state over the settings store and the data folder: the completion count of
-// the group results files, its lock, its unlock and the reset of all results. Later stages open,
-// lock and clear through the keys and files this class writes.
+// The group stage's state over the tournament's store: the completion count of the group results
+// files, its lock, its unlock and the reset of all results. Later stages open, lock and clear
+// through the keys and files this class writes.
 class StageState
 {
 public:
     static constexpr qint64 kGroupValues = 24; // two groups of six fixtures, two values each
 
-    StageState(AppFolder folder, SettingsStore store);
+    explicit StageState(std::shared_ptr<TournamentStore> store);
 
     // Entered values of groupa.res, groupb.res and groupc.res, read to their ends; counting stops
     // at the first file that cannot be read.
@@ -50,10 +47,10 @@ public:
     // file) the semifinals open but nothing locks.
     static bool isLocked(qint64 count) { return count == kGroupValues; }
 
-    // Counts; at exactly 24 locks; at 24 or more opens the semifinals ("1/8" "Complete" = "Yes");
+    // Counts; at exactly 24 locks; at 24 or more opens the semifinals (SemifinalsOpen = "Yes");
     // below 24 applies the incomplete cascade, which clears every later stage.
     GroupStageEvaluation evaluate();
-    // Sets "1/16" "Complete" to "Yes"; the boxes lock.
+    // Sets GroupStageComplete to "Yes"; the boxes lock.
     StageResult lock();
     // The unlock button, once the user has confirmed: closes the semifinals and clears their and
     // the final's results. Neither counts nor evaluates: the next score change does.
@@ -62,16 +59,14 @@ public:
     // rewritten empty (missing ones created). Semifinal winners and the champion stay.
     StageResult reset();
 
-    const AppFolder &folder() const { return folder_; }
-    SettingsStore &store() { return store_; }
+    const TournamentStore &store() const { return *store_; }
 
 private:
-    void save(StageResult &result, const QString &section, const QString &key, const QString &value);
-    void remove(StageResult &result, const QString &section, const QString &key);
-    void clear(StageResult &result, const QString &fileName, int lines);
+    // The group stage closed: the semifinalists and the semifinals' slots deleted, as every cascade
+    // of the group stage deletes them.
+    void deleteQualifiers(StageResult &result);
 
-    AppFolder folder_;
-    SettingsStore store_;
+    std::shared_ptr<TournamentStore> store_;
 };
 
 } // namespace trophalia

@@ -4,11 +4,6 @@
 #include "core/tournament/knockoutstage.h"
 #include "core/tournament/resultsfile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
-
 #include <span>
 
 namespace trophalia {
@@ -33,14 +28,14 @@ namespace {
 
 // A knockout round's matches: its fixture file's places with `teams` two by two and the scores of
 // its results file; nothing without the fixture file.
-std::optional<std::vector<MatchView>> knockoutMatches(const AppFolder &folder, KnockoutStage stage,
+std::optional<std::vector<MatchView>> knockoutMatches(const TournamentStore &store, KnockoutStage stage,
                                                       std::span<const QString> teams)
 {
-    const auto places = FixtureFile::readKnockout(folder, stage);
+    const auto places = FixtureFile::readKnockout(store.folder(), stage);
     if (!places)
         return std::nullopt;
     const KnockoutFiles files = knockoutFiles(stage);
-    const auto lines = ResultsFile::read(folder, files.resultsFile, files.matches);
+    const auto lines = ResultsFile::read(store, files.resultsFile, files.matches);
     std::vector<MatchView> list;
     for (std::size_t k = 0; k < places->size() && k < lines.size() && 2 * k + 1 < teams.size(); ++k) {
         list.push_back({teams[2 * k], teams[2 * k + 1], (*places)[k].stadium, (*places)[k].kickOff, lines[k].home,
@@ -51,9 +46,13 @@ std::optional<std::vector<MatchView>> knockoutMatches(const AppFolder &folder, K
 
 } // namespace
 
-Tournament::Tournament(AppFolder folder, SettingsStore store)
-    : store_(store), groups_(folder, store), semifinals_(folder, store), final_(folder, store),
-      quarterfinals_(folder, store)
+Tournament::Tournament(AppFolder folder, SettingsStore settings)
+    : Tournament(std::make_shared<FileTournamentStore>(std::move(folder), std::move(settings)))
+{
+}
+
+Tournament::Tournament(std::shared_ptr<TournamentStore> store)
+    : store_(std::move(store)), groups_(store_), semifinals_(store_), final_(store_), quarterfinals_(store_)
 {
 }
 
@@ -72,6 +71,12 @@ GroupStageOpening Tournament::openGroupStage()
 LoadedGroup Tournament::loadGroup(QStringView letter)
 {
     return groups_.load(letter, placings_);
+}
+
+LoadedGroup Tournament::group(QStringView letter) const
+{
+    GroupPlacings published = placings_;
+    return groups_.load(letter, published);
 }
 
 GroupScoreChange Tournament::changeGroupScores(QStringView letter, const std::array<QString, 4> &teams,
@@ -95,6 +100,15 @@ StageResult Tournament::unlockGroupStage()
 StageResult Tournament::resetResults()
 {
     return groups_.state().reset();
+}
+
+SemifinalView Tournament::reachSemifinals()
+{
+    QStringList failures = openGroupStage().evaluation.failures;
+    failures << openFinalStage().failures;
+    SemifinalView view = openSemifinals();
+    view.failures = failures + view.failures;
+    return view;
 }
 
 SemifinalView Tournament::openSemifinals()
@@ -128,6 +142,15 @@ QStringList Tournament::changeFinalScores(const Finalists &finalists, const Fina
     return final_.changeScores(finalists, boxes);
 }
 
+QuarterfinalView Tournament::reachQuarterfinals()
+{
+    const QStringList failures = openGroupStage().evaluation.failures;
+    QuarterfinalView view = openQuarterfinals();
+    view.failures = failures + view.failures;
+    view.failures << openSemifinals().failures;
+    return view;
+}
+
 QuarterfinalView Tournament::openQuarterfinals()
 {
     if (FixtureFile::readGroup(folder(), u"c"))
@@ -153,7 +176,7 @@ QuarterfinalTeams Tournament::quarterfinalTeams() const
 
 std::optional<std::vector<MatchView>> Tournament::quarterfinalMatches() const
 {
-    return knockoutMatches(folder(), KnockoutStage::QuarterFinals, quarterfinalTeams());
+    return knockoutMatches(*store_, KnockoutStage::QuarterFinals, quarterfinalTeams());
 }
 
 std::optional<std::vector<MatchView>> Tournament::matches(Stage stage) const
@@ -166,7 +189,7 @@ std::optional<std::vector<MatchView>> Tournament::matches(Stage stage) const
         const auto group = FixtureFile::readGroup(folder(), letter);
         if (!group)
             return std::nullopt;
-        const GroupScores scores = ResultsFile::readGroup(folder(), letter);
+        const GroupScores scores = ResultsFile::readGroup(*store_, letter);
         int box = 0;
         for (const Fixture &fixture : group->fixtures()) {
             list.push_back({fixture.home, fixture.away, fixture.stadium, fixture.kickOff, scores[box], scores[box + 1]});
@@ -175,7 +198,7 @@ std::optional<std::vector<MatchView>> Tournament::matches(Stage stage) const
         return list;
     }
     case Stage::Semifinals:
-        return knockoutMatches(folder(), KnockoutStage::Semifinals, semifinalTeams());
+        return knockoutMatches(*store_, KnockoutStage::Semifinals, semifinalTeams());
     case Stage::Final: {
         const FinalView view = openFinal();
         if (!view.fixtureFound)
@@ -186,46 +209,6 @@ std::optional<std::vector<MatchView>> Tournament::matches(Stage stage) const
     }
     }
     return std::nullopt;
-}
-
-TournamentScratch::TournamentScratch() : dir_(std::make_unique<QTemporaryDir>()) {}
-
-TournamentScratch::~TournamentScratch() = default;
-
-std::unique_ptr<TournamentScratch> TournamentScratch::copy(const AppFolder &folder, const SettingsStore &store)
-{
-    std::unique_ptr<TournamentScratch> scratch(new TournamentScratch);
-    if (!scratch->dir_->isValid())
-        return nullptr;
-    const QString root = scratch->dir_->path();
-    if (!QDir(root).mkpath(u"data"_s))
-        return nullptr;
-    // The tournament reads and writes only the data folder's files and the stage keys.
-    if (const auto data = folder.find(u"data")) {
-        const QFileInfoList files = QDir(*data).entryInfoList(QDir::Files);
-        for (const QFileInfo &file : files) {
-            const QString copied = root + u"/data/"_s + file.fileName();
-            if (!QFile::copy(file.absoluteFilePath(), copied)
-                || !QFile::setPermissions(copied, QFile::ReadOwner | QFile::WriteOwner))
-                return nullptr;
-        }
-    }
-    if (QFileInfo::exists(store.filePath())) {
-        const QString copied = root + u"/settings.ini"_s;
-        if (!QFile::copy(store.filePath(), copied) || !QFile::setPermissions(copied, QFile::ReadOwner | QFile::WriteOwner))
-            return nullptr;
-    }
-    return scratch;
-}
-
-AppFolder TournamentScratch::folder() const
-{
-    return AppFolder(dir_->path());
-}
-
-SettingsStore TournamentScratch::store() const
-{
-    return SettingsStore(dir_->path() + u"/settings.ini"_s);
 }
 
 } // namespace trophalia

@@ -6,14 +6,14 @@
 #include "core/tournament/groupstage.h"
 #include "core/tournament/quarterfinalstage.h"
 #include "core/tournament/semifinalstage.h"
+#include "core/tournament/tournamentstore.h"
 
 #include <QString>
 #include <QStringView>
 
 #include <memory>
+#include <optional>
 #include <vector>
-
-class QTemporaryDir;
 
 namespace trophalia {
 
@@ -51,13 +51,20 @@ struct GroupStageOpening
 // view and changes. It also holds what the screens hand on to each other: the group placings
 // published by the group loads (kept for the whole run, as the semifinals and the calendar read
 // them) and the semifinal team labels the final reads.
+//
+// Every step writes what it writes to the store at once, as the screens do. Run on an overlay
+// (TournamentDraft), the same steps write nothing: what they would show is a view
+// (TournamentView), and what they would leave can be applied later as a whole.
 class Tournament
 {
 public:
-    Tournament(AppFolder folder, SettingsStore store);
+    // Over the content folder's files and the settings.
+    Tournament(AppFolder folder, SettingsStore settings);
+    explicit Tournament(std::shared_ptr<TournamentStore> store);
 
-    const AppFolder &folder() const { return groups_.state().folder(); }
-    SettingsStore &store() { return store_; }
+    const AppFolder &folder() const { return store_->folder(); }
+    TournamentStore &store() { return *store_; }
+    const TournamentStore &store() const { return *store_; }
 
     // --- The group stage screen.
 
@@ -65,6 +72,8 @@ public:
     GroupStageOpening openGroupStage();
     // A group chosen in the stage list: read its files, compute its table, publish its placings.
     LoadedGroup loadGroup(QStringView letter);
+    // The same group as the screen would show it, the placings left as they are.
+    LoadedGroup group(QStringView letter) const;
     // After a score box of group `letter` changed: recompute the table from the boxes, rewrite the
     // group's results file, evaluate the stage. `teams` are the names on screen.
     GroupScoreChange changeGroupScores(QStringView letter, const std::array<QString, 4> &teams, const GroupScores &boxes);
@@ -79,6 +88,11 @@ public:
     const StageState &stageState() const { return groups_.state(); }
 
     // --- The semifinals screen.
+
+    // The semifinals screen as a user reaches it: the group stage screen opens and its "Final
+    // Stage" is chosen, which loads the semifinals screen (and the final below it, which only
+    // reads). The view's failures gather those of every step.
+    SemifinalView reachSemifinals();
 
     // Its load: the four teams from the placings, the fixtures, the stored scores; the boxes wiped
     // and closed while the group stage is incomplete.
@@ -100,6 +114,11 @@ public:
 
     // --- The quarter-finals screen, for a tournament of three groups (no screen of this one
     // opens it).
+
+    // The quarter-finals screen as a user reaches it: the group stage screen opens, then the
+    // quarter-finals screen, which opens the semifinals screen beside it. The view's failures
+    // gather those of every step.
+    QuarterfinalView reachQuarterfinals();
 
     // Its load: group "c" published into the placings first when its fixture file exists, as a
     // group stage screen of three groups has it; then the eight teams from the placings, the
@@ -125,7 +144,7 @@ public:
     std::optional<std::vector<MatchView>> matches(Stage stage) const;
 
 private:
-    SettingsStore store_;
+    std::shared_ptr<TournamentStore> store_;
     GroupStage groups_;
     SemifinalStage semifinals_;
     FinalStage final_;
@@ -133,25 +152,6 @@ private:
     std::optional<SemifinalTeams> semifinalTeams_;
     QuarterfinalStage quarterfinals_;
     std::optional<QuarterfinalTeams> quarterfinalTeams_;
-};
-
-// A scratch copy of the tournament's files (the data folder) and settings, in a temporary folder
-// that is removed with this object. The screens' sequences run on it exactly as on the real
-// files, so a command can show what the screens would show, or try a change, without writing
-// anything of the user's.
-class TournamentScratch
-{
-public:
-    // Nothing when the copy could not be made.
-    static std::unique_ptr<TournamentScratch> copy(const AppFolder &folder, const SettingsStore &store);
-    ~TournamentScratch();
-
-    AppFolder folder() const;
-    SettingsStore store() const;
-
-private:
-    TournamentScratch();
-    std::unique_ptr<QTemporaryDir> dir_;
 };
 
 } // namespace trophalia

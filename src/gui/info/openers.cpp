@@ -36,11 +36,11 @@ void openStadiumDetail(ScreenContext &context, const QString &city)
 void openMatchLauncher(ScreenContext &context, const Fixture &fixture)
 {
     const MatchLaunch launch = matchLaunch(fixture, context.settings.get(Settings::GameFolder));
-    context.navigator.show(Windows::MatchLauncher, {.homeTeam = launch.WCEQUIPO1,
-                                                    .awayTeam = launch.WCEQUIPO2,
-                                                    .stadium = launch.WCStadium,
-                                                    .kickOffHour = launch.WCTime,
-                                                    .gameFolder = launch.WCPath});
+    context.navigator.show(Windows::MatchLauncher, {.homeTeam = launch.home,
+                                                    .awayTeam = launch.away,
+                                                    .stadium = launch.stadium,
+                                                    .kickOffHour = launch.hour,
+                                                    .gameFolder = launch.gameFolder});
 }
 
 } // namespace trophalia

@@ -17,16 +17,24 @@ DayListing::DayListing(ScreenContext &context, QWidget *owner, std::function<QDa
 
 void DayListing::searchDay(const QDate &day)
 {
-    context_.navigator.close(Windows::GroupStage);
-    MatchDaySearch(context_.tournament).calendar(day, list_);
+    MatchDaySearch(context_.tournament.store()).calendar(day, list_);
+    keepSearchEffects();
     show();
 }
 
 void DayListing::searchToday()
 {
-    context_.navigator.close(Windows::GroupStage);
-    MatchDaySearch(context_.tournament).today(today_(), list_);
+    MatchDaySearch(context_.tournament.store()).today(today_(), list_);
+    keepSearchEffects();
     show();
+}
+
+void DayListing::keepSearchEffects()
+{
+    // The search took the group stage as its screen's opening does: an open group stage screen
+    // closes, and the opening's stage keys and cleared results are written.
+    context_.navigator.close(Windows::GroupStage);
+    context_.tournament.openGroupStage();
 }
 
 void DayListing::show()
@@ -34,7 +42,7 @@ void DayListing::show()
     if (list_.found())
         context_.navigator.show(Windows::TodayMatches, TodayMatchesRequest{.dayList = *this});
     else
-        showMessage(owner_, u"No matches on "_s + list_.diadehoy);
+        showMessage(owner_, u"No matches on "_s + list_.day);
 }
 
 } // namespace trophalia

@@ -14,8 +14,9 @@ namespace trophalia {
 struct ScreenContext;
 
 // The main menu's day list and its two searches: a click on a calendar day and "Today". A search
-// closes an open group stage screen (it takes the group stage as that screen's opening would),
-// fills the day list, and shows today's matches (Form8) with it, or says that there are none.
+// fills the day list, closes an open group stage screen and writes what that screen's opening
+// writes (it takes the group stage as the opening would), and shows today's matches (Form8) with
+// the list, or says that there are none.
 class DayListing : public QObject
 {
     Q_OBJECT
@@ -30,6 +31,8 @@ public:
     void searchToday();
 
 private:
+    // What a search leaves besides its list.
+    void keepSearchEffects();
     void show();
 
     ScreenContext &context_;

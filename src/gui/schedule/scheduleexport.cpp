@@ -54,12 +54,8 @@ bool exportSchedule(QWidget *parent, const ScreenContext &context)
     if (path.isEmpty())
         return false;
 
-    const auto matches = scheduledMatches(context.folder, context.settings);
-    if (!matches) {
-        showMessage(parent, u"Could not read the tournament's files to export the schedule."_s);
-        return false;
-    }
-    const ScheduleCalendar calendar = scheduleCalendar(*matches, tournamentZone, year, now.toUTC());
+    const ScheduleCalendar calendar =
+        scheduleCalendar(scheduledMatches(context.tournament.store()), tournamentZone, year, now.toUTC());
     if (writeWholeFile(path, calendar.text) != QFileDevice::NoError) {
         showMessage(parent, u"Could not write "_s + QDir::toNativeSeparators(path));
         return false;

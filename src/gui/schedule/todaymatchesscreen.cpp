@@ -109,21 +109,21 @@ void TodayMatchesScreen::load()
     (void)shape_.apply(this, 0, folder.find(kRegionFile).has_value(), folder.path(kRegionFile));
 
     const DayList list = dayList_ ? dayList_->list() : DayList{};
-    heading_->setText(u"Matches to be played on "_s + list.diadehoy);
+    heading_->setText(u"Matches to be played on "_s + list.day);
     for (std::size_t slot = 0; slot < 2; ++slot) {
         const DaySlot &found = list.entries[slot];
         SlotLabels &labels = slotLabels_[slot];
-        storedHours_[slot] = found.hourp;
-        labels.stage->setText(found.partido);
-        labels.home->setText(found.homet);
-        labels.away->setText(found.awayt);
-        labels.home->setAccessibleName(found.homet);
-        labels.away->setAccessibleName(found.awayt);
-        labels.versus->setVisible(!found.partido.isEmpty());
+        storedHours_[slot] = found.hour;
+        labels.stage->setText(found.stage);
+        labels.home->setText(found.home);
+        labels.away->setText(found.away);
+        labels.home->setAccessibleName(found.home);
+        labels.away->setAccessibleName(found.away);
+        labels.versus->setVisible(!found.stage.isEmpty());
     }
     showHours();
     // An empty second slot shows no box.
-    if (list.entries[1].partido.isEmpty()) {
+    if (list.entries[1].stage.isEmpty()) {
         slotLabels_[1].hour->setProperty("boxed", false);
         slotLabels_[1].hour->style()->unpolish(slotLabels_[1].hour);
         slotLabels_[1].hour->style()->polish(slotLabels_[1].hour);

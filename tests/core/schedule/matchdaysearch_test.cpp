@@ -10,8 +10,8 @@ namespace trophalia {
 
 void PrintTo(const DaySlot &slot, std::ostream *out)
 {
-    *out << "{" << slot.partido.toStdString() << ", " << slot.homet.toStdString() << ", " << slot.awayt.toStdString()
-         << ", " << slot.hourp.toStdString() << "}";
+    *out << "{" << slot.stage.toStdString() << ", " << slot.home.toStdString() << ", " << slot.away.toStdString()
+         << ", " << slot.hour.toStdString() << "}";
 }
 
 namespace test {
@@ -35,17 +35,21 @@ protected:
         writeFile(u"data/groupb.res"_s, "\"1\",\"0\"\r\n\"0\",\"2\"\r\n\"3\",\"0\"\r\n\"1\",\"1\"\r\n\"2\",\"2\"\r\n\"1\",\"0\"\r\n");
     }
 
+    // A search as the program runs it: the list from the search, which writes nothing, then the
+    // group stage screen's opening it takes the teams after, applied.
     DayList calendar(const QDate &day)
     {
         Tournament tournament(appFolder(), store());
-        MatchDaySearch(tournament).calendar(day, list);
+        MatchDaySearch(tournament.store()).calendar(day, list);
+        tournament.openGroupStage();
         return list;
     }
 
     DayList today(const QDate &day)
     {
         Tournament tournament(appFolder(), store());
-        MatchDaySearch(tournament).today(day, list);
+        MatchDaySearch(tournament.store()).today(day, list);
+        tournament.openGroupStage();
         return list;
     }
 
@@ -79,12 +83,12 @@ TEST_F(MatchDaySearchTest, ACalendarDayListsItsMatchesInFileOrderWithPlaceholder
     };
     for (const auto &c : cases) {
         const DayList found = calendar(c.day);
-        EXPECT_EQ(found.diadehoy, c.day.toString(u"dd/MM"_s));
-        EXPECT_EQ(found.found(), !c.expected[0].partido.isEmpty()) << found.diadehoy.toStdString();
+        EXPECT_EQ(found.day, c.day.toString(u"dd/MM"_s));
+        EXPECT_EQ(found.found(), !c.expected[0].stage.isEmpty()) << found.day.toStdString();
         for (std::size_t slot = 0; slot < 4; ++slot) {
             EXPECT_EQ(found.entries[slot], c.expected[slot])
-                << found.diadehoy.toStdString() << " slot " << slot + 1 << ": "
-                << found.entries[slot].partido.toStdString() << " " << found.entries[slot].homet.toStdString();
+                << found.day.toStdString() << " slot " << slot + 1 << ": "
+                << found.entries[slot].stage.toStdString() << " " << found.entries[slot].home.toStdString();
         }
     }
 }
@@ -128,7 +132,7 @@ TEST_F(MatchDaySearchTest, TheSearchTakesTheGroupStageAsItsScreenOpens)
     SettingsStore settings = store();
     // A qualifier left from an earlier run: the opening of an incomplete group stage clears it.
     settings.save(u"1/8"_s, u"P1"_s, u"Mexico"_s);
-    EXPECT_EQ(calendar(QDate(2026, 6, 26)).entries[0].homet, u"1st Group A"_s);
+    EXPECT_EQ(calendar(QDate(2026, 6, 26)).entries[0].home, u"1st Group A"_s);
     EXPECT_EQ(settings.get(u"1/8"_s, u"P1"_s, u"(absent)"_s), u"(absent)"_s);
     EXPECT_EQ(settings.get(u"1/8"_s, u"Complete"_s), u"No"_s);
 
@@ -164,7 +168,7 @@ TEST_F(MatchDaySearchTest, TodaySearchesMoreGroupsAndTheQuarterFinals)
     EXPECT_EQ(today(QDate(2026, 6, 12)).entries, twelfth);
 
     const DayList first = today(QDate(2027, 7, 1));
-    EXPECT_EQ(first.diadehoy, u"01/07"_s);
+    EXPECT_EQ(first.day, u"01/07"_s);
     EXPECT_EQ(first.entries[0], (DaySlot{u"Cuartos de Final"_s, u"Argentina"_s, u"2do mejor tercero"_s, u"18:00"_s}));
     EXPECT_EQ(first.entries[1], (DaySlot{u"Cuartos de Final"_s, u"Germany"_s, u"2do Grupo C"_s, u"21:00"_s}));
 

@@ -86,10 +86,9 @@ protected:
 TEST_F(ScheduleCalendarTest, EveryMatchOfTheTournamentImportsAsATwoHourEventInUtc)
 {
     copyTournament();
-    const auto matches = scheduledMatches(appFolder(), store());
-    ASSERT_TRUE(matches);
-    ASSERT_EQ(matches->size(), 15u);
-    const ScheduleCalendar calendar = scheduleCalendar(*matches, kBerlin, 2026, kStamp);
+    const auto matches = scheduledMatches(FileTournamentStore(appFolder(), store()));
+    ASSERT_EQ(matches.size(), 15u);
+    const ScheduleCalendar calendar = scheduleCalendar(matches, kBerlin, 2026, kStamp);
     EXPECT_EQ(calendar.events, 15);
     EXPECT_TRUE(calendar.skipped.isEmpty());
 
@@ -121,9 +120,8 @@ TEST_F(ScheduleCalendarTest, TheSemifinalistsShowOnceTheGroupStageIsComplete)
     copyTournament();
     writeFile(u"data/groupa.res"_s, "\"0\",\"2\"\r\n\"0\",\"1\"\r\n\"1\",\"1\"\r\n\"2\",\"0\"\r\n\"1\",\"0\"\r\n\"3\",\"0\"\r\n");
     writeFile(u"data/groupb.res"_s, "\"1\",\"0\"\r\n\"0\",\"2\"\r\n\"3\",\"0\"\r\n\"1\",\"1\"\r\n\"2\",\"2\"\r\n\"1\",\"0\"\r\n");
-    const auto matches = scheduledMatches(appFolder(), store());
-    ASSERT_TRUE(matches);
-    const auto events = parseBack(scheduleCalendar(*matches, kBerlin, 2026, kStamp).text);
+    const auto matches = scheduledMatches(FileTournamentStore(appFolder(), store()));
+    const auto events = parseBack(scheduleCalendar(matches, kBerlin, 2026, kStamp).text);
     EXPECT_EQ(events.at(u"semi-1-2026@trophalia"_s).summary, u"Argentina - Brazil"_s);
     EXPECT_EQ(events.at(u"semi-2-2026@trophalia"_s).summary, u"Japan - Germany"_s);
 }

@@ -97,6 +97,29 @@ TEST_F(SettingsStoreTest, RemoveTakesOnlyTheKeyAndToleratesAbsence)
     EXPECT_TRUE(s.remove(u"nosuch"_s, u"key"_s));
 }
 
+TEST_F(SettingsStoreTest, ABatchOfChangesIsOneWriteInOrder)
+{
+    // Written by hand: any rewrite by the store would show in the spacing and line ends.
+    const QString path = store().filePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[semi]\r\nP1W = Norland\r\n[1/8]\r\nP1 = Ostmark\r\n");
+    file.close();
+    const QString handWritten = fileText();
+
+    SettingsStore s = store();
+    ASSERT_TRUE(s.change({{u"semi"_s, u"P1W"_s, u"Norland"_s}, {u"fina"_s, u"P1"_s, std::nullopt}}));
+    EXPECT_EQ(fileText(), handWritten) << "changes that change nothing write nothing";
+
+    ASSERT_TRUE(s.change({{u"semi"_s, u"P1W"_s, u"Ostmark"_s},
+                          {u"1/8"_s, u"P1"_s, std::nullopt},
+                          {u"fina"_s, u"P1"_s, u"Norland"_s},
+                          {u"fina"_s, u"P1"_s, u"Ostmark"_s}}));
+    EXPECT_EQ(fileText(), u"[semi]\nP1W=Ostmark\n[1/8]\n\n[fina]\nP1=Ostmark\n"_s);
+    EXPECT_FALSE(QFileInfo::exists(path + u".lock"_s));
+}
+
 TEST_F(SettingsStoreTest, HandEditedFileIsReadAndItsCommentsKept)
 {
     const QString path = store().filePath();

@@ -119,38 +119,40 @@ TEST(GroupPlacingsTest, PublishesRanksThirdsFiguresAndPlayedTotals)
     const GroupScores all = scores({u"1", u"0", u"0", u"2", u"1", u"0", u"2", u"0", u"0", u"3", u"0", u"4"});
     GroupPlacings placings;
     placings.publish(u"a", GroupTable::compute(kTeams, all));
-    EXPECT_EQ(placings.A1, u"W"_s);
-    EXPECT_EQ(placings.A2, u"X"_s);
-    EXPECT_EQ(placings.A3, u"Y"_s);
-    EXPECT_EQ(placings.A3PUN, 3);
-    EXPECT_EQ(placings.A3GOL, 4);
-    EXPECT_EQ(placings.A3DIF, 4 - 4); // its own goals for minus against: 0+0+4 against 2+2+0
-    EXPECT_EQ(placings.GAMEA, 12);
-    EXPECT_TRUE(placings.B1.isEmpty());
-    EXPECT_EQ(placings.GAMEB, 0);
+    EXPECT_EQ(placings.groupA.first, u"W"_s);
+    EXPECT_EQ(placings.groupA.second, u"X"_s);
+    EXPECT_EQ(placings.groupA.third, u"Y"_s);
+    EXPECT_EQ(placings.groupA.thirdPoints, 3);
+    EXPECT_EQ(placings.groupA.thirdGoalsFor, 4);
+    EXPECT_EQ(placings.groupA.thirdDifference, 4 - 4); // its own goals for minus against: 0+0+4 against 2+2+0
+    EXPECT_EQ(placings.groupA.played, 12);
+    EXPECT_TRUE(placings.groupB.first.isEmpty());
+    EXPECT_EQ(placings.groupB.played, 0);
 }
 
 TEST(GroupPlacingsTest, BestThirdsFollowTheirScoresAndTies)
 {
     const struct {
-        qint64 a[3], b[3]; // PUN, DIF, GOL of the thirds of groups a and b
-        QString m13, m23;
+        qint64 a[3], b[3]; // points, difference and goals for of the thirds of groups a and b
+        QString best, secondBest;
     } cases[] = {
         {{4, 1, 3}, {3, 0, 2}, u"A"_s, u"B"_s},
-        {{3, 0, 2}, {3, 0, 2}, u"Sin definir"_s, u"B"_s}, // equal and above group c: the later wins M23
+        {{3, 0, 2}, {3, 0, 2}, u"Sin definir"_s, u"B"_s}, // equal and above group c: the later is second best
         {{0, -3, 0}, {0, -3, 0}, u"Sin definir"_s, u"Sin definir"_s}, // empty group c wins a place
         {{3, -2, 1}, {3, -2, 1}, u"Sin definir"_s, u"B"_s},
     };
     for (const auto &c : cases) {
         GroupPlacings placings;
-        placings.A3 = u"A"_s;
-        placings.B3 = u"B"_s;
-        std::tie(placings.A3PUN, placings.A3DIF, placings.A3GOL) = std::tuple(c.a[0], c.a[1], c.a[2]);
-        std::tie(placings.B3PUN, placings.B3DIF, placings.B3GOL) = std::tuple(c.b[0], c.b[1], c.b[2]);
+        placings.groupA.third = u"A"_s;
+        placings.groupB.third = u"B"_s;
+        std::tie(placings.groupA.thirdPoints, placings.groupA.thirdDifference, placings.groupA.thirdGoalsFor) =
+            std::tuple(c.a[0], c.a[1], c.a[2]);
+        std::tie(placings.groupB.thirdPoints, placings.groupB.thirdDifference, placings.groupB.thirdGoalsFor) =
+            std::tuple(c.b[0], c.b[1], c.b[2]);
         placings.publish(u"z", GroupTable::compute(kTeams, scores({}))); // any other letter: thirds only
-        EXPECT_EQ(placings.M13, c.m13) << c.a[0] << " " << c.b[0];
-        EXPECT_EQ(placings.M23, c.m23) << c.a[0] << " " << c.b[0];
-        EXPECT_TRUE(placings.C1.isEmpty());
+        EXPECT_EQ(placings.bestThird, c.best) << c.a[0] << " " << c.b[0];
+        EXPECT_EQ(placings.secondBestThird, c.secondBest) << c.a[0] << " " << c.b[0];
+        EXPECT_TRUE(placings.groupC.first.isEmpty());
     }
 }
 

@@ -21,14 +21,18 @@ protected:
         IsolatedTest::SetUp();
         writeFile(u"data/semi.txt"_s, "\"S1\",\"26/06 20:00\"\r\n\"S2\",\"27/06 20:00\"\r\n");
         writeFile(u"data/fina.txt"_s, "\"SF\",\"30/06 22:00\"\r\n");
-        placings_.A1 = u"Mexico"_s;
-        placings_.A2 = u"Japan"_s;
-        placings_.B1 = u"Brazil"_s;
-        placings_.B2 = u"Germany"_s;
+        placings_.groupA.first = u"Mexico"_s;
+        placings_.groupA.second = u"Japan"_s;
+        placings_.groupB.first = u"Brazil"_s;
+        placings_.groupB.second = u"Germany"_s;
     }
 
-    SemifinalStage semifinals() const { return SemifinalStage(appFolder(), store()); }
-    FinalStage final() const { return FinalStage(appFolder(), store()); }
+    SemifinalStage semifinals() const { return SemifinalStage(files()); }
+    FinalStage final() const { return FinalStage(files()); }
+    std::shared_ptr<TournamentStore> files() const
+    {
+        return std::make_shared<FileTournamentStore>(appFolder(), store());
+    }
     QString key(const QString &section, const QString &name) const { return store().get(section, name, u"<absent>"_s); }
 
     GroupPlacings placings_;

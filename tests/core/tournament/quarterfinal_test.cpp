@@ -25,20 +25,23 @@ protected:
         ASSERT_TRUE(copyFolder(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament3/data"_s, u"data"_s));
     }
 
-    QuarterfinalStage stage() const { return QuarterfinalStage(appFolder(), store()); }
+    QuarterfinalStage stage() const
+    {
+        return QuarterfinalStage(std::make_shared<FileTournamentStore>(appFolder(), store()));
+    }
     QString key(const QString &section, const QString &name) const { return store().get(section, name, u"<absent>"_s); }
 
     static GroupPlacings placings()
     {
         GroupPlacings p;
-        p.A1 = u"Argentina"_s;
-        p.A2 = u"Japan"_s;
-        p.B1 = u"Germany"_s;
-        p.B2 = u"Brazil"_s;
-        p.C1 = u"Spain"_s;
-        p.C2 = u"Nigeria"_s;
-        p.M13 = u"Korea"_s;
-        p.M23 = u"Mexico"_s;
+        p.groupA.first = u"Argentina"_s;
+        p.groupA.second = u"Japan"_s;
+        p.groupB.first = u"Germany"_s;
+        p.groupB.second = u"Brazil"_s;
+        p.groupC.first = u"Spain"_s;
+        p.groupC.second = u"Nigeria"_s;
+        p.bestThird = u"Korea"_s;
+        p.secondBestThird = u"Mexico"_s;
         return p;
     }
 
@@ -209,7 +212,7 @@ TEST_F(QuarterfinalTest, TheTournamentPairsTheQuarterFinalsFromThePlacingsOfThre
     Tournament tournament(appFolder(), store());
     tournament.openGroupStage();
     const QuarterfinalView view = tournament.openQuarterfinals();
-    EXPECT_EQ(view.cuenta, 36);
+    EXPECT_EQ(view.groupValues, 36);
     EXPECT_EQ(view.teams, (QuarterfinalTeams{u"Japan"_s, u"Brazil"_s, u"Argentina"_s, u"Mexico"_s, u"Spain"_s,
                                              u"Korea"_s, u"Germany"_s, u"Nigeria"_s}));
     EXPECT_EQ(view.boxes, (ScoreBoxes{true, false}));
@@ -228,7 +231,7 @@ TEST_F(QuarterfinalTest, TheTournamentPairsTheQuarterFinalsFromThePlacingsOfThre
     // One value of group C taken back: the count is 35 and the next opening wipes the stage.
     writeFile(u"data/groupc.res"_s, "\"-\",\"0\"\r\n\"1\",\"1\"\r\n\"2\",\"1\"\r\n\"1\",\"0\"\r\n\"0\",\"0\"\r\n\"1\",\"2\"\r\n");
     const QuarterfinalView wiped = Tournament(appFolder(), store()).openQuarterfinals();
-    EXPECT_EQ(wiped.cuenta, 35);
+    EXPECT_EQ(wiped.groupValues, 35);
     EXPECT_FALSE(wiped.boxes.enabled);
     EXPECT_EQ(readFile(u"data/4tos.res"_s), kCleared4);
     EXPECT_EQ(key(u"1/8"_s, u"P1"_s), u"<absent>"_s);

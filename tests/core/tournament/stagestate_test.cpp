@@ -23,7 +23,7 @@ protected:
         QDir(appPath()).mkpath(u"data"_s);
     }
 
-    StageState state() const { return StageState(appFolder(), store()); }
+    StageState state() const { return StageState(std::make_shared<FileTournamentStore>(appFolder(), store())); }
 
     void writeGroup(const QString &letter, const QString &value)
     {
@@ -127,7 +127,7 @@ TEST_F(StageStateTest, UnlockClosesTheSemifinalsAndTheNextChangeLocksAgain)
     ASSERT_EQ(state().evaluate().change, LockChange::Lock);
     playKnockouts();
 
-    GroupStage stage(appFolder(), store());
+    GroupStage stage(std::make_shared<FileTournamentStore>(appFolder(), store()));
     const StageResult unlocked = stage.state().unlock();
     EXPECT_EQ(unlocked.change, LockChange::Open);
     EXPECT_EQ(key(u"1/8"_s, u"Complete"_s), u"No"_s);

@@ -83,7 +83,7 @@ TEST_F(TodayMatchesTest, ADayWithMatchesListsTheFirstTwoWithLocalHours)
     // Another day while the window is open: the window keeps the earlier day.
     listing.searchDay(QDate(2026, 6, 21));
     EXPECT_EQ(text("Label1"), u"Matches to be played on 12/06"_s);
-    EXPECT_EQ(listing.list().diadehoy, u"21/06"_s);
+    EXPECT_EQ(listing.list().day, u"21/06"_s);
 
     // Its close button empties the whole day list; the next click shows the new day.
     listing.list().entries[3] = {u"x"_s, u"y"_s, u"z"_s, u"10:00"_s};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/content/appfolder.h"
+#include "core/settings/settingsstore.h"
+#include "core/tournament/stagekeys.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace trophalia {
+
+// A stage key set to a value, or deleted when the value holds nothing.
+struct KeyChange
+{
+    StageKey key;
+    std::optional<QString> value;
+};
+
+// Where the tournament keeps what it records: its results files in the data folder, by their plain
+// file names ("semi.res"), and the stage keys in the settings. The fixture files it only reads,
+// from the content folder. The stages' rules read and write through this interface alone, so they
+// run the same on the files themselves (FileTournamentStore) and on an overlay that keeps their
+// writes in memory (TournamentOverlay).
+class TournamentStore
+{
+public:
+    virtual ~TournamentStore() = default;
+
+    // The content folder, for the fixture files.
+    virtual const AppFolder &folder() const = 0;
+
+    // A results file's bytes; nothing when it is missing or cannot be read.
+    virtual std::optional<QByteArray> readFile(const QString &fileName) const = 0;
+    // Writes the file whole. False when it could not be written.
+    virtual bool writeFile(const QString &fileName, const QByteArray &bytes) = 0;
+
+    // The key's stored value; nothing when it is absent (an empty value is a value).
+    virtual std::optional<QString> value(const StageKey &key) const = 0;
+    // Stores the value, or deletes the key when it holds nothing. False when the store could not
+    // be written.
+    virtual bool setValue(const StageKey &key, const std::optional<QString> &value) = 0;
+    // Several keys at once, in order. False when the store could not be written.
+    virtual bool setValues(const std::vector<KeyChange> &changes);
+
+    // The stored value, or the key's default while it is absent.
+    QString get(const StageKey &key) const { return value(key).value_or(QString(key.defaultValue)); }
+
+    // The same steps with each failure added to `failures` as the step that could not be done:
+    // "write data\semi.res", or "save " or "delete " and the key's name. The rules run every step
+    // even when an earlier one failed.
+    void write(const QString &fileName, const QByteArray &bytes, QStringList &failures);
+    void save(const StageKey &key, const QString &value, QStringList &failures);
+    void remove(const StageKey &key, QStringList &failures);
+    void change(const std::vector<KeyChange> &changes, QStringList &failures);
+
+    // "save " and the key's name (StageKey::name), or "delete " and the name.
+    static QString stepName(const KeyChange &change);
+};
+
+// The tournament's own files and the settings store. A write that changes nothing is not made:
+// every score change repeats the same few steps, and each real write syncs to disk.
+class FileTournamentStore : public TournamentStore
+{
+public:
+    FileTournamentStore(AppFolder folder, SettingsStore settings);
+
+    const AppFolder &folder() const override { return folder_; }
+    std::optional<QByteArray> readFile(const QString &fileName) const override;
+    // Whole and atomic: a failed or interrupted write leaves the old file as it was. A missing file
+    // is created, a missing data folder is not.
+    bool writeFile(const QString &fileName, const QByteArray &bytes) override;
+    std::optional<QString> value(const StageKey &key) const override;
+    bool setValue(const StageKey &key, const std::optional<QString> &value) override;
+    // In one save of the settings file.
+    bool setValues(const std::vector<KeyChange> &changes) override;
+
+private:
+    AppFolder folder_;
+    SettingsStore settings_;
+};
+
+} // namespace trophalia
