@@ -1,5 +1,6 @@
 #include "core/settings/settingsstore.h"
 
+#include "core/content/contentfile.h"
 #include "core/content/wholefile.h"
 
 #include <QDateTime>
@@ -140,20 +141,17 @@ bool sameName(const QString &a, const QString &b)
 
 enum class ReadStatus { Missing, Ok, Unreadable };
 
-// Reads and parses the file. A file that cannot be opened or is not text (NUL bytes, invalid
+// Reads and parses the file. A file that cannot be read or is not text (NUL bytes, invalid
 // UTF-8) is unreadable.
 ReadStatus readDocument(const QString &path, Document &doc)
 {
-    QFile file(path);
-    if (!file.exists())
+    const ContentFile::Read read = ContentFile::read(path, ContentFile::Kind::Text);
+    if (read.failure == ContentFile::Failure::Missing)
         return ReadStatus::Missing;
-    if (!file.open(QIODevice::ReadOnly))
-        return ReadStatus::Unreadable;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || bytes.contains('\0'))
+    if (!read.ok() || read.bytes.contains('\0'))
         return ReadStatus::Unreadable;
     QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder(bytes);
+    QString text = decoder(read.bytes);
     if (decoder.hasError())
         return ReadStatus::Unreadable;
     if (text.startsWith(QChar(0xFEFF)))

@@ -1,5 +1,6 @@
 #include "core/tournament/tournament.h"
 
+#include "core/content/contentfile.h"
 #include "core/tournament/fixturefile.h"
 #include "core/tournament/knockoutstage.h"
 #include "core/tournament/resultsfile.h"
@@ -204,13 +205,15 @@ std::unique_ptr<TournamentScratch> TournamentScratch::copy(const AppFolder &fold
     if (const auto data = folder.find(u"data")) {
         const QFileInfoList files = QDir(*data).entryInfoList(QDir::Files);
         for (const QFileInfo &file : files) {
+            if (!ContentFile::isRegular(file.absoluteFilePath()))
+                continue; // unreadable, as a missing file
             const QString copied = root + u"/data/"_s + file.fileName();
             if (!QFile::copy(file.absoluteFilePath(), copied)
                 || !QFile::setPermissions(copied, QFile::ReadOwner | QFile::WriteOwner))
                 return nullptr;
         }
     }
-    if (QFileInfo::exists(store.filePath())) {
+    if (ContentFile::isRegular(store.filePath())) {
         const QString copied = root + u"/settings.ini"_s;
         if (!QFile::copy(store.filePath(), copied) || !QFile::setPermissions(copied, QFile::ReadOwner | QFile::WriteOwner))
             return nullptr;

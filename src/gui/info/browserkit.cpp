@@ -1,5 +1,6 @@
 #include "gui/info/browserkit.h"
 
+#include "core/content/contentfile.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/screencontext.h"
 #include "gui/widgets/clstransform.h"
@@ -59,7 +60,7 @@ QString labelText(const QString &text)
 
 void showContentPicture(QLabel *label, const ScreenContext &context, QStringView builtName)
 {
-    const QPixmap picture(context.folder.existingPath(builtName));
+    const QPixmap picture = QPixmap::fromImage(ContentFile::picture(context.folder.existingPath(builtName)));
     label->setScaledContents(true);
     if (picture.isNull())
         label->clear();
