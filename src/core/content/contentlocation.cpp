@@ -48,8 +48,9 @@ QString copyTree(const QString &from, const QString &to)
                 return u"cannot make the folder "_s + target;
             continue;
         }
+        // Copying a FIFO or a device would never end.
         if (!ContentFile::isRegular(path))
-            continue; // a FIFO or a device is no content, and copying one would never end
+            return u"cannot copy "_s + path + u": not a regular file"_s;
         QFile file(path);
         if (!file.copy(target))
             return u"cannot copy "_s + path + u": "_s + file.errorString();
