@@ -63,8 +63,8 @@ TEST_F(ContentFileCliTest, AFifoOrAnEndlessFileCountsAsMissing)
         const CliRun run = limitedCli(c.arguments);
         EXPECT_NE(run.code, -1) << "the command hung or ran out of memory";
         EXPECT_EQ(run.code, missing.code);
-        EXPECT_EQ(run.out, missing.out);
-        EXPECT_EQ(run.err, missing.err);
+        EXPECT_EQ(run.out.toStdString(), missing.out.toStdString());
+        EXPECT_EQ(run.err.toStdString(), missing.err.toStdString());
         if (fifo) {
             EXPECT_FALSE(fifo->opened());
         }
