@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QStringList>
 
 namespace trophalia {
@@ -103,6 +104,11 @@ std::optional<QByteArray> AppFolder::readFile(QStringView builtName, ContentFile
     if (!path)
         return std::nullopt;
     return ContentFile::bytes(*path, kind);
+}
+
+QImage AppFolder::readPicture(QStringView builtName) const
+{
+    return ContentFile::picture(existingPath(builtName));
 }
 
 } // namespace trophalia

@@ -42,6 +42,9 @@ public:
     // The whole content of the file find() gives; nothing when it is missing or cannot be read as
     // a file of its kind (see ContentFile).
     std::optional<QByteArray> readFile(QStringView builtName, ContentFile::Kind kind = ContentFile::Kind::Text) const;
+    // The picture in the file find() gives, as ContentFile::picture() reads it; a null picture when
+    // it is missing, unreadable or no picture.
+    QImage readPicture(QStringView builtName) const;
 
 private:
     struct Resolved

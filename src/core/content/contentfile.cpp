@@ -95,8 +95,10 @@ ContentFile::Read ContentFile::read(const QString &path, Kind kind)
     char buffer[64 * 1024];
     for (;;) {
         const qint64 got = file.read(buffer, sizeof buffer);
-        if (got < 0)
-            return failed(Failure::CannotRead, file.error() != QFileDevice::NoError ? file.error() : QFileDevice::ReadError);
+        if (got < 0) {
+            const QFileDevice::FileError error = file.error();
+            return failed(Failure::CannotRead, error != QFileDevice::NoError ? error : QFileDevice::ReadError);
+        }
         if (got == 0)
             break;
         if (read.bytes.size() + got > cap)

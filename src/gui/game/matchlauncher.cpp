@@ -1,7 +1,6 @@
 #include "gui/game/matchlauncher.h"
 #include "core/web/websites.h"
 
-#include "core/content/contentfile.h"
 #include "core/game/gamecommand.h"
 #include "gui/game/f12key.h"
 #include "gui/player/movieplayer.h"
@@ -260,7 +259,7 @@ void MatchLauncher::fillFromFixture()
     awayName_->setText(WCEQUIPO2);
     stadium_->setText(u"Stadium : "_s + WCStadium);
     const auto flag = [this](QLabel *picture, const QString &team) {
-        const QPixmap pixmap = QPixmap::fromImage(ContentFile::picture(context_.folder.existingPath(u"banderas\\"_s + team + u".gif"_s)));
+        const QPixmap pixmap = QPixmap::fromImage(context_.folder.readPicture(u"banderas\\"_s + team + u".gif"_s));
         picture->setPixmap(pixmap); // a missing flag leaves the picture empty
         picture->setAccessibleName(u"Flag of "_s + team);
     };

@@ -1,6 +1,5 @@
 #include "gui/info/browserkit.h"
 
-#include "core/content/contentfile.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/screencontext.h"
 #include "gui/widgets/clstransform.h"
@@ -60,7 +59,7 @@ QString labelText(const QString &text)
 
 void showContentPicture(QLabel *label, const ScreenContext &context, QStringView builtName)
 {
-    const QPixmap picture = QPixmap::fromImage(ContentFile::picture(context.folder.existingPath(builtName)));
+    const QPixmap picture = QPixmap::fromImage(context.folder.readPicture(builtName));
     label->setScaledContents(true);
     if (picture.isNull())
         label->clear();

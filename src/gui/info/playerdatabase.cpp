@@ -1,6 +1,5 @@
 #include "gui/info/playerdatabase.h"
 
-#include "core/content/contentfile.h"
 #include "core/info/playerlists.h"
 #include "core/info/teamcontent.h"
 #include "gui/info/browserkit.h"
@@ -190,7 +189,7 @@ void PlayerDatabaseScreen::showPlayer(const RosterRecord &record)
     fade_->loadPlayerPhoto(context_.folder, record);
     // 3, 4. The flag; a missing one leaves the flag shown before.
     const QString teamName = TeamName(record.TeamCode);
-    const QPixmap flag = QPixmap::fromImage(ContentFile::picture(context_.folder.existingPath(flagName(teamName))));
+    const QPixmap flag = QPixmap::fromImage(context_.folder.readPicture(flagName(teamName)));
     if (!flag.isNull()) {
         flag_->setPixmap(flag);
         flag_->setAccessibleName(u"Flag of "_s + teamName);

@@ -1,6 +1,5 @@
 #include "gui/info/teamsscreen.h"
 
-#include "core/content/contentfile.h"
 #include "core/info/playerlists.h"
 #include "core/info/rostersnapshot.h"
 #include "core/info/teamcontent.h"
@@ -254,7 +253,7 @@ void TeamsScreen::showCoach()
     textArea_->hide();
     coachText_->setText(coachText(context_.folder, teamName_));
     // A missing photo leaves the one shown before.
-    const QPixmap photo = QPixmap::fromImage(ContentFile::picture(context_.folder.existingPath(coachPhotoName(title_->text()))));
+    const QPixmap photo = QPixmap::fromImage(context_.folder.readPicture(coachPhotoName(title_->text())));
     if (!photo.isNull())
         coachPhoto_->setPixmap(photo);
 }

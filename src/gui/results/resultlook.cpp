@@ -1,6 +1,5 @@
 #include "gui/results/resultlook.h"
 
-#include "core/content/contentfile.h"
 #include "core/info/teamcontent.h"
 #include "core/schedule/clsregionalsettings.h"
 #include "core/schedule/kickoffdisplay.h"
@@ -145,7 +144,7 @@ QPixmap flag(const AppFolder &folder, const QString &team, QSize size)
 {
     if (team.isEmpty())
         return QPixmap();
-    const QPixmap picture = QPixmap::fromImage(ContentFile::picture(folder.existingPath(flagName(team))));
+    const QPixmap picture = QPixmap::fromImage(folder.readPicture(flagName(team)));
     if (picture.isNull())
         return QPixmap();
     return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -1,6 +1,5 @@
 #include "gui/shell/mainmenu.h"
 
-#include "core/content/contentfile.h"
 #include "core/web/websites.h"
 #include "gui/player/movieplayer.h"
 #include "gui/schedule/daylisting.h"
@@ -235,7 +234,7 @@ void MainMenu::startup()
     // 2. The skin.
     const QString skin = settings.get(Settings::SKIN);
     if (skin != u"ORIGINAL"_s) {
-        const QPixmap picture = QPixmap::fromImage(ContentFile::picture(folder.existingPath(u"skins\\"_s + skin + u".jpg"_s)));
+        const QPixmap picture = QPixmap::fromImage(folder.readPicture(u"skins\\"_s + skin + u".jpg"_s));
         if (!picture.isNull())
             setBackgroundPicture(picture);
     }

@@ -60,7 +60,8 @@ TEST_F(ContentFileTest, OnlyARegularFileIsFoundAndRead)
         const QString built = u"data\\"_s + c.name;
         SCOPED_TRACE(c.name.toStdString());
         const bool readable = c.failure == ContentFile::Failure::None;
-        EXPECT_EQ(ContentFile::read(appPath() + u"/data/"_s + c.name.toLower(), ContentFile::Kind::Text).failure, c.failure);
+        const QString onDisk = appPath() + u"/data/"_s + c.name.toLower();
+        EXPECT_EQ(ContentFile::read(onDisk, ContentFile::Kind::Text).failure, c.failure);
         EXPECT_EQ(folder.readFile(built).has_value(), readable);
         EXPECT_EQ(DataFile::read(folder, c.name).has_value(), readable);
         // Only a folder is found besides regular files: a name to hand on to a loader is a file.
