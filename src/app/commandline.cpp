@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
-#include <cstring>
+#include <vector>
 
 namespace trophalia {
 
@@ -32,60 +32,82 @@ const QCommandLineOption kAppFolder(u"app-folder"_s,
                                     u"Run on the content folder DIR instead (it must exist; nothing is copied)."_s,
                                     u"DIR"_s);
 
+// The toolkit's own options, which the application object takes off the command line once it
+// exists: known here, so that they are not mistaken for unknown ones, and left out of the help.
+void acceptToolkitOptions(QCommandLineParser &parser)
+{
+    static const char *const withValue[] = {
+        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+        "qwindowtitle", "style", "stylesheet", "session", "display", "geometry", "title", "icon", "name",
+        "qmljsdebugger", "dialogs", "fontengine",
+    };
+    static const char *const flags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
+    for (const char *name : withValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), u"value"_s);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : flags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
 void describe(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(kDescription);
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(kAppFolder);
+    // The toolkit writes its options with one dash: "-platform offscreen", "-style fusion".
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    acceptToolkitOptions(parser);
 }
 
 } // namespace
 
-std::optional<int> answerHelpOrVersion(int argc, char **argv)
+StartRequest readCommandLine(int argc, char **argv)
 {
-    static const char *const asks[] = {"-h", "-?", "--help", "--help-all", "-v", "--version"};
-    bool asked = false;
-    for (int i = 1; i < argc; ++i) {
-        for (const char *word : asks)
-            asked = asked || std::strcmp(argv[i], word) == 0;
-    }
-    if (!asked)
-        return std::nullopt;
-    // A core application, parsing as the real one will (a word may be the value of an option).
-    QCoreApplication app(argc, argv);
+    // A core application for the parser and the program's own folder, on a copy of the arguments:
+    // it may take some off, and the desktop's application object reads them all after it.
+    std::vector<char *> arguments(argv, argv + argc);
+    arguments.push_back(nullptr);
+    int count = argc;
+    QCoreApplication app(count, arguments.data());
+
     QCommandLineParser parser;
     describe(parser);
-    parser.parse(QCoreApplication::arguments());
-    QString answer;
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     qPrintable(parser.errorText()));
+        return {1, {}, {}};
+    }
     if (parser.isSet(u"help-all"_s))
         parser.process(app); // prints the help with Qt's own options and ends the program
-    if (parser.isSet(u"help"_s))
-        answer = parser.helpText();
-    else if (parser.isSet(u"version"_s))
-        answer = QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n';
-    else
-        return std::nullopt;
-    std::fputs(qPrintable(answer), stdout);
-    return 0;
-}
-
-StartFolder chooseStartFolder()
-{
-    QCommandLineParser parser;
-    describe(parser);
-    parser.process(*QCoreApplication::instance());
+    if (parser.isSet(u"help"_s) || parser.isSet(u"version"_s)) {
+        const QString answer = parser.isSet(u"help"_s)
+            ? parser.helpText()
+            : QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n';
+        std::fputs(qPrintable(answer), stdout);
+        return {0, {}, {}};
+    }
 
     const ContentLocation location =
         ContentLocation::choose(parser.isSet(kAppFolder) ? std::optional(parser.value(kAppFolder)) : std::nullopt);
     if (location.found())
-        return {location.folder, 0};
+        return {std::nullopt, location.folder, {}};
     std::fprintf(stderr, "trophalia: %s\n", qPrintable(location.error));
     std::fflush(stderr);
     if (location.failure == ContentLocation::Failure::NotAFolder)
-        return {QString(), 2};
-    showMessage(nullptr, u"Trophalia cannot start: "_s + location.error + u"."_s);
-    return {QString(), 1};
+        return {2, {}, location.error};
+    return {std::nullopt, {}, location.error};
+}
+
+int tellStartFailure(const QString &failure)
+{
+    showMessage(nullptr, u"Trophalia cannot start: "_s + failure + u"."_s);
+    return 1;
 }
 
 } // namespace trophalia

@@ -23,14 +23,13 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(u"Trophalia"_s);
     QApplication::setApplicationVersion(QStringLiteral(TROPHALIA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(TROPHALIA_APP_ID));
-    if (const auto answered = trophalia::answerHelpOrVersion(argc, argv))
-        return *answered;
+    const trophalia::StartRequest start = trophalia::readCommandLine(argc, argv);
+    if (start.exitCode)
+        return *start.exitCode;
     QApplication app(argc, argv);
     QApplication::setStyle(trophalia::newProgramStyle());
-
-    const trophalia::StartFolder start = trophalia::chooseStartFolder();
     if (start.folder.isEmpty())
-        return start.exitCode;
+        return trophalia::tellStartFailure(start.failure);
     const trophalia::AppFolder folder(start.folder);
     const trophalia::SettingsStore settings;
     // The game outlives every window: the match launcher shows it until the navigator deletes it.

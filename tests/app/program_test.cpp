@@ -100,6 +100,69 @@ TEST_F(ProgramTest, TheSoundSystemLoadsWithTheFirstSongNotWithTheProgram)
     process.waitForFinished(10000);
 }
 
+// Without a display the program cannot open a window, but it answers its command line as it does
+// with one: help and version on standard output, a mistake on standard error.
+TEST_F(ProgramTest, AnswersItsCommandLineWithOrWithoutADisplay)
+{
+    QProcessEnvironment noDisplay = environment();
+    noDisplay.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    noDisplay.remove(u"DISPLAY"_s);
+    noDisplay.remove(u"WAYLAND_DISPLAY"_s);
+    const QString missing = appPath() + u"/missing"_s;
+    const struct {
+        QStringList arguments;
+        int code;
+        QByteArray out; // printed on standard output, and nothing else there
+        QByteArray err; // printed on standard error
+    } cases[] = {
+        {{u"--help"_s}, 0, "--app-folder <DIR>", ""},
+        {{u"--version"_s}, 0, "Trophalia " TROPHALIA_VERSION "\n", ""},
+        {{u"--bogus"_s}, 1, "", "Unknown option 'bogus'"},
+        {{u"--app-folder"_s}, 1, "", "Missing value after '--app-folder'"},
+        {{u"--app-folder"_s, missing}, 2, "", "is not a folder"},
+        // The toolkit's own options are no mistake.
+        {{u"-platform"_s, u"offscreen"_s, u"-style=Fusion"_s, u"-reverse"_s, u"--app-folder"_s, missing}, 2, "",
+         "is not a folder"},
+    };
+    for (const QProcessEnvironment &env : {environment(), noDisplay}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE((env.value(u"QT_QPA_PLATFORM"_s) + u' ' + c.arguments.join(u' ')).toStdString());
+            QProcess process;
+            process.setProcessEnvironment(env);
+            process.start(program(), c.arguments);
+            ASSERT_TRUE(process.waitForFinished(20000));
+            const QByteArray out = process.readAllStandardOutput();
+            const QByteArray err = process.readAllStandardError();
+            EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << err.toStdString();
+            EXPECT_EQ(process.exitCode(), c.code) << err.toStdString();
+            EXPECT_TRUE(c.out.isEmpty() ? out.isEmpty() : out.contains(c.out)) << out.toStdString();
+            EXPECT_TRUE(err.contains(c.err)) << err.toStdString();
+        }
+    }
+    EXPECT_TRUE(store().get(u"Options"_s, u"Appath"_s).isEmpty());
+}
+
+// The toolkit's own options reach it: here the platform, in place of the missing display.
+TEST_F(ProgramTest, StartsOnThePlatformGivenOnTheCommandLine)
+{
+    QProcessEnvironment env = environment();
+    env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    env.remove(u"DISPLAY"_s);
+    env.remove(u"WAYLAND_DISPLAY"_s);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program(), {u"-platform"_s, u"offscreen"_s, u"--app-folder"_s, appPath()});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    QDeadlineTimer deadline(20000);
+    while (!deadline.hasExpired() && store().get(u"Options"_s, u"Appath"_s).isEmpty()
+           && process.state() == QProcess::Running)
+        QThread::msleep(50);
+    EXPECT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
+    EXPECT_EQ(store().get(u"Options"_s, u"Appath"_s), appFolder().root());
+    process.terminate();
+    process.waitForFinished(10000);
+}
+
 TEST_F(ProgramTest, RefusesAContentFolderThatDoesNotExist)
 {
     QProcess process;

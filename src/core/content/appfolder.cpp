@@ -1,10 +1,9 @@
 #include "core/content/appfolder.h"
 
-#include <QFile>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QStringList>
 
 namespace trophalia {
@@ -81,7 +80,8 @@ std::optional<AppFolder::Resolved> AppFolder::resolve(QStringView builtName) con
         }
         current = *match;
     }
-    return Resolved{current, true};
+    const QFileInfo entry(current);
+    return Resolved{current, entry.isFile() || entry.isDir()};
 }
 
 std::optional<QString> AppFolder::find(QStringView builtName) const
@@ -98,18 +98,17 @@ QString AppFolder::path(QStringView builtName) const
     return resolved ? resolved->path : QString();
 }
 
-std::optional<QByteArray> AppFolder::readFile(QStringView builtName) const
+std::optional<QByteArray> AppFolder::readFile(QStringView builtName, ContentFile::Kind kind) const
 {
     const auto path = find(builtName);
     if (!path)
         return std::nullopt;
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    return ContentFile::bytes(*path, kind);
+}
+
+QImage AppFolder::readPicture(QStringView builtName) const
+{
+    return ContentFile::picture(existingPath(builtName));
 }
 
 } // namespace trophalia

@@ -1,6 +1,7 @@
 #include "core/content/contentlocation.h"
 
 #include "core/content/appfolder.h"
+#include "core/content/contentfile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -47,6 +48,9 @@ QString copyTree(const QString &from, const QString &to)
                 return u"cannot make the folder "_s + target;
             continue;
         }
+        // Copying a FIFO or a device would never end.
+        if (!ContentFile::isRegular(path))
+            return u"cannot copy "_s + path + u": not a regular file"_s;
         QFile file(path);
         if (!file.copy(target))
             return u"cannot copy "_s + path + u": "_s + file.errorString();

@@ -1,13 +1,14 @@
 #include "core/settings/settingsstore.h"
 
+#include "core/content/contentfile.h"
 #include "core/content/wholefile.h"
+#include "core/text/cp1252.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <optional>
@@ -141,30 +142,34 @@ bool sameName(const QString &a, const QString &b)
 
 enum class ReadStatus { Missing, Ok, Unreadable };
 
-// Reads and parses the file. A file that cannot be opened or is not text (NUL bytes, invalid
-// UTF-8) is unreadable.
+// The file is UTF-8. A line that is not (a hand edit in Latin-1 or Windows-1252) is read as
+// Windows-1252, so it costs no other line anything, and the next save writes it back as UTF-8.
+QString decodeLine(QByteArrayView bytes)
+{
+    return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : decodeCp1252(bytes);
+}
+
+// Reads and parses the file. A file that cannot be read, or is no text at all (NUL bytes), is
+// unreadable.
 ReadStatus readDocument(const QString &path, Document &doc)
 {
-    QFile file(path);
-    if (!file.exists())
+    const ContentFile::Read read = ContentFile::read(path, ContentFile::Kind::Text);
+    if (read.failure == ContentFile::Failure::Missing)
         return ReadStatus::Missing;
-    if (!file.open(QIODevice::ReadOnly))
+    if (!read.ok() || read.bytes.contains('\0'))
         return ReadStatus::Unreadable;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || bytes.contains('\0'))
-        return ReadStatus::Unreadable;
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder(bytes);
-    if (decoder.hasError())
-        return ReadStatus::Unreadable;
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    text.replace(u"\r\n"_s, u"\n"_s);
-    const QStringList rows = text.split(u'\n');
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (i == rows.size() - 1 && rows[i].isEmpty())
-            break; // the final line end
-        doc.lines.push_back(parseLine(rows[i]));
+    QByteArrayView bytes = read.bytes;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        const qsizetype newline = bytes.indexOf('\n', start);
+        const qsizetype end = newline < 0 ? bytes.size() : newline;
+        QByteArrayView row = bytes.sliced(start, end - start);
+        if (newline >= 0 && row.endsWith('\r'))
+            row.chop(1);
+        doc.lines.push_back(parseLine(decodeLine(row)));
+        start = end + 1;
     }
     return ReadStatus::Ok;
 }

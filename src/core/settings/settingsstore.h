@@ -21,11 +21,13 @@ struct SettingChange
 // The per-user store of the program's text settings, addressed by section and key, all under the
 // application name QUINTARO. Section and key names are compared without regard to letter case.
 //
-// On disk it is one INI-style text file (UTF-8) that a person can read and edit. Every read goes
-// to the file, so a second running copy of the program sees a change at its next read; every save
-// or remove rewrites the file whole and atomically under a lock file before it returns, so two
-// copies writing at the same moment never corrupt it and the last write wins. Lines the store does
-// not understand (comments, stray text) are kept as they are.
+// On disk it is one INI-style text file in UTF-8 that a person can read and edit; a line that is
+// not UTF-8 (a hand edit in Latin-1) is read as Windows-1252 and written back as UTF-8 at the next
+// save, every other line as it was. Every read goes to the file, so a second running copy of the
+// program sees a change at its next read; every save or remove rewrites the file whole and
+// atomically under a lock file before it returns, so two copies writing at the same moment never
+// corrupt it and the last write wins. Lines the store does not understand (comments, stray text)
+// are kept as they are. A file that is no text at all (NUL bytes) is set aside by the next save.
 class SettingsStore
 {
 public:

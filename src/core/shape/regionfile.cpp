@@ -1,16 +1,12 @@
 #include "core/shape/regionfile.h"
 
+#include "core/content/contentfile.h"
 #include "core/content/wholefile.h"
-
-#include <QFile>
 
 namespace trophalia {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// Region files of real windows are a few kilobytes; anything far larger is damage.
-constexpr qint64 kMaxRegionFileBytes = 64 * 1024 * 1024;
 
 ShapeError fileError(QFileDevice::FileError error, const QString &source, bool writing)
 {
@@ -31,27 +27,28 @@ ShapeError fileError(QFileDevice::FileError error, const QString &source, bool w
 RegionFileLoad loadRegionDataFromFile(const QString &file, const QString &readSource)
 {
     RegionFileLoad result;
-    QFile in(file);
-    if (file.isEmpty() || !in.exists()) {
+    const ContentFile::Read read = ContentFile::read(file, ContentFile::Kind::Region);
+    switch (read.failure) {
+    case ContentFile::Failure::None:
+        break;
+    case ContentFile::Failure::Missing:
         result.error = ShapeError{kFileNotFound, readSource, u"File not found"_s};
         return result;
-    }
-    if (!in.open(QIODevice::ReadOnly)) {
-        result.error = fileError(in.error(), readSource, false);
+    case ContentFile::Failure::NotARegularFile:
+        result.error = fileError(QFileDevice::OpenError, readSource, false);
         return result;
-    }
-    if (in.size() > kMaxRegionFileBytes)
+    case ContentFile::Failure::TooLarge:
         return result; // not region data
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError) {
-        result.error = fileError(in.error(), readSource, false);
+    case ContentFile::Failure::CannotOpen:
+    case ContentFile::Failure::CannotRead:
+        result.error = fileError(read.error, readSource, false);
         return result;
     }
-    if (bytes.isEmpty()) {
+    if (read.bytes.isEmpty()) {
         result.error = ShapeError{kInputPastEnd, readSource, u"Input past end of file"_s};
         return result;
     }
-    result.rects = decodeRegionData(bytes);
+    result.rects = decodeRegionData(read.bytes);
     return result;
 }
 

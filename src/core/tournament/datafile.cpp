@@ -1,8 +1,9 @@
 #include "core/tournament/datafile.h"
 
+#include "core/content/contentfile.h"
 #include "core/content/wholefile.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 namespace trophalia {
 
@@ -25,9 +26,8 @@ bool DataFile::write(const AppFolder &folder, QStringView fileName, const QByteA
         return false;
     // A file that already holds these bytes is left alone: every score change clears the later
     // stages' files, which are nearly always cleared already, and each real write syncs to disk.
-    {
-        QFile current(path);
-        if (current.size() == bytes.size() && current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
+    if (QFileInfo(path).size() == bytes.size()) {
+        if (const auto current = ContentFile::bytes(path, ContentFile::Kind::Text); current && *current == bytes)
             return true;
     }
     return writeWholeFile(path, bytes) == QFileDevice::NoError;

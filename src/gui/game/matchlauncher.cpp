@@ -237,7 +237,7 @@ void MatchLauncher::fillFromFixture()
     awayName_->setText(fixture_ ? fixture_->awayTeam : none);
     stadium_->setText(u"Stadium : "_s + (fixture_ ? fixture_->stadium : none));
     const auto flag = [this](QLabel *picture, const QString &team) {
-        const QPixmap pixmap(context_.folder.existingPath(u"banderas\\"_s + team + u".gif"_s));
+        const QPixmap pixmap = QPixmap::fromImage(context_.folder.readPicture(u"banderas\\"_s + team + u".gif"_s));
         picture->setPixmap(pixmap); // a missing flag leaves the picture empty
         picture->setAccessibleName(u"Flag of "_s + team);
     };

@@ -59,7 +59,7 @@ QString labelText(const QString &text)
 
 void showContentPicture(QLabel *label, const ScreenContext &context, QStringView builtName)
 {
-    const QPixmap picture(context.folder.existingPath(builtName));
+    const QPixmap picture = QPixmap::fromImage(context.folder.readPicture(builtName));
     label->setScaledContents(true);
     if (picture.isNull())
         label->clear();

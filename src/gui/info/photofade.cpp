@@ -1,6 +1,7 @@
 #include "gui/info/photofade.h"
 
-#include <QImageReader>
+#include "core/content/contentfile.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -67,9 +68,7 @@ bool PhotoFade::load(const QString &path)
 {
     if (path.isEmpty())
         return false;
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage picture = reader.read();
+    const QImage picture = ContentFile::picture(path, ContentFile::Orientation::Upright);
     if (!frames_.setSourcePicture(picture))
         return false;
     source_->setPixmap(QPixmap::fromImage(frames_.source()));

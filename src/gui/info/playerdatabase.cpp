@@ -189,7 +189,7 @@ void PlayerDatabaseScreen::showPlayer(const RosterRecord &record)
     fade_->loadPlayerPhoto(context_.folder, record);
     // The flag; a missing one leaves the flag shown before.
     const QString teamName = teamNameOf(record.TeamCode);
-    const QPixmap flag(context_.folder.existingPath(flagName(teamName)));
+    const QPixmap flag = QPixmap::fromImage(context_.folder.readPicture(flagName(teamName)));
     if (!flag.isNull()) {
         flag_->setPixmap(flag);
         flag_->setAccessibleName(u"Flag of "_s + teamName);

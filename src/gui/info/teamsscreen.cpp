@@ -249,7 +249,7 @@ void TeamsScreen::showCoach()
     textArea_->hide();
     coachText_->setText(coachText(context_.folder, teamName_));
     // A missing photo leaves the one shown before.
-    const QPixmap photo(context_.folder.existingPath(coachPhotoName(title_->text())));
+    const QPixmap photo = QPixmap::fromImage(context_.folder.readPicture(coachPhotoName(title_->text())));
     if (!photo.isNull())
         coachPhoto_->setPixmap(photo);
 }

@@ -78,7 +78,7 @@ void TopScorersScreen::chooseEntry(int row)
 bool TopScorersScreen::showPhoto(const RosterRecord &record)
 {
     // Without the fallback of the other screens: a missing photo leaves the one shown.
-    const QPixmap picture(context_.folder.existingPath(playerPhotoName(record)));
+    const QPixmap picture = QPixmap::fromImage(context_.folder.readPicture(playerPhotoName(record)));
     if (picture.isNull())
         return false;
     photo_->setPixmap(picture);

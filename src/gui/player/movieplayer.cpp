@@ -1,5 +1,6 @@
 #include "gui/player/movieplayer.h"
 
+#include "core/content/contentfile.h"
 #include "core/shape/regiondata.h"
 
 #include <QElapsedTimer>
@@ -43,7 +44,8 @@ void MoviePlayer::loadMovie(const QString &path)
 {
     const bool wasLooping = clock_.looping();
     stage_.reset();
-    movie_ = movie::MovieData::fromFile(path);
+    const auto bytes = ContentFile::bytes(path, ContentFile::Kind::Movie);
+    movie_ = bytes ? movie::MovieData::fromBytes(*bytes) : std::nullopt;
     path_ = movie_ ? path : QString();
     clock_.clear();
     clock_.setLooping(wasLooping);

@@ -144,7 +144,7 @@ QPixmap flag(const AppFolder &folder, const QString &team, QSize size)
 {
     if (team.isEmpty())
         return QPixmap();
-    const QPixmap picture(folder.existingPath(flagName(team)));
+    const QPixmap picture = QPixmap::fromImage(folder.readPicture(flagName(team)));
     if (picture.isNull())
         return QPixmap();
     return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -278,7 +278,7 @@ void MainMenu::startup()
     // The skin.
     const QString skin = settings.get(Settings::Skin);
     if (skin != u"ORIGINAL"_s) {
-        const QPixmap picture(folder.existingPath(u"skins\\"_s + skin + u".jpg"_s));
+        const QPixmap picture = QPixmap::fromImage(folder.readPicture(u"skins\\"_s + skin + u".jpg"_s));
         if (!picture.isNull())
             setBackgroundPicture(picture);
     }

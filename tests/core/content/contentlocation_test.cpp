@@ -1,3 +1,4 @@
+#include "support/fifowatch.h"
 #include "support/isolatedtest.h"
 
 #include "core/content/contentlocation.h"
@@ -7,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -142,6 +145,7 @@ TEST_F(ContentLocationTest, FirstStartCopiesTheInstalledContentWholeAndLaterStar
 TEST_F(ContentLocationTest, AFailedCopySaysWhatFailedAndLeavesNothingHalfMade)
 {
     installContent();
+    std::optional<FifoWatch> fifo;
     const struct {
         const char *name;
         std::function<void()> arrange;
@@ -150,6 +154,12 @@ TEST_F(ContentLocationTest, AFailedCopySaysWhatFailedAndLeavesNothingHalfMade)
         {"an installed file cannot be read",
          [&] { QFile::link(installed() + u"/gone.txt"_s, installed() + u"/teams/broken.txt"_s); },
          installed() + u"/teams/broken.txt"_s},
+        {"a FIFO stands among the installed files",
+         [&] {
+             fifo.emplace(installed() + u"/teams/anthem.mus"_s);
+             ASSERT_TRUE(fifo->made());
+         },
+         installed() + u"/teams/anthem.mus"_s},
         {"a file stands where the copy goes",
          [&] { writeFile(u"home/.local/share/trophalia"_s, "mine"); },
          user() + u" is in the way"_s},
@@ -176,6 +186,11 @@ TEST_F(ContentLocationTest, AFailedCopySaysWhatFailedAndLeavesNothingHalfMade)
         }
 
         // Set the scene back for the next case.
+        if (fifo) {
+            EXPECT_FALSE(fifo->opened());
+            fifo.reset();
+            QFile::remove(installed() + u"/teams/anthem.mus"_s);
+        }
         QFile::remove(installed() + u"/teams/broken.txt"_s);
         QFile::remove(appPath() + u"/home/.local"_s);
         QFile::remove(user());

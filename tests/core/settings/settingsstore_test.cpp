@@ -161,6 +161,35 @@ TEST_F(SettingsStoreTest, UnreadableFileGivesDefaultsAndIsKeptAsideOnSave)
     EXPECT_EQ(kept.readAll(), garbage);
 }
 
+TEST_F(SettingsStoreTest, ALineInLatin1IsReadAsWindows1252AndWrittenBackInUtf8)
+{
+    const QString path = store().filePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    // A hand edit in Latin-1 (one line), beside lines in UTF-8.
+    file.write("; caf\xc3\xa9 notes\n[Options]\nMusic=Disabled\nTimeDif=-3\n[semi]\nP1W=Espa\xf1""a\n"
+               "Prize=100 \x80\n[fina]\nP1=M\xc3\xa9xico\n");
+    file.close();
+
+    SettingsStore s = store();
+    EXPECT_EQ(s.get(u"Options"_s, u"Music"_s, u"Enabled"_s), u"Disabled"_s);
+    EXPECT_EQ(s.get(u"Options"_s, u"TimeDif"_s, u"0"_s), u"-3"_s);
+    EXPECT_EQ(s.get(u"semi"_s, u"P1W"_s), u"España"_s);
+    EXPECT_EQ(s.get(u"semi"_s, u"Prize"_s), u"100 €"_s);
+    EXPECT_EQ(s.get(u"fina"_s, u"P1"_s), u"México"_s);
+
+    ASSERT_TRUE(s.save(u"Options"_s, u"Music"_s, u"Enabled"_s));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    EXPECT_TRUE(bytes.isValidUtf8()) << bytes.toStdString();
+    EXPECT_EQ(QString::fromUtf8(bytes), u"; café notes\n[Options]\nMusic=Enabled\nTimeDif=-3\n[semi]\nP1W=España\n"
+                                        "Prize=100 €\n[fina]\nP1=México\n"_s);
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList({u"QUINTARO.ini.unreadable-*"_s}), QStringList())
+        << "nothing is set aside";
+}
+
 TEST_F(SettingsStoreTest, SecondProgramSeesEachChangeAtItsNextRead)
 {
     SettingsStore s = store();

@@ -1,3 +1,4 @@
+#include "support/fifowatch.h"
 #include "support/isolatedtest.h"
 
 #include "gui/game/matchlauncher.h"
@@ -349,6 +350,28 @@ TEST_F(MainMenuTest, ClosingTheMenuClosesEveryOtherWindow)
     QTest::mouseClick(control<PictureButton>(*menu, "Image16"), Qt::LeftButton);
     EXPECT_FALSE(menu->isVisible());
     EXPECT_TRUE(teams.isNull());
+}
+
+// A FIFO would hold the menu at startup for as long as no program writes to it.
+TEST_F(MainMenuTest, FifosInPlaceOfItsFilesAreSkippedUnopened)
+{
+    store().save(u"OPTIONS"_s, u"SKIN"_s, u"blue"_s);
+    QDir().mkpath(appPath() + u"/skins"_s);
+    std::vector<std::unique_ptr<FifoWatch>> fifos;
+    for (const QString &file : {u"skins/blue.jpg"_s, u"euro.swf"_s, u"FormShapefr.shp"_s, u"song/song1.swf"_s,
+                                u"song/song2.swf"_s, u"song/song3.swf"_s}) {
+        QFile::remove(appPath() + u'/' + file);
+        fifos.push_back(std::make_unique<FifoWatch>(appPath() + u'/' + file));
+        ASSERT_TRUE(fifos.back()->made()) << file.toStdString();
+    }
+    auto menu = openMenu();
+    for (const auto &fifo : fifos)
+        EXPECT_FALSE(fifo->opened());
+    EXPECT_EQ(menu->backgroundPicture().toImage(), MainMenu::builtInPicture().toImage());
+    EXPECT_FALSE(menu->mask().contains(QPoint(0, 0))) << "the outline comes from the built-in picture";
+    EXPECT_TRUE(menu->mask().contains(QPoint(250, 150)));
+    EXPECT_TRUE(menu->musicPlayer()->moviePath().isEmpty());
+    EXPECT_FALSE(menu->musicPlayer()->isPlaying());
 }
 
 } // namespace
