@@ -137,7 +137,7 @@ TEST_F(GameSessionTest, WineThatNeverBecomesTheGameFails)
         QString said;
     } cases[] = {
         {"wine ends", u"exit 1"_s, u"The game cannot be started: wine (process %1) ended without running Euro2004.exe"_s},
-        {"wine runs on", u"sleep 30"_s,
+        {"wine runs on", u"exec sleep 30"_s,
          u"The game did not start: wine (process %1) ran for 1 seconds without running Euro2004.exe and was ended"_s},
     };
     for (const auto &c : cases) {
@@ -185,7 +185,7 @@ TEST_F(GameSessionTest, F12EndsTheFirstGameOrTheWineNotYetAGameAndNothingElse)
     EXPECT_TRUE(byKey.isEmpty());
 
     // Wine that has not yet become the game: the user gives up the start.
-    ASSERT_TRUE(game->start(wine(u"sleep 30"_s)));
+    ASSERT_TRUE(game->start(wine(u"exec sleep 30"_s)));
     const qint64 wineProcess = game->processId();
     pressF12();
     EXPECT_EQ(byKey.size(), 1);
@@ -217,7 +217,7 @@ TEST_F(GameSessionTest, AbandoningAStartEndsWineSilentlyButNeverARunningGame)
     auto game = session();
     QSignalSpy failedSpy(game.get(), &GameSession::failed);
     QSignalSpy byKey(game.get(), &GameSession::endedByKey);
-    ASSERT_TRUE(game->start(wine(u"sleep 30"_s)));
+    ASSERT_TRUE(game->start(wine(u"exec sleep 30"_s)));
     const qint64 wineProcess = game->processId();
     EXPECT_TRUE(game->abandonStart());
     EXPECT_TRUE(gone(wineProcess));

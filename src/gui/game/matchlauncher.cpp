@@ -357,6 +357,8 @@ void MatchLauncher::closeEvent(QCloseEvent *event)
         showRunning(false);
         resumeMusicIfItPlayed();
     }
+    // Closed, the launcher no longer holds its fixture, even before it is deleted.
+    game_.setFixtureOpen(false);
     QWidget::closeEvent(event);
 }
 

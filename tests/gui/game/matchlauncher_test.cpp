@@ -432,7 +432,7 @@ TEST_F(MatchLauncherTest, AWineThatEndsWithoutRunningTheGameIsExplainedAndTheMus
 TEST_F(MatchLauncherTest, WineThatNeverBecomesTheGameIsEndedAfterAWhileAndExplained)
 {
     game->setStartTimeout(std::chrono::milliseconds(800));
-    installFakeWine(u"sleep 60\n"_s);
+    installFakeWine(u"exec sleep 60\n"_s);
     MatchLauncher *launcher = openLauncher();
     QSignalSpy failedSpy(game.get(), &GameSession::failed);
     clickStart(launcher);
@@ -464,7 +464,7 @@ TEST_F(MatchLauncherTest, F12OrClosingTheLauncherGivesUpAWineNotYetTheGame)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        installFakeWine(u"sleep 60\n"_s);
+        installFakeWine(u"exec sleep 60\n"_s);
         QPointer<MatchLauncher> launcher = openLauncher();
         clickStart(launcher);
         ASSERT_FALSE(wineArguments().isEmpty());
