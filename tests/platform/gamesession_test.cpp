@@ -122,7 +122,7 @@ TEST_F(GameSessionTest, AGameRunByAChildOfWineCounts)
     auto game = session();
     QSignalSpy startedSpy(game.get(), &GameSession::started);
     // A wrapper that runs wine as its child instead of replacing itself.
-    const QString script = writeFile(u"wrapper"_s, "#!/bin/bash\nbash -c 'exec -a \"$0\" sleep 30' \"$1\"\ntrue\n");
+    const QString script = writeFile(u"wrapper"_s, "#!/bin/bash\nbash -c 'exec -a \"$0\" sleep 3' \"$1\"\ntrue\n");
     QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_TRUE(game->start({script, {u"C:\\Games\\Euro\\Euro2004.exe"_s}, appPath(), {}}));
     EXPECT_TRUE(startedSpy.wait(5000));
