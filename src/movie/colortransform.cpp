@@ -4,10 +4,31 @@
 
 namespace trophalia::movie {
 
+namespace {
+
+// Transforms composed down a deep tree of sprites multiply their factors: kept within these
+// bounds, every value stays finite (a channel is long saturated before a factor gets there).
+constexpr float kMaxFactor = 1.0e6f;
+constexpr float kMaxOffset = 1.0e9f;
+
+// channel * mul + add as a channel value: clamped while still a float, because the product
+// reaches values no int holds (converting those is undefined, and on x86 turns white into black).
+int transformedChannel(int value, float mul, float add)
+{
+    const float v = static_cast<float>(value) * mul + add;
+    if (!(v > 0.0f)) // NaN too
+        return 0;
+    if (v >= 255.0f)
+        return 255;
+    return static_cast<int>(v);
+}
+
+} // namespace
+
 QColor ColorTransform::apply(const QColor &c) const
 {
-    auto channel = [&](int i, int v) { return std::clamp(static_cast<int>(v * mul[i] + add[i]), 0, 255); };
-    return QColor(channel(0, c.red()), channel(1, c.green()), channel(2, c.blue()), channel(3, c.alpha()));
+    return QColor(transformedChannel(c.red(), mul[0], add[0]), transformedChannel(c.green(), mul[1], add[1]),
+                  transformedChannel(c.blue(), mul[2], add[2]), transformedChannel(c.alpha(), mul[3], add[3]));
 }
 
 QRgb ColorTransform::applyPremultiplied(QRgb p) const
@@ -16,17 +37,18 @@ QRgb ColorTransform::applyPremultiplied(QRgb p) const
     if (a == 0 && add[3] <= 0)
         return 0;
     const QRgb straight = qUnpremultiply(p);
-    auto channel = [&](int i, int v) { return std::clamp(static_cast<int>(v * mul[i] + add[i]), 0, 255); };
-    return qPremultiply(qRgba(channel(0, qRed(straight)), channel(1, qGreen(straight)), channel(2, qBlue(straight)),
-                              channel(3, a)));
+    return qPremultiply(qRgba(transformedChannel(qRed(straight), mul[0], add[0]),
+                              transformedChannel(qGreen(straight), mul[1], add[1]),
+                              transformedChannel(qBlue(straight), mul[2], add[2]),
+                              transformedChannel(a, mul[3], add[3])));
 }
 
 ColorTransform ColorTransform::after(const ColorTransform &inner) const
 {
     ColorTransform out;
     for (int i = 0; i < 4; ++i) {
-        out.mul[i] = mul[i] * inner.mul[i];
-        out.add[i] = mul[i] * inner.add[i] + add[i];
+        out.mul[i] = std::clamp(mul[i] * inner.mul[i], -kMaxFactor, kMaxFactor);
+        out.add[i] = std::clamp(mul[i] * inner.add[i] + add[i], -kMaxOffset, kMaxOffset);
     }
     return out;
 }

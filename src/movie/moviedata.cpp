@@ -1,8 +1,8 @@
 #include "movie/moviedata.h"
 
 #include "movie/swfreader.h"
+#include "platform/regularfile.h"
 
-#include <QFile>
 #include <QtEndian>
 
 #include <lzma.h>
@@ -182,16 +182,27 @@ std::optional<MovieData> MovieData::fromBytes(QByteArrayView file, QString *erro
 
 std::optional<MovieData> MovieData::fromFile(const QString &path, QString *error)
 {
-    QFile in(path);
-    if (path.isEmpty() || !in.open(QIODevice::ReadOnly)) {
-        setError(error, in.errorString());
-        return std::nullopt;
-    }
-    if (in.size() > kMaxBytes) {
+    // Read as every content file is: a FIFO or a link to a device counts as unreadable.
+    using platform::RegularFile;
+    RegularFile::Read read = RegularFile::read(path, RegularFile::Kind::Movie);
+    switch (read.failure) {
+    case RegularFile::Failure::None:
+        return fromBytes(read.bytes, error);
+    case RegularFile::Failure::Missing:
+        setError(error, u"no such file"_s);
+        break;
+    case RegularFile::Failure::NotARegularFile:
+        setError(error, u"not a regular file"_s);
+        break;
+    case RegularFile::Failure::TooLarge:
         setError(error, u"movie too large"_s);
-        return std::nullopt;
+        break;
+    case RegularFile::Failure::CannotOpen:
+    case RegularFile::Failure::CannotRead:
+        setError(error, u"cannot be read"_s);
+        break;
     }
-    return fromBytes(in.readAll(), error);
+    return std::nullopt;
 }
 
 } // namespace trophalia::movie

@@ -1,7 +1,8 @@
 #include "platform/gameinstall.h"
 
+#include "platform/regularfile.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
@@ -83,11 +84,12 @@ QString winePrefix()
 std::optional<QString> readWineRegistryString(const QString &registryFile, const QString &keyPath,
                                               const QString &valueName)
 {
-    QFile file(registryFile);
-    if (!file.open(QIODevice::ReadOnly))
+    // A FIFO or a link to a device in its place counts as no registry, as a content file would.
+    const auto bytes = RegularFile::bytes(registryFile, RegularFile::Kind::Registry);
+    if (!bytes)
         return std::nullopt;
     QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(file.readAll());
+    const QString text = decoder(*bytes);
     bool inKey = false;
     for (QStringView line : QStringView(text).tokenize(u'\n')) {
         line = line.trimmed();

@@ -1,6 +1,11 @@
 #include "movie/movieclock.h"
 #include "movie/moviedata.h"
+#include "support/fifowatch.h"
 #include "swfwriter/swfwriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +62,36 @@ TEST(MovieData, AnyBytesAreReadWithoutCrashing)
     const auto data = MovieData::fromBytes(lying);
     ASSERT_TRUE(data.has_value());
     EXPECT_EQ(data->frameCount(), 3);
+}
+
+TEST(MovieData, OnlyARegularFileIsReadFromDisk)
+{
+    // A movie file is read as every content file is: a link to a movie is followed, but a FIFO
+    // (whose opening would wait for a writer), a link to an endless device or a folder in its
+    // place is never opened and counts as unreadable.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile real(dir.filePath(u"real.swf"_s));
+    ASSERT_TRUE(real.open(QIODevice::WriteOnly));
+    real.write(movie(3, 12, true));
+    real.close();
+    ASSERT_TRUE(QFile::link(real.fileName(), dir.filePath(u"linked.swf"_s)));
+    trophalia::test::FifoWatch fifo(dir.filePath(u"fifo.swf"_s));
+    ASSERT_TRUE(fifo.made());
+    ASSERT_TRUE(trophalia::test::linkToEndlessFile(dir.filePath(u"endless.swf"_s)));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"folder.swf"_s));
+
+    for (const QString name : {u"real.swf"_s, u"linked.swf"_s}) {
+        const auto data = MovieData::fromFile(dir.filePath(name));
+        ASSERT_TRUE(data.has_value()) << name.toStdString();
+        EXPECT_EQ(data->frameCount(), 3);
+    }
+    for (const QString name : {u"fifo.swf"_s, u"endless.swf"_s, u"folder.swf"_s, u"absent.swf"_s}) {
+        QString error;
+        EXPECT_FALSE(MovieData::fromFile(dir.filePath(name), &error).has_value()) << name.toStdString();
+        EXPECT_FALSE(error.isEmpty()) << name.toStdString();
+    }
+    EXPECT_FALSE(fifo.opened());
 }
 
 TEST(MovieClock, FramesOfTheirOwnLengthsFollowOneAnother)

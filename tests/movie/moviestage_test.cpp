@@ -604,6 +604,52 @@ TEST(MovieStageHostile, SpritesThatHoldThemselvesStopAtTheNestingLimit)
     (void)stage->renderImage(QSize(50, 25), Qt::white);
 }
 
+TEST(MovieStageHostile, ColourTransformsBeyondAnyIntegerSaturate)
+{
+    // Five placements, each inside the one before, each with its own transform: their product
+    // is far beyond an int (63 to the fifth, times 255). The colour saturates, as it does
+    // within range, instead of wrapping round to black.
+    struct Case
+    {
+        const char *what;
+        QColor fill;
+        ColorTransform innermost;
+        QColor expected;
+    };
+    const ColorTransform factors{63, 63, 63, 1, 0, 0, 0, 0};
+    const Case cases[] = {
+        {"factors", kRed, factors, kRed},
+        {"an offset multiplied", QColor(0, 0, 0), ColorTransform{1, 1, 1, 1, 0, 0, 255, 0}, kBlue},
+        {"one factor below zero", QColor(255, 255, 0), ColorTransform{1, -63, 1, 1, 0, 0, 0, 0}, kRed},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SwfWriter writer = movieWriter();
+        solidRect(writer, 1, QRectF(0, 0, 40, 40), c.fill);
+        std::uint16_t inner = 1;
+        for (std::uint16_t id = 2; id <= 5; ++id) {
+            SpriteWriter sprite;
+            Placement p;
+            p.depth = 1;
+            p.character = inner;
+            p.colorTransform = inner == 1 ? c.innermost : factors;
+            sprite.place(p);
+            sprite.showFrame();
+            sprite.write(writer, id);
+            inner = id;
+        }
+        Placement top;
+        top.depth = 1;
+        top.character = inner;
+        top.matrix = QTransform::fromTranslate(5, 5);
+        top.colorTransform = factors;
+        place(writer, top);
+        writer.showFrame();
+        const QImage image = draw(writer);
+        EXPECT_TRUE(colourNear(image, 25, 25, c.expected, 0));
+    }
+}
+
 TEST(MovieStageHostile, OversizedBitmapsAreRefused)
 {
     BitWriter body;

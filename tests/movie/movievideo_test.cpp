@@ -1,6 +1,7 @@
 // Video frames in movies, against ffmpeg's own decoding of the same files.
 #include "movie/moviedata.h"
 #include "movie/moviestage.h"
+#include "movie/video/videoplayback.h"
 #include "swfwriter/displaytags.h"
 #include "swfwriter/shapetags.h"
 #include "swfwriter/swfwriter.h"
@@ -109,6 +110,22 @@ TEST(MovieVideoTest, ADamagedVideoTagLeavesItsFrameEmptyAndTheMoviePlaysOn)
     ASSERT_EQ(stage.frame(), 9);
     const QImage ref(QStringLiteral(TROPHALIA_SOURCE_DIR "/tests/data/movie/video-h263-9.png"));
     EXPECT_GT(psnr(frameAt(stage, *movie), ref.convertToFormat(QImage::Format_RGB32)), 35);
+}
+
+TEST(MovieVideoTest, AFrameThatFailsIsChargedItsWholeDeclaredSize)
+{
+    // A stream that declares 65535 x 65535 pixels (more than an int counts) and holds garbage:
+    // the first frame that fails to decode spends the drawing's budget, so no more are tried.
+    video::VideoDef stream;
+    stream.codec = vt::SorensonH263;
+    stream.size = QSize(65535, 65535);
+    const QByteArray body(4 * 16, char(0xFF));
+    for (int frame = 0; frame < 4; ++frame)
+        stream.frames[frame] = video::FrameBytes{frame * 16, 16};
+    video::VideoPlayback playback;
+    qint64 work = Limits::kMaxDrawWork;
+    EXPECT_TRUE(playback.frame(1, stream, body, 3, work).isNull());
+    EXPECT_LE(work, Limits::kMaxDrawWork - 65535LL * 65535 / 16);
 }
 
 TEST(MovieVideoTest, AVideoIsPlacedScaledAndClippedLikeAnyCharacter)

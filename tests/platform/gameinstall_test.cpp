@@ -1,3 +1,4 @@
+#include "support/fifowatch.h"
 #include "support/isolatedtest.h"
 
 #include "platform/gameinstall.h"
@@ -78,6 +79,35 @@ TEST_F(GameInstallTest, AnythingAbsentMeansNotInstalled)
     writeRegistry("[Software\\\\EA SPORTS\\\\MIRANZA 2004] 1700000000\n\"Install Dir\"=\"Q:\\\\Game\"\n");
     EXPECT_EQ(platform::gameInstallFolder(), QString()); // no such drive
     writeRegistry("[Software\\\\EA SPORTS\\\\MIRANZA 2004] 1700000000\n\"Install Dir\"=dword:00000001\n");
+    EXPECT_EQ(platform::gameInstallFolder(), QString());
+}
+
+TEST_F(GameInstallTest, ARegistryThatIsNotARegularFileCountsAsNone)
+{
+    // The registry is read as content files are: a link to a regular file is followed, but a FIFO
+    // (whose opening would wait for a writer), a link to an endless device or a folder in its place
+    // is never opened and counts as no registry.
+    QDir().mkpath(prefix + u"/drive_c/Games/Miranza"_s);
+    const QString registry = prefix + u"/system.reg"_s;
+    const QString real = writeFile(u"elsewhere.reg"_s, "[Software\\\\EA SPORTS\\\\MIRANZA 2004] 1\n"
+                                                       "\"Install Dir\"=\"C:\\\\Games\\\\Miranza\"\n");
+    ASSERT_TRUE(QFile::link(real, registry));
+    EXPECT_EQ(platform::gameInstallFolder(), prefix + u"/drive_c/Games/Miranza"_s);
+
+    ASSERT_TRUE(QFile::remove(registry));
+    {
+        FifoWatch fifo(registry);
+        ASSERT_TRUE(fifo.made());
+        EXPECT_EQ(platform::gameInstallFolder(), QString());
+        EXPECT_FALSE(platform::readWineRegistryString(registry, u"Software\\EA SPORTS\\MIRANZA 2004"_s,
+                                                      u"Install Dir"_s));
+        EXPECT_FALSE(fifo.opened());
+    }
+    ASSERT_TRUE(QFile::remove(registry));
+    ASSERT_TRUE(linkToEndlessFile(registry));
+    EXPECT_EQ(platform::gameInstallFolder(), QString());
+    ASSERT_TRUE(QFile::remove(registry));
+    ASSERT_TRUE(QDir().mkpath(registry));
     EXPECT_EQ(platform::gameInstallFolder(), QString());
 }
 

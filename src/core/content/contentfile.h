@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/regularfile.h"
+
 #include <QByteArray>
-#include <QFileDevice>
 #include <QString>
 
 #include <optional>
@@ -10,50 +11,31 @@ class QImage;
 
 namespace trophalia {
 
-// The one way the program reads a file of its content tree (and its settings file): only a
-// regular file once links are followed, and only up to the size real content of its kind reaches.
-// A FIFO, a socket, a device or a folder in place of a file, or a link to one, counts as
-// unreadable, as does a file far larger than its kind: opening a FIFO would wait for a writer
-// forever, and a link to /dev/zero would be read without end.
+// The one way the program reads a file of its content tree (and its settings file): the rule of
+// platform::RegularFile, only a regular file once links are followed, and only up to the size
+// real content of its kind reaches. A FIFO, a socket, a device or a folder in place of a file, or
+// a link to one, counts as unreadable, as does a file far larger than its kind.
 class ContentFile
 {
 public:
-    enum class Kind {
-        Text,    // fixtures, results, rosters, match reports, help and page texts, settings
-        Picture, // flags, photos, posters, skins
-        Movie,   // animations, songs and anthems, with their sound and video
-        Region,  // window outlines
-    };
-
-    enum class Failure {
-        None,
-        Missing,
-        NotARegularFile, // a folder, FIFO, socket or device, or a link to one
-        TooLarge,        // larger than the kind allows
-        CannotOpen,
-        CannotRead,
-    };
-
-    struct Read
-    {
-        QByteArray bytes;
-        Failure failure = Failure::None;
-        QFileDevice::FileError error = QFileDevice::NoError; // why it could not be opened or read
-        bool ok() const { return failure == Failure::None; }
-    };
+    using Kind = platform::RegularFile::Kind;
+    using Failure = platform::RegularFile::Failure;
+    using Read = platform::RegularFile::Read;
 
     // The largest file of the kind that is read.
-    static qint64 maxBytes(Kind kind);
+    static qint64 maxBytes(Kind kind) { return platform::RegularFile::maxBytes(kind); }
 
     // Whether `path` is a regular file once links are followed.
-    static bool isRegular(const QString &path);
+    static bool isRegular(const QString &path) { return platform::RegularFile::isRegular(path); }
 
-    // The whole file, checked before it is opened and read no further than the kind allows, so a
-    // file swapped or grown meanwhile cannot make the read wait or run on.
-    static Read read(const QString &path, Kind kind);
+    // The whole file, checked before it is opened and read no further than the kind allows.
+    static Read read(const QString &path, Kind kind) { return platform::RegularFile::read(path, kind); }
 
     // The bytes of read(), or nothing when it failed.
-    static std::optional<QByteArray> bytes(const QString &path, Kind kind);
+    static std::optional<QByteArray> bytes(const QString &path, Kind kind)
+    {
+        return platform::RegularFile::bytes(path, kind);
+    }
 
     // The picture in the file at `path`, its format told by its content; a null picture when the
     // file is unreadable as above or holds no picture. AsLoaded gives it as QImage loads a file;

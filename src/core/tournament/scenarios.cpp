@@ -4,7 +4,6 @@
 #include "core/tournament/scenariowording.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace trophalia {
 
@@ -40,47 +39,75 @@ QChar outcomeLetter(FixtureOutcome outcome)
 
 namespace {
 
-constexpr qint64 kUnbounded = std::numeric_limits<qint64>::max() / 4;
-
-// Goals still to come make a figure a range; an open bound is kUnbounded.
-struct Range
-{
-    qint64 low = 0;
-    qint64 high = 0;
-
-    bool fixed() const { return low == high; }
-    void add(qint64 addLow, qint64 addHigh)
-    {
-        low = addLow <= -kUnbounded || low <= -kUnbounded ? -kUnbounded : std::max(low + addLow, -kUnbounded);
-        high = addHigh >= kUnbounded || high >= kUnbounded ? kUnbounded : std::min(high + addHigh, kUnbounded);
-    }
-};
-
+// A team's figures from the fixtures already played.
 struct Standing
 {
     qint64 points = 0;
-    Range difference;
-    Range goalsFor;
+    qint64 difference = 0;
+    qint64 goalsFor = 0;
 };
 
-
-// Whether team t finishes above team u whatever goals are still to come (their points being
-// equal). Each figure's range is taken on its own, which can only widen what is possible: a "yes"
-// is always right.
-bool certainlyAbove(const Standing &t, int tIndex, const Standing &u, int uIndex)
+// Whether team t finishes above team u whatever goals are still to come, their points being
+// equal in this outcome (`results`, one per open fixture). The table orders them by goal
+// difference, then goals for, then the group file's order. Goals in different fixtures are
+// independent, so the lowest goal difference t can have over u is the sum of each fixture's
+// lowest share; only where that lowest difference is 0 do goals for count, and then at the
+// scores that reach it. Their match against each other counts twice in the difference (a win
+// by one puts t two ahead of u) and once in goals for, and a draw between them moves neither:
+// the figures of the two sides move together, not each on its own.
+bool certainlyAbove(const std::array<Standing, 4> &base, const std::vector<OpenFixture> &open,
+                    const std::vector<FixtureOutcome> &results, int t, int u)
 {
-    if (t.difference.low > u.difference.high)
-        return true;
-    if (!(t.difference.fixed() && u.difference.fixed() && t.difference.low == u.difference.low))
+    const Standing &ts = base[static_cast<std::size_t>(t)];
+    const Standing &us = base[static_cast<std::size_t>(u)];
+    qint64 lowestDifference = ts.difference - us.difference;
+    qint64 goalsForThere = ts.goalsFor - us.goalsFor; // at the lowest difference
+    bool goalsForOpen = false;                         // ... or as low as anyone likes
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        const OpenFixture &f = open[i];
+        const FixtureOutcome outcome = results[i];
+        const bool tHome = f.home == t;
+        const bool tPlays = tHome || f.away == t;
+        const bool uPlays = f.home == u || f.away == u;
+        if (!tPlays && !uPlays)
+            continue;
+        // The result from the view of t when t plays, else of u.
+        const bool viewHome = tPlays ? tHome : f.home == u;
+        const bool win = outcome == (viewHome ? FixtureOutcome::HomeWin : FixtureOutcome::AwayWin);
+        const bool draw = outcome == FixtureOutcome::Draw;
+        if (tPlays && uPlays) {
+            if (draw)
+                continue; // equal goals for both
+            if (!win)
+                return false; // u can win by any margin
+            lowestDifference += 2; // t wins by one
+            goalsForThere += 1;
+        } else if (tPlays) {
+            if (draw)
+                continue; // 0-0 at the lowest
+            if (!win)
+                return false;
+            lowestDifference += 1; // 1-0 at the lowest
+            goalsForThere += 1;
+        } else {
+            if (win)
+                return false; // u can win by any margin
+            if (!draw)
+                lowestDifference += 1; // u loses by one at the least
+            goalsForOpen = true;       // with as many goals as it likes
+        }
+    }
+    if (lowestDifference != 0)
+        return lowestDifference > 0;
+    if (goalsForOpen)
         return false;
-    if (t.goalsFor.low > u.goalsFor.high)
-        return true;
-    if (!(t.goalsFor.fixed() && u.goalsFor.fixed() && t.goalsFor.low == u.goalsFor.low))
-        return false;
-    return tIndex < uIndex; // the order of the group file's names
+    if (goalsForThere != 0)
+        return goalsForThere > 0;
+    return t < u; // the order of the group file's names
 }
 
-std::array<ScenarioPlace, 4> placesOf(const std::array<Standing, 4> &teams)
+std::array<ScenarioPlace, 4> placesOf(const std::array<Standing, 4> &base, const std::array<qint64, 4> &points,
+                                      const std::vector<OpenFixture> &open, const std::vector<FixtureOutcome> &results)
 {
     std::array<ScenarioPlace, 4> places{};
     for (int t = 0; t < 4; ++t) {
@@ -91,13 +118,15 @@ std::array<ScenarioPlace, 4> placesOf(const std::array<Standing, 4> &teams)
         for (int u = 0; u < 4; ++u) {
             if (u == t)
                 continue;
-            if (teams[u].points > teams[t].points) {
+            const qint64 mine = points[static_cast<std::size_t>(t)];
+            const qint64 theirs = points[static_cast<std::size_t>(u)];
+            if (theirs > mine) {
                 ++above;
-            } else if (teams[u].points == teams[t].points) {
+            } else if (theirs == mine) {
                 ++level;
-                if (certainlyAbove(teams[u], u, teams[t], t))
+                if (certainlyAbove(base, open, results, u, t))
                     ++levelAbove;
-                else if (certainlyAbove(teams[t], t, teams[u], u))
+                else if (certainlyAbove(base, open, results, t, u))
                     ++levelBelow;
             }
         }
@@ -136,10 +165,10 @@ GroupScenarios GroupScenarios::compute(const GroupFixtures &fixtures, const Grou
         const qint64 va = scoreValue(as);
         Standing &home = base[static_cast<std::size_t>(h)];
         Standing &away = base[static_cast<std::size_t>(a)];
-        home.goalsFor.add(vh, vh);
-        away.goalsFor.add(va, va);
-        home.difference.add(vh - va, vh - va);
-        away.difference.add(va - vh, va - vh);
+        home.goalsFor += vh;
+        away.goalsFor += va;
+        home.difference += vh - va;
+        away.difference += va - vh;
         if (vh > va)
             home.points += 3;
         else if (va > vh)
@@ -165,7 +194,9 @@ GroupScenarios GroupScenarios::compute(const GroupFixtures &fixtures, const Grou
         result.outcomes.reserve(static_cast<std::size_t>(total));
 
     for (int c = 0; c < total; ++c) {
-        std::array<Standing, 4> teams = base;
+        std::array<qint64, 4> points{};
+        for (int t = 0; t < 4; ++t)
+            points[static_cast<std::size_t>(t)] = base[static_cast<std::size_t>(t)].points;
         std::vector<FixtureOutcome> results(static_cast<std::size_t>(n));
         int rest = c;
         for (int i = n - 1; i >= 0; --i) {
@@ -173,32 +204,22 @@ GroupScenarios GroupScenarios::compute(const GroupFixtures &fixtures, const Grou
             rest /= 3;
             results[static_cast<std::size_t>(i)] = outcome;
             const OpenFixture &f = open[static_cast<std::size_t>(i)];
-            Standing &home = teams[static_cast<std::size_t>(f.home)];
-            Standing &away = teams[static_cast<std::size_t>(f.away)];
+            qint64 &home = points[static_cast<std::size_t>(f.home)];
+            qint64 &away = points[static_cast<std::size_t>(f.away)];
             switch (outcome) {
             case FixtureOutcome::HomeWin:
-                home.points += 3;
-                home.difference.add(1, kUnbounded);
-                home.goalsFor.add(1, kUnbounded);
-                away.difference.add(-kUnbounded, -1);
-                away.goalsFor.add(0, kUnbounded);
+                home += 3;
                 break;
             case FixtureOutcome::AwayWin:
-                away.points += 3;
-                away.difference.add(1, kUnbounded);
-                away.goalsFor.add(1, kUnbounded);
-                home.difference.add(-kUnbounded, -1);
-                home.goalsFor.add(0, kUnbounded);
+                away += 3;
                 break;
             case FixtureOutcome::Draw:
-                home.points += 1;
-                away.points += 1;
-                home.goalsFor.add(0, kUnbounded);
-                away.goalsFor.add(0, kUnbounded);
+                home += 1;
+                away += 1;
                 break;
             }
         }
-        const std::array<ScenarioPlace, 4> places = placesOf(teams);
+        const std::array<ScenarioPlace, 4> places = placesOf(base, points, open, results);
         for (int t = 0; t < 4; ++t) {
             TeamScenario &team = result.teams[static_cast<std::size_t>(t)];
             TeamOutcomes &kept = outcomes[static_cast<std::size_t>(t)];

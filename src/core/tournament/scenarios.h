@@ -49,8 +49,10 @@ struct ScenarioOutcome
 
 // What each team of a group needs: every fixture with a side not entered is still to be played;
 // every combination of their outcomes (home win, draw, away win) is ranked by points as the group
-// table ranks, with goal difference, goals and the order of the group file deciding only where
-// they are already known. When every fixture is played, the places are the table's.
+// table ranks, with goal difference, goals and the order of the group file deciding only where the
+// goals still to come cannot change the order (two level teams that meet are ordered by that
+// match where any winning margin puts the winner ahead, and a draw between them keeps the order
+// their earlier goals give). When every fixture is played, the places are the table's.
 struct GroupScenarios
 {
     std::vector<int> open; // fixture numbers 1 to 6 still to be played

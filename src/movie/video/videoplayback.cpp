@@ -37,7 +37,9 @@ const QImage &VideoPlayback::frame(std::uint16_t id, const VideoDef &video, cons
             break;
         s.image = s.decoder->decode(keyData(it));
         s.current = it->first;
-        work -= qint64(s.image.isNull() ? video.size.width() * video.size.height() : s.image.width() * s.image.height()) / 16 + 1;
+        // Sizes as declared reach 65535 a side: their product is taken in 64 bits.
+        const QSize charged = s.image.isNull() ? video.size : s.image.size();
+        work -= qint64(charged.width()) * charged.height() / 16 + 1;
         ++decoded;
     }
     return s.image;

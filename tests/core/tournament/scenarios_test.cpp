@@ -1,7 +1,10 @@
+#include "core/tournament/fixture.h"
 #include "core/tournament/grouptable.h"
 #include "core/tournament/scenarios.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 using namespace Qt::StringLiterals;
 
@@ -123,6 +126,129 @@ TEST(Scenarios, TeamsLevelOnPointsAreDecidedOnlyByGoalsAlreadyIn)
                        {u"Australia"_s, u"Needs a win against Argentina; goals decide with a draw against Argentina"_s,
                         1, 0, 1, 1},
                    });
+}
+
+TEST(Scenarios, TwoLevelTeamsThatMeetAreOrderedWhereTheirMatchDecides)
+{
+    // Argentina have won all three (9 points) and Australia are out; only Tunisia v Germany is
+    // left, and Tunisia and Germany finish level on points in one of its outcomes. The places
+    // are certain there, and nothing may say that goals decide.
+    using P = ScenarioPlace;
+    struct Case
+    {
+        const char *what;
+        GroupScores boxes;
+        std::array<std::array<P, 4>, 3> places; // Tunisia win, draw, Germany win
+        QString germany;
+        QString tunisia;
+    };
+    const Case cases[] = {
+        // Germany (3 points, 2-1 in goals) and Tunisia (3 points, 3-2) draw: whatever the score,
+        // both add the same goals, and Tunisia stay ahead on goals scored.
+        {"a draw keeps the order of the goals already in",
+         scores({u"2", u"0", u"1", u"0", u"3", u"1", u"0", u"1", u"-", u"-", u"0", u"1"}),
+         {{{P::Out, P::TopTwo, P::First, P::Out}, {P::Out, P::TopTwo, P::First, P::Out},
+           {P::TopTwo, P::Out, P::First, P::Out}}},
+         u"Needs a win against Tunisia"_s, u"Needs a win or a draw against Germany"_s},
+        // Germany 3 points (difference 0, one goal), Tunisia none (difference -2, three goals):
+        // a Tunisia win by one makes the differences equal and Tunisia ahead on goals scored, a
+        // wider win ahead on difference.
+        {"a win by any margin puts the winner ahead",
+         scores({u"1", u"0", u"3", u"2", u"1", u"2", u"0", u"1", u"-", u"-", u"0", u"4"}),
+         {{{P::Out, P::TopTwo, P::First, P::Out}, {P::TopTwo, P::Out, P::First, P::Out},
+           {P::TopTwo, P::Out, P::First, P::Out}}},
+         u"Needs a win or a draw against Tunisia"_s, u"Needs a win against Germany"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const GroupScenarios s = GroupScenarios::compute(sampleGroup(), c.boxes, true);
+        ASSERT_EQ(s.open, (std::vector<int>{5}));
+        ASSERT_EQ(s.outcomes.size(), 3u);
+        for (std::size_t o = 0; o < 3; ++o)
+            EXPECT_EQ(s.outcomes[o].places, c.places[o]) << "outcome " << o;
+        EXPECT_EQ(s.teams[0].summary, c.germany);
+        EXPECT_EQ(s.teams[1].summary, c.tunisia);
+        for (const TeamScenario &team : s.teams) {
+            EXPECT_EQ(team.onGoals, 0) << team.team.toStdString();
+            EXPECT_FALSE(team.summary.contains(u"goals"_s)) << team.summary.toStdString();
+        }
+    }
+}
+
+// Every score line of the open fixtures with up to kMostGoals goals a side, ranked by the group
+// table itself: a place the scenarios call certain holds in all of them, and a place they leave
+// to goals is reached both in the first two and below them.
+TEST(Scenarios, CertainPlacesAgreeWithEveryScoreLineOfTheOpenFixtures)
+{
+    constexpr int kMostGoals = 4;
+    constexpr int kLines = (kMostGoals + 1) * (kMostGoals + 1);
+    std::mt19937 random(2026);
+    for (int state = 0; state < 120; ++state) {
+        // Three fixtures open, the others played with small scores.
+        GroupScores boxes;
+        std::vector<int> open;
+        std::vector<int> order{0, 1, 2, 3, 4, 5};
+        std::shuffle(order.begin(), order.end(), random);
+        for (std::size_t k = 0; k < 6; ++k) {
+            const bool isOpen = std::find(order.begin(), order.begin() + 3, int(k)) != order.begin() + 3;
+            if (isOpen)
+                open.push_back(int(k));
+            boxes[2 * k] = isOpen ? u"-"_s : QString::number(random() % 3);
+            boxes[2 * k + 1] = isOpen ? u"-"_s : QString::number(random() % 3);
+        }
+        const GroupScenarios s = GroupScenarios::compute(sampleGroup(), boxes, true);
+        ASSERT_EQ(s.outcomes.size(), 27u);
+        // Best and worst rank of each team in each outcome, over all score lines.
+        std::array<std::array<int, 4>, 27> best{};
+        std::array<std::array<int, 4>, 27> worst{};
+        for (auto &b : best)
+            b.fill(5);
+        for (int lines = 0; lines < kLines * kLines * kLines; ++lines) {
+            GroupScores filled = boxes;
+            int outcome = 0;
+            int rest = lines;
+            for (int k : open) {
+                const int home = rest % kLines % (kMostGoals + 1);
+                const int away = rest % kLines / (kMostGoals + 1);
+                rest /= kLines;
+                filled[2 * std::size_t(k)] = QString::number(home);
+                filled[2 * std::size_t(k) + 1] = QString::number(away);
+                outcome = outcome * 3 + (home > away ? 0 : home == away ? 1 : 2);
+            }
+            const GroupTable table = GroupTable::compute(sampleGroup().teams, filled);
+            for (std::size_t t = 0; t < 4; ++t) {
+                const int rank = table.standings()[t].rank();
+                best[std::size_t(outcome)][t] = std::min(best[std::size_t(outcome)][t], rank);
+                worst[std::size_t(outcome)][t] = std::max(worst[std::size_t(outcome)][t], rank);
+            }
+        }
+        for (std::size_t o = 0; o < 27; ++o) {
+            for (std::size_t t = 0; t < 4; ++t) {
+                const int b = best[o][t];
+                const int w = worst[o][t];
+                switch (s.outcomes[o].places[t]) {
+                case ScenarioPlace::First:
+                    EXPECT_EQ(w, 1);
+                    break;
+                case ScenarioPlace::TopTwo:
+                    EXPECT_EQ(w, 2);
+                    break;
+                case ScenarioPlace::Out:
+                    EXPECT_GE(b, 3);
+                    break;
+                case ScenarioPlace::OnGoals:
+                    EXPECT_LE(b, 2);
+                    EXPECT_GE(w, 3);
+                    break;
+                }
+                if (::testing::Test::HasFailure()) {
+                    ADD_FAILURE() << "state " << state << ", outcome " << o << ", team " << t << ": "
+                                  << QStringList(boxes.begin(), boxes.end()).join(u' ').toStdString();
+                    return;
+                }
+            }
+        }
+    }
 }
 
 TEST(Scenarios, WithEveryFixturePlayedThePlacesAreTheTable)
