@@ -73,7 +73,8 @@ void FinalScreen::buildFinalists()
         box->setText(u"Text"_s + QString::number(side + 1));
         box->setGeometry(side == 0 ? 358 : 390, kRowTop + 31, 32, 28);
         box->setEnabled(false);
-        connect(box, &QLineEdit::textChanged, this, &FinalScreen::scoreChanged);
+        connect(box, &ScoreBox::keyPressed, this,
+                [this, side](const QString &typed) { scoreTyped(static_cast<std::size_t>(side), typed); });
         boxes_[static_cast<std::size_t>(side)] = box;
     }
     setTabOrder(boxes_[0], boxes_[1]);
@@ -136,14 +137,20 @@ void FinalScreen::showKickOff()
     kickOff_->setText(resultlook::localKickOff(slot_.kickOff, context_.hourDifference.value()));
 }
 
-void FinalScreen::scoreChanged()
+void FinalScreen::scoreTyped(std::size_t box, const ScoreText &typed)
 {
     if (!loaded_)
         return;
-    const FinalScores scores = {boxes_[0]->text(), boxes_[1]->text()};
-    const QStringList failures = context_.tournament.changeFinalScores(finalists_, scores);
+    const FinalScores shown = {boxes_[0]->text(), boxes_[1]->text()};
+    const KnockoutKeystroke keystroke = context_.tournament.typeFinalScore(finalists_, box, typed, shown);
+    FinalScores scores = shown;
+    for (std::size_t side = 0; side < scores.size() && side < keystroke.scores.size(); ++side) {
+        scores[side] = keystroke.scores[side];
+        if (boxes_[side]->text() != scores[side])
+            boxes_[side]->setText(scores[side]);
+    }
     champion_->setText(FinalStage::championLine(finalists_, scores, champion_->text()));
-    saveProblems_.report(this, failures);
+    saveProblems_.report(this, keystroke.failures);
 }
 
 void FinalScreen::launch()

@@ -34,7 +34,8 @@ private:
     void buildMatchDetails();
     void load();
     void showKickOff();
-    void scoreChanged();
+    // A key press in box `box` (0 or 1).
+    void scoreTyped(std::size_t box, const ScoreText &typed);
     void launch();
 
     ScreenContext &context_;

@@ -115,7 +115,9 @@ void KnockoutScreen::buildMatchRows()
             names_.push_back(row.teams[side]);
             flags_.push_back(row.flags[side]);
             row.boxes[side]->setEnabled(false);
-            connect(row.boxes[side], &QLineEdit::textChanged, this, &KnockoutScreen::scoreChanged);
+            const std::size_t box = boxes_.size();
+            connect(row.boxes[side], &ScoreBox::keyPressed, this,
+                    [this, box](const QString &typed) { scoreTyped(box, typed); });
             boxes_.push_back(row.boxes[side]);
         }
         kickOffs_.push_back(row.kickOff);
@@ -171,8 +173,9 @@ void KnockoutScreen::showLoad(std::span<const QString> teams, const std::vector<
         launches_[m]->setAccessibleName(u"Play "_s + match + u" in the game"_s);
     }
     showKickOffs();
-    for (std::size_t i = 0; i < boxes_.size(); ++i)
-        boxes_[i]->setText(i < scores.size() ? scores[i] : kNotEntered.toString());
+    std::vector<ScoreText> shown(scores.begin(), scores.end());
+    shown.resize(boxes_.size(), kNotEntered.toString());
+    showScores(shown);
     loaded_ = true;
     boxState_ = boxes;
     applyBoxes(LockChange::None);
@@ -210,17 +213,26 @@ void KnockoutScreen::applyBoxes(LockChange change)
     boxState_ = resultlook::showBoxes(boxState_, change, boxes_, unlockButton_, unlockLabel_);
 }
 
-void KnockoutScreen::scoreChanged()
+void KnockoutScreen::showScores(std::span<const ScoreText> scores)
+{
+    for (std::size_t i = 0; i < boxes_.size() && i < scores.size(); ++i) {
+        if (boxes_[i]->text() != scores[i])
+            boxes_[i]->setText(scores[i]);
+    }
+}
+
+void KnockoutScreen::scoreTyped(std::size_t box, const ScoreText &typed)
 {
     if (!loaded_)
         return;
-    std::vector<ScoreText> scores;
-    for (const ScoreBox *box : boxes_)
-        scores.push_back(box->text());
-    const StageResult result = changeScores(scores);
-    applyBoxes(result.change);
+    std::vector<ScoreText> shown;
+    for (const ScoreBox *scoreBox : boxes_)
+        shown.push_back(scoreBox->text());
+    const KnockoutKeystroke keystroke = typeScore(box, typed, shown);
+    showScores(keystroke.scores);
+    applyBoxes(keystroke.change);
     reopenKept();
-    saveProblems_.report(this, result.failures);
+    saveProblems_.report(this, keystroke.failures);
 }
 
 void KnockoutScreen::unlockResults()
