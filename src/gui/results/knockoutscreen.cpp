@@ -6,6 +6,7 @@
 #include "gui/shell/navigator.h"
 #include "gui/shell/screencontext.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/filefollower.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/scorebox.h"
 
@@ -149,8 +150,8 @@ QString KnockoutScreen::team(int side) const
     return names_[at(side)]->text();
 }
 
-void KnockoutScreen::showLoad(std::span<const QString> teams, const std::vector<FixtureSlot> &matches,
-                              std::span<const ScoreText> scores, ScoreBoxes boxes, const QStringList &failures)
+void KnockoutScreen::showStage(std::span<const QString> teams, const std::vector<FixtureSlot> &matches,
+                               std::span<const ScoreText> scores)
 {
     loaded_ = false;
     matches_ = matches;
@@ -177,9 +178,34 @@ void KnockoutScreen::showLoad(std::span<const QString> teams, const std::vector<
     shown.resize(boxes_.size(), kNotEntered.toString());
     showScores(shown);
     loaded_ = true;
+}
+
+void KnockoutScreen::showLoad(std::span<const QString> teams, const std::vector<FixtureSlot> &matches,
+                              std::span<const ScoreText> scores, ScoreBoxes boxes, const QStringList &failures)
+{
+    showStage(teams, matches, scores);
     boxState_ = boxes;
     applyBoxes(LockChange::None);
     pendingFailures_ = failures;
+    if (!follower_) {
+        follower_ = resultlook::followTournament(this, context_);
+        connect(follower_, &FileFollower::changed, this, [this] {
+            if (loaded_)
+                reload();
+        });
+    }
+}
+
+void KnockoutScreen::showReload(std::span<const QString> teams, const std::vector<FixtureSlot> &matches,
+                                std::span<const ScoreText> scores, ScoreBoxes boxes)
+{
+    showStage(teams, matches, scores);
+    if (unlocked_ && !boxes.enabled && boxes.unlockShown)
+        boxes = ScoreBoxes{true, false};
+    else
+        unlocked_ = false;
+    boxState_ = boxes;
+    applyBoxes(LockChange::None);
 }
 
 void KnockoutScreen::offerLaunch(int m, bool offered)
@@ -225,6 +251,8 @@ void KnockoutScreen::scoreTyped(std::size_t box, const ScoreText &typed)
 {
     if (!loaded_)
         return;
+    const FileFollower::OwnWrites ownWrites;
+    unlocked_ = false;
     std::vector<ScoreText> shown;
     for (const ScoreBox *scoreBox : boxes_)
         shown.push_back(scoreBox->text());
@@ -237,8 +265,10 @@ void KnockoutScreen::scoreTyped(std::size_t box, const ScoreText &typed)
 
 void KnockoutScreen::unlockResults()
 {
+    const FileFollower::OwnWrites ownWrites;
     const StageResult result = unlockStage();
     applyBoxes(result.change);
+    unlocked_ = true;
     reopenKept();
     saveProblems_.report(this, result.failures);
 }

@@ -23,9 +23,11 @@ public:
 protected:
     KnockoutKeystroke typeScore(std::size_t box, const ScoreText &typed, std::span<const ScoreText> shown) override;
     StageResult unlockStage() override;
+    void reload() override;
 
 private:
     void load();
+    void offerLaunches();
 };
 
 } // namespace trophalia

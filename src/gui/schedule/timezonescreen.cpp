@@ -149,7 +149,8 @@ void TimeZoneScreen::recompute()
     converted_->setText(convertedTimeText(conversion->converted));
     current_->setText(currentTimeText(conversion->current));
     context_.hourDifference.setValue(conversion->hourDifference);
-    context_.settings.save(u"Options"_s, u"timedif"_s, QString::number(conversion->hourDifference));
+    const bool saved = context_.settings.save(u"Options"_s, u"timedif"_s, QString::number(conversion->hourDifference));
+    reportSettingsSave(this, settingsNotice_, saved, u"Options/timedif"_s, context_.settings.filePath());
 }
 
 } // namespace trophalia
