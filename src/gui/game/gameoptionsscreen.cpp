@@ -4,6 +4,7 @@
 #include "gui/shell/windownames.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/picturebutton.h"
+#include "gui/widgets/filefollower.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -150,6 +151,7 @@ void GameOptionsScreen::buildControls()
 
 void GameOptionsScreen::saveOption(const Setting &setting, const QString &value)
 {
+    const FileFollower::OwnWrites ownWrites;
     reportSettingsSave(this, settingsNotice_, context_.settings.save(setting, value), settingName(setting),
                        context_.settings.filePath());
 }

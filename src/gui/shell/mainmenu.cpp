@@ -10,6 +10,7 @@
 #include "gui/widgets/controls.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/twips.h"
+#include "gui/widgets/filefollower.h"
 #include "platform/gameinstall.h"
 #include "platform/gamesession.h"
 
@@ -378,6 +379,7 @@ void MainMenu::refreshFolders()
     // machine that has Wine: it waits until the menu is on screen.
     // Where the game is installed, and where the program is, refreshed at every start.
     SettingsStore &settings = context_.settings;
+    const FileFollower::OwnWrites ownWrites;
     settings.save(Settings::GameFolder, machine_.gameFolder());
     settings.save(Settings::ProgramFolder, context_.folder.root());
     const bool gameKnown = !settings.get(Settings::GameFolder).isEmpty();
