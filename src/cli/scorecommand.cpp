@@ -29,13 +29,15 @@ QString shown(const ScoreText &value)
 }
 
 // One stage's score boxes as a user types into them: every key press empties its box and then
-// enters its character, each a change the stage handles; a locked stage needs its unlock button.
+// enters its character, each a change the stage handles, and the screen then reloads what it
+// keeps beside it, as the screens do after a key press; a locked stage needs its unlock button.
 struct Typist
 {
     std::vector<ScoreText> boxes;
     ScoreBoxes state;
     std::function<LockChange(const std::vector<ScoreText> &, QStringList &)> change;
     std::function<LockChange(QStringList &)> unlock; // empty: the stage has no unlock button
+    std::function<void(QStringList &)> afterKeyPress; // empty: nothing kept beside the screen
 };
 
 // How typing went.
@@ -69,6 +71,8 @@ Typed type(Typist &typist, const std::vector<std::pair<std::size_t, ScoreText>> 
             typist.boxes[box] = value;
             typist.state = applied(typist.state, typist.change(typist.boxes, typed.failures));
         }
+        if (typist.afterKeyPress)
+            typist.afterKeyPress(typed.failures);
         typed.typedBefore = true;
     }
     return typed;
@@ -201,7 +205,7 @@ struct KnockoutScreen
     QString stage;     // "semifinals", in refusals
     QString title;     // "Semifinals", in the status line
     QString allValues; // "all four values", in refusals
-    // What the screens this one keeps open beside it do when it reopens them after each change
+    // What the screens this one keeps open beside it do when it reopens them after each key press
     // and each unlock (the quarter-finals reload the semifinals); none for the semifinals, whose
     // final only reads.
     std::function<void(QStringList &failures)> reopenKept = {};
@@ -222,8 +226,10 @@ void typeKnockout(Tournament &tournament, const ScoreRequest &request, const Kno
         return change;
     };
     typist.change = [&](const std::vector<ScoreText> &typed, QStringList &failures) {
-        return reopened(recorded((tournament.*screen.change)(toArray<N>(typed)), failures), failures);
+        return recorded((tournament.*screen.change)(toArray<N>(typed)), failures);
     };
+    if (screen.reopenKept)
+        typist.afterKeyPress = screen.reopenKept;
     typist.unlock = [&](QStringList &failures) {
         return reopened(recorded((tournament.*screen.unlock)(), failures), failures);
     };

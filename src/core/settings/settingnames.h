@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLatin1StringView>
+#include <QString>
 
 namespace trophalia {
 
@@ -12,6 +13,12 @@ struct Setting
     QLatin1StringView key;
     QLatin1StringView defaultValue;
 };
+
+// "Options/Music": how messages name a setting.
+inline QString settingName(const Setting &setting)
+{
+    return QString(setting.section) + u'/' + QString(setting.key);
+}
 
 // The program's settings outside the stage state (whose keys live with StageKeys).
 struct Settings

@@ -2,8 +2,11 @@
 
 #include "core/tournament/fixturefile.h"
 #include "core/tournament/knockoutstage.h"
+#include "core/tournament/knockoutsteps.h"
 #include "core/tournament/resultsfile.h"
+#include "core/tournament/scoretyping.h"
 
+#include <algorithm>
 #include <span>
 
 namespace trophalia {
@@ -52,8 +55,108 @@ Tournament::Tournament(AppFolder folder, SettingsStore settings)
 }
 
 Tournament::Tournament(std::shared_ptr<TournamentStore> store)
-    : store_(std::move(store)), groups_(store_), semifinals_(store_), final_(store_), quarterfinals_(store_)
+    : changes_(std::make_shared<OneChangeStore>(std::move(store))), store_(changes_), groups_(store_),
+      semifinals_(store_), final_(store_), quarterfinals_(store_)
 {
+}
+
+QStringList Tournament::asOneChange(const std::function<void()> &steps)
+{
+    changes_->begin();
+    struct End
+    {
+        OneChangeStore &store;
+        QStringList &failures;
+        ~End() { failures << store.end(); }
+    };
+    QStringList failures;
+    {
+        const End end{*changes_, failures};
+        steps();
+    }
+    return failures;
+}
+
+namespace {
+
+// The lock change of two steps in a row: the later one decides when it changes anything.
+LockChange then(LockChange first, LockChange second)
+{
+    return second == LockChange::None ? first : second;
+}
+
+} // namespace
+
+GroupKeystroke Tournament::typeGroupScore(QStringView letter, const std::array<QString, 4> &teams, std::size_t box,
+                                          const ScoreText &typed, const GroupScores &shown)
+{
+    GroupKeystroke result;
+    QStringList failures;
+    failures << asOneChange([&] {
+        const bool readable = store_->readFile(ResultsFile::groupFileName(letter)).has_value();
+        result.scores = readable ? ResultsFile::readGroup(*store_, letter) : shown;
+        result.table = GroupTable::compute(teams, result.scores);
+        if (box >= result.scores.size())
+            return;
+        for (const ScoreText &value : keyPressValues(result.scores[box], typed)) {
+            result.scores[box] = value;
+            const GroupScoreChange step = groups_.changeScores(letter, teams, result.scores);
+            result.change = then(result.change, step.change);
+            result.count = step.count;
+            result.table = step.table;
+            failures << step.failures;
+        }
+    });
+    result.failures = failures;
+    return result;
+}
+
+template <std::size_t N, typename Change>
+KnockoutKeystroke Tournament::typeKnockoutScore(KnockoutStage stage, std::size_t box, const ScoreText &typed,
+                                                std::span<const ScoreText> shown, Change change)
+{
+    KnockoutKeystroke result;
+    QStringList failures;
+    failures << asOneChange([&] {
+        std::array<ScoreText, N> scores;
+        if (store_->readFile(knockoutFiles(stage).resultsFile))
+            readKnockoutBoxes(*store_, stage, scores);
+        else
+            std::copy_n(shown.begin(), std::min(shown.size(), N), scores.begin());
+        if (box < N) {
+            for (const ScoreText &value : keyPressValues(scores[box], typed)) {
+                scores[box] = value;
+                const StageResult step = change(scores);
+                result.change = then(result.change, step.change);
+                failures << step.failures;
+            }
+        }
+        result.scores.assign(scores.begin(), scores.end());
+    });
+    result.failures = failures;
+    return result;
+}
+
+KnockoutKeystroke Tournament::typeSemifinalScore(std::size_t box, const ScoreText &typed,
+                                                 std::span<const ScoreText> shown)
+{
+    return typeKnockoutScore<4>(KnockoutStage::Semifinals, box, typed, shown,
+                                [this](const SemifinalScores &scores) { return changeSemifinalScores(scores); });
+}
+
+KnockoutKeystroke Tournament::typeQuarterfinalScore(std::size_t box, const ScoreText &typed,
+                                                    std::span<const ScoreText> shown)
+{
+    return typeKnockoutScore<8>(KnockoutStage::QuarterFinals, box, typed, shown,
+                                [this](const QuarterfinalScores &scores) { return changeQuarterfinalScores(scores); });
+}
+
+KnockoutKeystroke Tournament::typeFinalScore(const Finalists &finalists, std::size_t box, const ScoreText &typed,
+                                             std::span<const ScoreText> shown)
+{
+    return typeKnockoutScore<2>(KnockoutStage::Final, box, typed, shown, [&](const FinalScores &scores) {
+        return StageResult{LockChange::None, changeFinalScores(finalists, scores)};
+    });
 }
 
 GroupStageOpening Tournament::openGroupStage()
@@ -177,6 +280,13 @@ QuarterfinalTeams Tournament::quarterfinalTeams() const
 std::optional<std::vector<MatchView>> Tournament::quarterfinalMatches() const
 {
     return knockoutMatches(*store_, KnockoutStage::QuarterFinals, quarterfinalTeams());
+}
+
+void Tournament::adoptHandOns(const Tournament &other)
+{
+    placings_ = other.placings_;
+    semifinalTeams_ = other.semifinalTeams_;
+    quarterfinalTeams_ = other.quarterfinalTeams_;
 }
 
 std::optional<std::vector<MatchView>> Tournament::matches(Stage stage) const

@@ -4,6 +4,7 @@
 #include "gui/shell/windownames.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/picturebutton.h"
+#include "gui/widgets/filefollower.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -136,19 +137,23 @@ void GameOptionsScreen::buildControls()
                        QRect(344, 170, 136, 24));
 
     // A choice, by mouse or keyboard, is saved at once. Typed text is not a choice.
-    SettingsStore &settings = context_.settings;
     connect(camera_, &QComboBox::activated, this,
-            [&settings](int position) { settings.save(Settings::Camera, QString::number(position)); });
-    connect(resolution_, &QComboBox::activated, this,
-            [this, &settings] { settings.save(Settings::Resolution, resolution_->currentText()); });
+            [this](int position) { saveOption(Settings::Camera, QString::number(position)); });
+    connect(resolution_, &QComboBox::activated, this, [this] { saveOption(Settings::Resolution, resolution_->currentText()); });
     connect(detail_, &QComboBox::activated, this,
-            [&settings](int position) { settings.save(Settings::Detail, QString::number(position)); });
+            [this](int position) { saveOption(Settings::Detail, QString::number(position)); });
     connect(level_, &QComboBox::activated, this,
-            [&settings](int position) { settings.save(Settings::DifficultyLevel, QString::number(position)); });
-    connect(half_, &QComboBox::activated, this,
-            [this, &settings] { settings.save(Settings::HalfLength, half_->currentText()); });
+            [this](int position) { saveOption(Settings::DifficultyLevel, QString::number(position)); });
+    connect(half_, &QComboBox::activated, this, [this] { saveOption(Settings::HalfLength, half_->currentText()); });
     connect(windowed_, &QCheckBox::toggled, this,
-            [&settings](bool checked) { settings.save(Settings::Windowed, checked ? u"1"_s : u"0"_s); });
+            [this](bool checked) { saveOption(Settings::Windowed, checked ? u"1"_s : u"0"_s); });
+}
+
+void GameOptionsScreen::saveOption(const Setting &setting, const QString &value)
+{
+    const FileFollower::OwnWrites ownWrites;
+    reportSettingsSave(this, settingsNotice_, context_.settings.save(setting, value), settingName(setting),
+                       context_.settings.filePath());
 }
 
 int GameOptionsScreen::selectStoredPosition(QComboBox *combo, const QString &stored)
@@ -178,12 +183,12 @@ void GameOptionsScreen::showStoredOptions()
 {
     SettingsStore &settings = context_.settings;
     if (const int camera = selectStoredPosition(camera_, settings.get(Settings::Camera)); camera >= 0)
-        settings.save(Settings::Camera, QString::number(camera));
+        saveOption(Settings::Camera, QString::number(camera));
     showStoredText(resolution_, settings.get(Settings::Resolution));
     if (const int detail = selectStoredPosition(detail_, settings.get(Settings::Detail)); detail >= 0)
-        settings.save(Settings::Detail, QString::number(detail));
+        saveOption(Settings::Detail, QString::number(detail));
     if (const int level = selectStoredPosition(level_, settings.get(Settings::DifficultyLevel)); level >= 0)
-        settings.save(Settings::DifficultyLevel, QString::number(level));
+        saveOption(Settings::DifficultyLevel, QString::number(level));
     showStoredText(half_, settings.get(Settings::HalfLength));
     const QString windowed = settings.get(Settings::Windowed);
     if (windowed == u"1"_s)

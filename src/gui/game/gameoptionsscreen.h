@@ -3,6 +3,7 @@
 #include "gui/shell/screencontext.h"
 #include "gui/widgets/windowshape.h"
 #include "gui/widgets/shapedwindow.h"
+#include "gui/widgets/messages.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,6 +21,8 @@ public:
     explicit GameOptionsScreen(ScreenContext &context, QWidget *parent = nullptr);
 
 private:
+    // Saves a chosen option; a failure is told.
+    void saveOption(const Setting &setting, const QString &value);
     void buildControls();
     void showStoredOptions();
     // Selects the stored list position; a position that is not in the list leaves no selection.
@@ -35,6 +38,7 @@ private:
     QComboBox *level_ = nullptr;      // Combo5
     QComboBox *half_ = nullptr;       // Combo6
     QCheckBox *windowed_ = nullptr;   // Check1
+    FailureNotice settingsNotice_; // failed saves of the options
 };
 
 } // namespace trophalia

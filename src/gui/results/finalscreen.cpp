@@ -3,11 +3,13 @@
 #include "core/info/teamcontent.h"
 #include "core/settings/settingnames.h"
 #include "core/tournament/matchlaunch.h"
+#include "core/tournament/tournamentview.h"
 #include "gui/info/openers.h"
 #include "gui/player/movieplayer.h"
 #include "gui/shell/navigator.h"
 #include "gui/shell/screencontext.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/filefollower.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/scorebox.h"
 
@@ -40,6 +42,8 @@ FinalScreen::FinalScreen(ScreenContext &context, QWidget *parent) : ShapedWindow
     if (const QWidget *semifinals = context_.navigator.window(Windows::Semifinals))
         move(semifinals->x(), semifinals->y() + semifinals->height());
     load();
+    follower_ = resultlook::followTournament(this, context_);
+    connect(follower_, &FileFollower::changed, this, &FinalScreen::reload);
 }
 
 void FinalScreen::buildControls()
@@ -73,7 +77,8 @@ void FinalScreen::buildFinalists()
         box->setText(u"Text"_s + QString::number(side + 1));
         box->setGeometry(side == 0 ? 358 : 390, kRowTop + 31, 32, 28);
         box->setEnabled(false);
-        connect(box, &QLineEdit::textChanged, this, &FinalScreen::scoreChanged);
+        connect(box, &ScoreBox::keyPressed, this,
+                [this, side](const QString &typed) { scoreTyped(static_cast<std::size_t>(side), typed); });
         boxes_[static_cast<std::size_t>(side)] = box;
     }
     setTabOrder(boxes_[0], boxes_[1]);
@@ -98,8 +103,20 @@ void FinalScreen::buildMatchDetails()
 
 void FinalScreen::load()
 {
+    showFinal(context_.tournament.openFinal());
+}
+
+void FinalScreen::reload()
+{
+    if (!loaded_)
+        return;
+    const TournamentView view(context_.tournament.store(), TournamentView::Reach::Semifinals);
+    showFinal(view.tournament().openFinal());
+}
+
+void FinalScreen::showFinal(const FinalView &view)
+{
     loaded_ = false;
-    const FinalView view = context_.tournament.openFinal();
     finalists_ = view.finalists;
     slot_ = view.slot;
     for (std::size_t side = 0; side < 2; ++side) {
@@ -109,12 +126,12 @@ void FinalScreen::load()
     stadium_->setText(slot_.stadium);
     stadium_->setAccessibleName(u"Stadium: "_s + slot_.stadium);
     showKickOff();
-    for (std::size_t side = 0; side < 2; ++side)
-        boxes_[side]->setText(view.scores[side]);
-    if (view.boxesEnabled) {
-        for (ScoreBox *box : boxes_)
-            box->setEnabled(true);
+    for (std::size_t side = 0; side < 2; ++side) {
+        if (boxes_[side]->text() != view.scores[side])
+            boxes_[side]->setText(view.scores[side]);
     }
+    for (ScoreBox *box : boxes_)
+        box->setEnabled(view.boxesEnabled);
     champion_->setText(view.championLine);
     loaded_ = true;
 
@@ -126,7 +143,12 @@ void FinalScreen::load()
     for (std::size_t side = 0; side < 2; ++side) {
         const QString movie = FinalStage::isDecided(finalists_[side]) ? teamAnimationName(finalists_[side])
                                                                       : u"stuff\\kinas.swf"_s;
-        movies_[side]->loadMovie(context_.folder.existingPath(movie));
+        const QString path = context_.folder.existingPath(movie);
+        // A reload that keeps the finalist keeps its animation running.
+        if (path != moviePaths_[side] || path.isEmpty()) {
+            moviePaths_[side] = path;
+            movies_[side]->loadMovie(path);
+        }
         movies_[side]->setAccessibleName(u"Animation of "_s + finalists_[side]);
     }
 }
@@ -136,14 +158,21 @@ void FinalScreen::showKickOff()
     kickOff_->setText(resultlook::localKickOff(slot_.kickOff, context_.hourDifference.value()));
 }
 
-void FinalScreen::scoreChanged()
+void FinalScreen::scoreTyped(std::size_t box, const ScoreText &typed)
 {
     if (!loaded_)
         return;
-    const FinalScores scores = {boxes_[0]->text(), boxes_[1]->text()};
-    const QStringList failures = context_.tournament.changeFinalScores(finalists_, scores);
+    const FileFollower::OwnWrites ownWrites;
+    const FinalScores shown = {boxes_[0]->text(), boxes_[1]->text()};
+    const KnockoutKeystroke keystroke = context_.tournament.typeFinalScore(finalists_, box, typed, shown);
+    FinalScores scores = shown;
+    for (std::size_t side = 0; side < scores.size() && side < keystroke.scores.size(); ++side) {
+        scores[side] = keystroke.scores[side];
+        if (boxes_[side]->text() != scores[side])
+            boxes_[side]->setText(scores[side]);
+    }
     champion_->setText(FinalStage::championLine(finalists_, scores, champion_->text()));
-    saveProblems_.report(this, failures);
+    saveProblems_.report(this, keystroke.failures);
 }
 
 void FinalScreen::launch()

@@ -11,6 +11,7 @@ class QLabel;
 namespace trophalia {
 
 class ClickableLabel;
+class FileFollower;
 class MoviePlayer;
 class PictureButton;
 class ScoreBox;
@@ -33,8 +34,15 @@ private:
     // The kick-off, the stadium, the report and launch buttons and the champion's line.
     void buildMatchDetails();
     void load();
+    // The files changed on disk (another program wrote them): the final as it now stands, through
+    // the stages' pure view (TournamentView); nothing is written.
+    void reload();
+    // What a load and a reload show: the finalists with their animations, the match's place and
+    // time, the scores, whether they take input, the champion's line and the launch picture.
+    void showFinal(const FinalView &view);
     void showKickOff();
-    void scoreChanged();
+    // A key press in box `box` (0 or 1).
+    void scoreTyped(std::size_t box, const ScoreText &typed);
     void launch();
 
     ScreenContext &context_;
@@ -42,6 +50,8 @@ private:
     Finalists finalists_;
     FixtureSlot slot_;
     SaveProblems saveProblems_;
+    FileFollower *follower_ = nullptr;
+    std::array<QString, 2> moviePaths_{}; // what each animation player plays
 
     std::array<QLabel *, 2> names_{};
     std::array<MoviePlayer *, 2> movies_{};

@@ -3,10 +3,12 @@
 #include "core/settings/settingnames.h"
 #include "core/tournament/matchlaunch.h"
 #include "core/tournament/scenarios.h"
+#include "core/tournament/tournamentview.h"
 #include "gui/info/openers.h"
 #include "gui/shell/navigator.h"
 #include "gui/shell/screencontext.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/filefollower.h"
 #include "gui/widgets/messages.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/scorebox.h"
@@ -91,7 +93,12 @@ GroupStageScreen::GroupStageScreen(ScreenContext &context, QWidget *parent) : Sh
         move(available.left() + std::max(0, (available.width() - width()) / 2),
              available.top() + std::max(0, (available.height() - height()) / 2));
     }
-    open();
+    {
+        const FileFollower::OwnWrites ownWrites;
+        open();
+    }
+    follower_ = resultlook::followTournament(this, context_);
+    connect(follower_, &FileFollower::changed, this, &GroupStageScreen::reload);
 }
 
 void GroupStageScreen::buildControls()
@@ -145,7 +152,8 @@ void GroupStageScreen::buildFixtureRows()
             names_[side] = row.teams[s];
             flags_[side] = row.flags[s];
             boxes_[side] = row.boxes[s];
-            connect(row.boxes[s], &QLineEdit::textChanged, this, &GroupStageScreen::scoreChanged);
+            connect(row.boxes[s], &ScoreBox::keyPressed, this,
+                    [this, side](const QString &typed) { scoreTyped(static_cast<std::size_t>(side), typed); });
         }
         kickOffs_[k] = row.kickOff;
         stadiums_[k] = row.stadium;
@@ -305,8 +313,7 @@ void GroupStageScreen::showGroup(const LoadedGroup &group)
         launches_[k]->setAccessibleName(u"Play "_s + match + u" in the game"_s);
     }
     showKickOffs();
-    for (std::size_t i = 0; i < boxes_.size(); ++i)
-        boxes_[i]->setText(group.scores[i]);
+    showScores(group.scores);
     showTable(group.table);
     showNeeds(group.scores);
     for (std::size_t p = 0; p < rows_.size(); ++p)
@@ -366,22 +373,56 @@ void GroupStageScreen::applyBoxes(LockChange change)
     boxState_ = resultlook::showBoxes(boxState_, change, boxes_, unlockButton_, unlockLabel_);
 }
 
-void GroupStageScreen::scoreChanged()
+void GroupStageScreen::showScores(const GroupScores &scores)
 {
-    if (loading_)
-        return;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        if (boxes_[i]->text() != scores[i])
+            boxes_[i]->setText(scores[i]);
+    }
+}
+
+GroupScores GroupStageScreen::shownScores() const
+{
     GroupScores scores;
     for (std::size_t i = 0; i < boxes_.size(); ++i)
         scores[i] = boxes_[i]->text();
-    const GroupScoreChange change = context_.tournament.changeGroupScores(letter_, fixtures_.teams, scores);
-    showTable(change.table);
-    showNeeds(scores);
-    applyBoxes(change.change);
-    saveProblems_.report(this, change.failures);
+    return scores;
+}
+
+void GroupStageScreen::scoreTyped(std::size_t box, const ScoreText &typed)
+{
+    if (loading_)
+        return;
+    const FileFollower::OwnWrites ownWrites;
+    unlocked_ = false;
+    const GroupKeystroke keystroke =
+        context_.tournament.typeGroupScore(letter_, fixtures_.teams, box, typed, shownScores());
+    showScores(keystroke.scores);
+    showTable(keystroke.table);
+    showNeeds(keystroke.scores);
+    applyBoxes(keystroke.change);
+    saveProblems_.report(this, keystroke.failures);
+}
+
+void GroupStageScreen::reload()
+{
+    if (loading_)
+        return;
+    const TournamentView view(context_.tournament.store(), TournamentView::Reach::GroupStage);
+    // As a load of the group on screen, which reads only: its placings are published again.
+    showGroup(context_.tournament.loadGroup(letter_));
+    ScoreBoxes boxes = view.groupStage().boxes;
+    if (unlocked_ && !boxes.enabled)
+        boxes = ScoreBoxes{true, false};
+    else
+        unlocked_ = false;
+    boxState_ = boxes;
+    applyBoxes(LockChange::None);
 }
 
 void GroupStageScreen::goToFinalStage()
 {
+    const FileFollower::OwnWrites ownWrites;
     // This screen stays open, with its state, while the knockout screens are shown.
     hiddenForFinalStage_ = true;
     context_.navigator.hide(Windows::GroupStage);
@@ -398,8 +439,10 @@ void GroupStageScreen::unlockResults()
 {
     if (!askYesNo(this, u"Estas seguro que quieres destrabar los resultados?"_s))
         return;
+    const FileFollower::OwnWrites ownWrites;
     const StageResult result = context_.tournament.unlockGroupStage();
     applyBoxes(result.change);
+    unlocked_ = true;
     saveProblems_.report(this, result.failures);
 }
 
@@ -407,6 +450,8 @@ void GroupStageScreen::resetResults()
 {
     if (!askYesNo(this, u"Estas seguro que quieres resetear los resultados?"_s))
         return;
+    const FileFollower::OwnWrites ownWrites;
+    unlocked_ = false;
     const StageResult result = context_.tournament.resetResults();
     applyBoxes(result.change);
     if (result.ok())

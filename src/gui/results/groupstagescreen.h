@@ -17,6 +17,7 @@ class QPushButton;
 namespace trophalia {
 
 class ClickableLabel;
+class FileFollower;
 class PictureButton;
 class ScoreBox;
 struct ScreenContext;
@@ -57,7 +58,15 @@ private:
     void showFixtureFlags();
     void showKickOffs();
     void applyBoxes(LockChange change);
-    void scoreChanged();
+    // The files changed on disk (another program wrote them): the group on screen, its table and
+    // the stage's lock as they now stand, through the stage's pure view; nothing is written. An
+    // unlock lasts until the next key press.
+    void reload();
+    // A key press in score box `box` (0 to 11).
+    void scoreTyped(std::size_t box, const ScoreText &typed);
+    // The twelve boxes, without counting as changes.
+    void showScores(const GroupScores &scores);
+    GroupScores shownScores() const;
     void goToFinalStage();
     void unlockResults();
     void resetResults();
@@ -75,6 +84,8 @@ private:
     QString letter_ = QStringLiteral("a");
     bool loading_ = true; // the loading guard: box changes write nothing while it is on
     bool hiddenForFinalStage_ = false;
+    bool unlocked_ = false; // unlocked by the user, until the next key press
+    FileFollower *follower_ = nullptr;
     GroupFixtures fixtures_;
     ScoreBoxes boxState_;
     SaveProblems saveProblems_;

@@ -6,6 +6,7 @@
 #include "gui/shell/navigator.h"
 #include "gui/shell/screencontext.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/filefollower.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/scorebox.h"
 
@@ -115,7 +116,9 @@ void KnockoutScreen::buildMatchRows()
             names_.push_back(row.teams[side]);
             flags_.push_back(row.flags[side]);
             row.boxes[side]->setEnabled(false);
-            connect(row.boxes[side], &QLineEdit::textChanged, this, &KnockoutScreen::scoreChanged);
+            const std::size_t box = boxes_.size();
+            connect(row.boxes[side], &ScoreBox::keyPressed, this,
+                    [this, box](const QString &typed) { scoreTyped(box, typed); });
             boxes_.push_back(row.boxes[side]);
         }
         kickOffs_.push_back(row.kickOff);
@@ -147,8 +150,8 @@ QString KnockoutScreen::team(int side) const
     return names_[at(side)]->text();
 }
 
-void KnockoutScreen::showLoad(std::span<const QString> teams, const std::vector<FixtureSlot> &matches,
-                              std::span<const ScoreText> scores, ScoreBoxes boxes, const QStringList &failures)
+void KnockoutScreen::showStage(std::span<const QString> teams, const std::vector<FixtureSlot> &matches,
+                               std::span<const ScoreText> scores)
 {
     loaded_ = false;
     matches_ = matches;
@@ -171,12 +174,38 @@ void KnockoutScreen::showLoad(std::span<const QString> teams, const std::vector<
         launches_[m]->setAccessibleName(u"Play "_s + match + u" in the game"_s);
     }
     showKickOffs();
-    for (std::size_t i = 0; i < boxes_.size(); ++i)
-        boxes_[i]->setText(i < scores.size() ? scores[i] : kNotEntered.toString());
+    std::vector<ScoreText> shown(scores.begin(), scores.end());
+    shown.resize(boxes_.size(), kNotEntered.toString());
+    showScores(shown);
     loaded_ = true;
+}
+
+void KnockoutScreen::showLoad(std::span<const QString> teams, const std::vector<FixtureSlot> &matches,
+                              std::span<const ScoreText> scores, ScoreBoxes boxes, const QStringList &failures)
+{
+    showStage(teams, matches, scores);
     boxState_ = boxes;
     applyBoxes(LockChange::None);
     pendingFailures_ = failures;
+    if (!follower_) {
+        follower_ = resultlook::followTournament(this, context_);
+        connect(follower_, &FileFollower::changed, this, [this] {
+            if (loaded_)
+                reload();
+        });
+    }
+}
+
+void KnockoutScreen::showReload(std::span<const QString> teams, const std::vector<FixtureSlot> &matches,
+                                std::span<const ScoreText> scores, ScoreBoxes boxes)
+{
+    showStage(teams, matches, scores);
+    if (unlocked_ && !boxes.enabled && boxes.unlockShown)
+        boxes = ScoreBoxes{true, false};
+    else
+        unlocked_ = false;
+    boxState_ = boxes;
+    applyBoxes(LockChange::None);
 }
 
 void KnockoutScreen::offerLaunch(int m, bool offered)
@@ -210,23 +239,36 @@ void KnockoutScreen::applyBoxes(LockChange change)
     boxState_ = resultlook::showBoxes(boxState_, change, boxes_, unlockButton_, unlockLabel_);
 }
 
-void KnockoutScreen::scoreChanged()
+void KnockoutScreen::showScores(std::span<const ScoreText> scores)
+{
+    for (std::size_t i = 0; i < boxes_.size() && i < scores.size(); ++i) {
+        if (boxes_[i]->text() != scores[i])
+            boxes_[i]->setText(scores[i]);
+    }
+}
+
+void KnockoutScreen::scoreTyped(std::size_t box, const ScoreText &typed)
 {
     if (!loaded_)
         return;
-    std::vector<ScoreText> scores;
-    for (const ScoreBox *box : boxes_)
-        scores.push_back(box->text());
-    const StageResult result = changeScores(scores);
-    applyBoxes(result.change);
+    const FileFollower::OwnWrites ownWrites;
+    unlocked_ = false;
+    std::vector<ScoreText> shown;
+    for (const ScoreBox *scoreBox : boxes_)
+        shown.push_back(scoreBox->text());
+    const KnockoutKeystroke keystroke = typeScore(box, typed, shown);
+    showScores(keystroke.scores);
+    applyBoxes(keystroke.change);
     reopenKept();
-    saveProblems_.report(this, result.failures);
+    saveProblems_.report(this, keystroke.failures);
 }
 
 void KnockoutScreen::unlockResults()
 {
+    const FileFollower::OwnWrites ownWrites;
     const StageResult result = unlockStage();
     applyBoxes(result.change);
+    unlocked_ = true;
     reopenKept();
     saveProblems_.report(this, result.failures);
 }

@@ -6,6 +6,7 @@
 #include "core/tournament/scoreboxes.h"
 #include "core/tournament/scoretext.h"
 #include "core/tournament/stagestate.h"
+#include "core/tournament/tournament.h"
 #include "gui/results/resultlook.h"
 #include "gui/shell/windownames.h"
 #include "gui/widgets/shapedwindow.h"
@@ -23,6 +24,7 @@ class QPushButton;
 namespace trophalia {
 
 class ClickableLabel;
+class FileFollower;
 class PictureButton;
 class ScoreBox;
 struct ScreenContext;
@@ -64,8 +66,10 @@ public:
 protected:
     KnockoutScreen(ScreenContext &context, KnockoutDesign design, QWidget *parent = nullptr);
 
-    // The stage's rules, as the tournament runs them.
-    virtual StageResult changeScores(std::span<const ScoreText> boxes) = 0;
+    // The stage's rules, as the tournament runs them: a key press in box `box` (from 0), on top
+    // of what the stage's results file holds now (`shown`, the boxes on screen, only when it
+    // cannot be read).
+    virtual KnockoutKeystroke typeScore(std::size_t box, const ScoreText &typed, std::span<const ScoreText> shown) = 0;
     virtual StageResult unlockStage() = 0;
 
     // The load: the teams (two a match) with their flags, the stadiums and kick-offs of the fixture
@@ -74,6 +78,12 @@ protected:
     // on view.
     void showLoad(std::span<const QString> teams, const std::vector<FixtureSlot> &matches,
                   std::span<const ScoreText> scores, ScoreBoxes boxes, const QStringList &failures);
+    // The files changed on disk (another program wrote them): the screen shows the stage as it now
+    // stands through the stage's pure view (TournamentView), writing nothing, with showReload.
+    virtual void reload() = 0;
+    // What a reload shows, as showLoad; an unlock by the user lasts until the next key press.
+    void showReload(std::span<const QString> teams, const std::vector<FixtureSlot> &matches,
+                    std::span<const ScoreText> scores, ScoreBoxes boxes);
     // Shows the launch picture of match `m` (from 0) when `offered`.
     void offerLaunch(int m, bool offered);
 
@@ -90,8 +100,14 @@ private:
     // The unlock button with its label, below the rows.
     void buildUnlock();
     void showKickOffs();
+    // The teams, their flags, the stadiums, the kick-offs and the scores, without counting as
+    // changes.
+    void showStage(std::span<const QString> teams, const std::vector<FixtureSlot> &matches,
+                   std::span<const ScoreText> scores);
     void applyBoxes(LockChange change);
-    void scoreChanged();
+    void scoreTyped(std::size_t box, const ScoreText &typed);
+    // The boxes, without counting as changes.
+    void showScores(std::span<const ScoreText> scores);
     void unlockResults();
     void reopenKept();
     void backToGroupStage();
@@ -102,6 +118,8 @@ private:
     const KnockoutDesign design_;
     bool loaded_ = false; // box changes count only once the stored results are in the boxes
     bool shownOnce_ = false;
+    bool unlocked_ = false; // unlocked by the user, until the next key press
+    FileFollower *follower_ = nullptr;
     std::vector<FixtureSlot> matches_;
     ScoreBoxes boxState_;
     SaveProblems saveProblems_;

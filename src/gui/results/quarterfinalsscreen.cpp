@@ -2,6 +2,7 @@
 
 #include "core/settings/settingnames.h"
 #include "core/tournament/matchlaunch.h"
+#include "core/tournament/tournamentview.h"
 #include "gui/results/semifinalscreen.h"
 #include "gui/shell/navigator.h"
 #include "gui/shell/screencontext.h"
@@ -53,16 +54,29 @@ void QuarterFinalsScreen::load()
 {
     const QuarterfinalView view = context().tournament.openQuarterfinals();
     showLoad(view.teams, view.matches, view.scores, view.boxes, view.failures);
+    offerLaunches();
+}
+
+void QuarterFinalsScreen::offerLaunches()
+{
     const bool launchable = launchOffered(context().settings.get(Settings::GameFolder));
     for (int m = 0; m < 4; ++m)
         offerLaunch(m, launchable);
 }
 
-StageResult QuarterFinalsScreen::changeScores(std::span<const ScoreText> boxes)
+void QuarterFinalsScreen::reload()
 {
-    QuarterfinalScores scores;
-    std::copy_n(boxes.begin(), std::min(boxes.size(), scores.size()), scores.begin());
-    return context().tournament.changeQuarterfinalScores(scores);
+    const TournamentView view(context().tournament.store(), TournamentView::Reach::Quarterfinals);
+    const QuarterfinalView &quarterfinals = *view.quarterfinals();
+    // Its next key press names the teams it shows.
+    context().tournament.adoptHandOns(view.tournament());
+    showReload(quarterfinals.teams, quarterfinals.matches, quarterfinals.scores, quarterfinals.boxes);
+    offerLaunches();
+}
+
+KnockoutKeystroke QuarterFinalsScreen::typeScore(std::size_t box, const ScoreText &typed, std::span<const ScoreText> shown)
+{
+    return context().tournament.typeQuarterfinalScore(box, typed, shown);
 }
 
 StageResult QuarterFinalsScreen::unlockStage()

@@ -1,5 +1,7 @@
 #include "gui/results/resultlook.h"
 
+#include "core/content/contentfile.h"
+
 #include "core/info/teamcontent.h"
 #include "core/schedule/regionalsettings.h"
 #include "core/schedule/kickoffdisplay.h"
@@ -10,6 +12,8 @@
 #include "gui/widgets/scorebox.h"
 #include "gui/widgets/messages.h"
 
+#include <QFileInfo>
+#include <QDir>
 #include <QDate>
 #include <QLabel>
 #include <QLinearGradient>
@@ -257,6 +261,26 @@ ScoreBoxes showBoxes(ScoreBoxes state, LockChange change, std::span<ScoreBox *co
     return state;
 }
 
+FileFollower *followTournament(QObject *parent, const ScreenContext &context)
+{
+    const QString data = context.folder.find(u"data").value_or(context.folder.root() + u"/data"_s);
+    const QString settingsFile = context.settings.filePath();
+    return new FileFollower({data, QFileInfo(settingsFile).absolutePath()},
+                            [data, settingsFile] {
+                                QByteArray state;
+                                const QFileInfoList files =
+                                    QDir(data).entryInfoList({u"*.res"_s}, QDir::Files, QDir::Name);
+                                for (const QFileInfo &file : files) {
+                                    state += file.fileName().toUtf8() + '\0';
+                                    state += ContentFile::bytes(file.filePath(), ContentFile::Kind::Text).value_or("?");
+                                    state += '\0';
+                                }
+                                state += ContentFile::bytes(settingsFile, ContentFile::Kind::Text).value_or("?");
+                                return state;
+                            },
+                            parent);
+}
+
 StageList::StageList(QWidget *parent) : QComboBox(parent)
 {
     setObjectName(u"Combo1"_s);
@@ -301,10 +325,9 @@ QString SaveProblems::message(const QStringList &failures)
 
 void SaveProblems::report(QWidget *parent, const QStringList &failures)
 {
-    if (failures.isEmpty() || told_)
-        return;
-    told_ = true;
-    showMessage(parent, message(failures));
+    QStringList steps = failures;
+    steps.removeDuplicates();
+    notice_.report(parent, steps.join(u", "_s), message(failures));
 }
 
 } // namespace trophalia

@@ -4,6 +4,8 @@
 #include "core/tournament/kickofftext.h"
 #include "core/tournament/scoreboxes.h"
 #include "gui/shell/windownames.h"
+#include "gui/widgets/filefollower.h"
+#include "gui/widgets/messages.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -96,6 +98,11 @@ QPixmap closePicture();
 // current year and the user's regional date order; empty when the stored text does not parse.
 QString localKickOff(const KickOffText &kickOff, qint16 difference);
 
+// A follower of what the result screens show: the data folder's results files and the settings
+// file (the stage keys), so a screen reloads when another program (trophalia-cli, a second copy)
+// changes them.
+FileFollower *followTournament(QObject *parent, const ScreenContext &context);
+
 // The stage list of the result screens: a drop-down in the screens' colours with its own arrow.
 // The screens' stage list (Combo1, "Choose Stage") in its place at the top right.
 class StageList : public QComboBox
@@ -111,20 +118,22 @@ protected:
 
 } // namespace resultlook
 
-// Tells the user, once per screen, that results cannot be saved. The screen keeps showing what was
-// typed; the message names what could not be written, so nothing is lost without the user
-// knowing.
+// Tells the user that results cannot be saved, every time it happens: a failure is not repeated
+// while it lasts (the same steps failing key press after key press), but it is told again once a
+// save has gone through in between, and a different failure is told at once. The screen keeps
+// showing what was typed; the message names what could not be written, so nothing is lost without
+// the user knowing.
 class SaveProblems
 {
 public:
-    // Does nothing when `failures` is empty or the user was told already.
+    // `failures` empty: the save went through. The same failures as told last: nothing.
     void report(QWidget *parent, const QStringList &failures);
 
     // The message for `failures` (the steps core reports, such as "write data\groupa.res").
     static QString message(const QStringList &failures);
 
 private:
-    bool told_ = false;
+    FailureNotice notice_;
 };
 
 } // namespace trophalia

@@ -2,6 +2,7 @@
 
 #include "core/settings/settingnames.h"
 #include "core/tournament/matchlaunch.h"
+#include "core/tournament/tournamentview.h"
 #include "gui/shell/navigator.h"
 #include "gui/shell/screencontext.h"
 
@@ -43,16 +44,29 @@ void SemifinalScreen::load()
 {
     const SemifinalView view = context().tournament.openSemifinals();
     showLoad(view.teams, view.matches, view.scores, view.boxes, view.failures);
+    offerLaunches();
+}
+
+void SemifinalScreen::offerLaunches()
+{
     const QString gamePath = context().settings.get(Settings::GameFolder);
     for (int m = 0; m < 2; ++m)
         offerLaunch(m, semifinalLaunchOffered(gamePath, team(2 * m), team(2 * m + 1)));
 }
 
-StageResult SemifinalScreen::changeScores(std::span<const ScoreText> boxes)
+void SemifinalScreen::reload()
 {
-    SemifinalScores scores;
-    std::copy_n(boxes.begin(), std::min(boxes.size(), scores.size()), scores.begin());
-    return context().tournament.changeSemifinalScores(scores);
+    const TournamentView view(context().tournament.store(), TournamentView::Reach::Semifinals);
+    const SemifinalView &semifinals = *view.semifinals();
+    // Its next key press names the teams it shows.
+    context().tournament.adoptHandOns(view.tournament());
+    showReload(semifinals.teams, semifinals.matches, semifinals.scores, semifinals.boxes);
+    offerLaunches();
+}
+
+KnockoutKeystroke SemifinalScreen::typeScore(std::size_t box, const ScoreText &typed, std::span<const ScoreText> shown)
+{
+    return context().tournament.typeSemifinalScore(box, typed, shown);
 }
 
 StageResult SemifinalScreen::unlockStage()

@@ -7,6 +7,7 @@
 #include "gui/widgets/controls.h"
 #include "gui/widgets/messages.h"
 #include "gui/widgets/desktop.h"
+#include "gui/widgets/filefollower.h"
 
 #include <QApplication>
 #include <QAbstractItemView>
@@ -149,7 +150,9 @@ void TimeZoneScreen::recompute()
     converted_->setText(convertedTimeText(conversion->converted));
     current_->setText(currentTimeText(conversion->current));
     context_.hourDifference.setValue(conversion->hourDifference);
-    context_.settings.save(u"Options"_s, u"timedif"_s, QString::number(conversion->hourDifference));
+    const FileFollower::OwnWrites ownWrites;
+    const bool saved = context_.settings.save(u"Options"_s, u"timedif"_s, QString::number(conversion->hourDifference));
+    reportSettingsSave(this, settingsNotice_, saved, u"Options/timedif"_s, context_.settings.filePath());
 }
 
 } // namespace trophalia

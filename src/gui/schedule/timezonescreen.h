@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/widgets/messages.h"
 #include "core/schedule/zonelist.h"
 
 #include <QPixmap>
@@ -55,6 +56,7 @@ private:
     std::array<QComboBox *, 2> combos_{};
     QLabel *converted_ = nullptr; // Label1
     QLabel *current_ = nullptr;   // Label3
+    FailureNotice settingsNotice_; // failed saves of the hour difference
 };
 
 } // namespace trophalia

@@ -10,6 +10,7 @@
 #include "gui/widgets/controls.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/twips.h"
+#include "gui/widgets/filefollower.h"
 #include "platform/gameinstall.h"
 #include "platform/gamesession.h"
 
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHeaderView>
@@ -304,6 +306,12 @@ void MainMenu::startup()
     if (music_ == u"Disabled"_s)
         musicSwitch_->setChecked(false);
 
+    // A second copy of the program or a hand edit may change the music switch and the hour
+    // difference while the menu is open: it follows them.
+    settingsFollower_ = new FileFollower({QFileInfo(settings.filePath()).absolutePath()},
+                                         [this] { return followedSettings(); }, this);
+    connect(settingsFollower_, &FileFollower::changed, this, &MainMenu::followSettings);
+
     // The song rotation; the first resize after this one only arms the pause on resize.
     resizePhase_ = 1;
     songRotation_->setInterval(2000);
@@ -371,6 +379,7 @@ void MainMenu::refreshFolders()
     // machine that has Wine: it waits until the menu is on screen.
     // Where the game is installed, and where the program is, refreshed at every start.
     SettingsStore &settings = context_.settings;
+    const FileFollower::OwnWrites ownWrites;
     settings.save(Settings::GameFolder, machine_.gameFolder());
     settings.save(Settings::ProgramFolder, context_.folder.root());
     const bool gameKnown = !settings.get(Settings::GameFolder).isEmpty();
@@ -443,8 +452,31 @@ void MainMenu::openScreen(WindowName name)
     context_.navigator.show(name);
 }
 
+QByteArray MainMenu::followedSettings() const
+{
+    const SettingsSnapshot stored = context_.settings.snapshot();
+    const auto text = [&](const Setting &setting) {
+        return stored.find(QString(setting.section), QString(setting.key)).value_or(QString(setting.defaultValue));
+    };
+    return (text(Settings::Music) + u'\n' + text(Settings::TimeDifference)).toUtf8();
+}
+
+void MainMenu::followSettings()
+{
+    const SettingsStore &settings = context_.settings;
+    if (const auto hours = parseHourDifference(settings.get(Settings::TimeDifference)))
+        context_.hourDifference.setValue(*hours);
+    // The switch follows "Enabled" and "Disabled"; any other text leaves it as it is, as at start.
+    const QString music = settings.get(Settings::Music);
+    if (music == u"Disabled"_s && musicSwitch_->isChecked())
+        musicSwitch_->setChecked(false);
+    else if (music == u"Enabled"_s && !musicSwitch_->isChecked())
+        musicSwitch_->setChecked(true);
+}
+
 void MainMenu::musicSwitchChanged()
 {
+    const FileFollower::OwnWrites ownWrites;
     if (musicSwitch_->isChecked()) {
         musicPlayer_->rewind();
         musicPlayer_->play();
@@ -453,7 +485,8 @@ void MainMenu::musicSwitchChanged()
         musicPlayer_->stop();
         music_ = u"Disabled"_s;
     }
-    context_.settings.save(Settings::Music, music_);
+    reportSettingsSave(this, settingsNotice_, context_.settings.save(Settings::Music, music_), settingName(Settings::Music),
+                       context_.settings.filePath());
 }
 
 void MainMenu::connectSchedule()

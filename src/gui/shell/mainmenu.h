@@ -4,6 +4,8 @@
 #include "gui/shell/windownames.h"
 #include "gui/widgets/windowshape.h"
 #include "gui/widgets/shapedwindow.h"
+#include "gui/widgets/filefollower.h"
+#include "gui/widgets/messages.h"
 
 #include <QString>
 #include <QTimer>
@@ -79,6 +81,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // What the menu shows of the settings, as the follower compares it.
+    QByteArray followedSettings() const;
+    // The music switch and the hour difference as the settings now hold them.
+    void followSettings();
     void buildControls();
     void buildTitle();
     // The buttons that open the other screens, with their captions.
@@ -124,6 +130,8 @@ private:
     QTimer *bannerOpener_ = nullptr;        // Timer3, started by the first paint
     bool painted_ = false;
     DayListing *dayListing_ = nullptr;      // the day list and its searches
+    FailureNotice settingsNotice_; // failed saves of the music switch
+    FileFollower *settingsFollower_ = nullptr;
 };
 
 } // namespace trophalia

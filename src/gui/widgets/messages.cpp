@@ -17,6 +17,28 @@ MessageHook &hook()
 
 } // namespace
 
+bool FailureNotice::report(QWidget *parent, const QString &failure, const QString &message)
+{
+    if (failure.isEmpty()) {
+        told_.clear();
+        return false;
+    }
+    if (failure == told_)
+        return false;
+    told_ = failure;
+    showMessage(parent, message);
+    return true;
+}
+
+void reportSettingsSave(QWidget *parent, FailureNotice &notice, bool saved, const QString &setting,
+                        const QString &filePath)
+{
+    const QString failure = saved ? QString() : u"save "_s + setting;
+    notice.report(parent, failure,
+                  u"Settings cannot be saved: could not save "_s + setting + u" in "_s + filePath
+                      + u".\nThe change holds until the program ends, but it is not kept."_s);
+}
+
 void setMessageHook(MessageHook newHook)
 {
     hook() = std::move(newHook);

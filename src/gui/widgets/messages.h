@@ -18,6 +18,25 @@ void showMessage(QWidget *parent, const QString &text);
 // Asks `text` with Yes and No buttons; true for Yes (false when `parent` went away meanwhile).
 bool askYesNo(QWidget *parent, const QString &text);
 
+// Tells the user about saves that failed: every failure, except the very one told last while it
+// lasts. A save that goes through ends it, so the failure is told again when it comes back; a
+// different failure is told at once.
+class FailureNotice
+{
+public:
+    // `failure` names what could not be saved; empty when the save went through. `message` is
+    // what the user is told. Whether it was told.
+    bool report(QWidget *parent, const QString &failure, const QString &message);
+
+private:
+    QString told_;
+};
+
+// A settings save that failed, told through `notice`: "Settings cannot be saved: could not save
+// Options/Music in <file>." Nothing when `saved`.
+void reportSettingsSave(QWidget *parent, FailureNotice &notice, bool saved, const QString &setting,
+                        const QString &filePath);
+
 // While set, every message goes to the hook instead of the screen: it gets the text and whether
 // it is a question, and returns the answer (ignored for a plain message).
 using MessageHook = std::function<bool(const QString &text, bool question)>;

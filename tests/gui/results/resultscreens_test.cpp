@@ -4,15 +4,18 @@
 #include "gui/results/finalscreen.h"
 #include "gui/results/groupstagescreen.h"
 #include "gui/results/semifinalscreen.h"
+#include "gui/widgets/filefollower.h"
 
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -34,6 +37,16 @@ protected:
     void writeCompleteGroups(bool leaveLastOut = false);
     // A results file of the given values, two a line.
     void writeResults(const QString &fileName, const QStringList &values);
+
+    // The screens' tournament over `store` instead of the files themselves; for windows created
+    // after it.
+    void useStore(std::shared_ptr<TournamentStore> store)
+    {
+        context.reset();
+        tournament = std::make_unique<Tournament>(std::move(store));
+        context = std::make_unique<ScreenContext>(ScreenContext{appFolder(), this->store(), navigator, hourDifference, *tournament});
+        context->game = game.get();
+    }
 
     QWidget *open(WindowName name) { return navigator.show(name); }
     QWidget *window(WindowName name) const { return navigator.window(name); }
@@ -81,6 +94,21 @@ namespace {
 
 const QString kA = u"Group A"_s;
 
+// The files themselves, with every results file's bytes recorded as they are written.
+class RecordingStore : public FileTournamentStore
+{
+public:
+    using FileTournamentStore::FileTournamentStore;
+
+    bool writeFile(const QString &fileName, const QByteArray &bytes) override
+    {
+        written.emplace_back(fileName, bytes);
+        return FileTournamentStore::writeFile(fileName, bytes);
+    }
+
+    std::vector<std::pair<QString, QByteArray>> written;
+};
+
 QByteArray clearedLines(int lines)
 {
     return QByteArray("\"-\",\"-\"\r\n").repeated(lines);
@@ -101,8 +129,10 @@ QByteArray firstLine(const QByteArray &file)
     return file.left(file.indexOf("\r\n"));
 }
 
-TEST_F(ResultScreensTest, TypingAScoreWritesTheFileTwiceAndTheTableFollowsAtOnce)
+TEST_F(ResultScreensTest, TypingAScoreWritesTheFileOnceAndTheTableFollowsAtOnce)
 {
+    const auto recording = std::make_shared<RecordingStore>(appFolder(), store());
+    useStore(recording);
     open(Windows::GroupStage);
     ASSERT_EQ(label(Windows::GroupStage, u"Label1"_s), u"Mexico"_s);
     ASSERT_EQ(label(Windows::GroupStage, u"Label2"_s), u"Argentina"_s);
@@ -111,12 +141,17 @@ TEST_F(ResultScreensTest, TypingAScoreWritesTheFileTwiceAndTheTableFollowsAtOnce
     for (int n = 1; n < 12; ++n)
         EXPECT_EQ(nextTabStop(box(Windows::GroupStage, n)), box(Windows::GroupStage, n + 1)) << "tab order at Text" << n;
 
-    // What each change leaves in the file, seen right after the screen handled it.
-    QList<QByteArray> written;
-    QObject::connect(home, &QLineEdit::textChanged, [&] { written << firstLine(readFile(u"data/groupa.res"_s)); });
+    // Every state of the file that reached the disk: the key press goes from "-" straight to 3,
+    // with no empty value in between that a kill could leave behind.
     const int topSlot = control<QLabel>(Windows::GroupStage, u"Label27"_s)->y();
+    recording->written.clear();
     type(Windows::GroupStage, 1, u"3"_s);
-    EXPECT_EQ(written, (QList<QByteArray>{"\"\",\"-\"", "\"3\",\"-\""}));
+    QList<QByteArray> written;
+    for (const auto &[name, bytes] : recording->written) {
+        if (name == u"groupa.res"_s)
+            written << firstLine(bytes);
+    }
+    EXPECT_EQ(written, (QList<QByteArray>{"\"3\",\"-\""}));
     // Mexico (position 1) won against Argentina (position 4), whose away value is still "-".
     EXPECT_EQ(label(Windows::GroupStage, u"Label31"_s), u"3"_s);
     EXPECT_EQ(label(Windows::GroupStage, u"Label51"_s), u"1"_s);
@@ -499,6 +534,179 @@ TEST_F(ResultScreensTest, AResultsFileThatCannotBeWrittenKeepsTheBoxAndIsToldOnc
     EXPECT_EQ(box(Windows::GroupStage, 2)->text(), u"1"_s);
     EXPECT_EQ(messages.size(), 1);
     EXPECT_EQ(label(Windows::GroupStage, u"Label31"_s), u"3"_s) << "the table still follows the boxes";
+}
+
+// Another program (trophalia-cli, a second copy) writing while the screens are open.
+
+// A second program on the same folder and settings, typing as the program does.
+GroupKeystroke typedElsewhere(const AppFolder &folder, QStringView letter, std::size_t box, const QString &typed)
+{
+    Tournament other(folder, SettingsStore());
+    const LoadedGroup group = other.loadGroup(letter);
+    return other.typeGroupScore(letter, group.fixtures.teams, box, typed, group.scores);
+}
+
+// The reloads a screen's file follower tells.
+std::unique_ptr<QSignalSpy> reloadsOf(QWidget *window)
+{
+    auto *follower = window ? window->findChild<FileFollower *>() : nullptr;
+    EXPECT_NE(follower, nullptr) << "the screen follows no files";
+    return follower ? std::make_unique<QSignalSpy>(follower, &FileFollower::changed) : nullptr;
+}
+
+TEST_F(ResultScreensTest, AResultTypedElsewhereAppearsWithinASecondAndTheNextKeyPressKeepsIt)
+{
+    open(Windows::GroupStage);
+    ASSERT_EQ(box(Windows::GroupStage, 3)->text(), u"-"_s);
+    // Fixture 2, Greece v Japan, 4-4 typed by another program.
+    typedElsewhere(appFolder(), u"a", 2, u"4"_s);
+    typedElsewhere(appFolder(), u"a", 3, u"4"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box(Windows::GroupStage, 4)->text() == u"4"_s; }, 1000));
+    EXPECT_EQ(box(Windows::GroupStage, 3)->text(), u"4"_s);
+    // The table and its tool tips follow: Greece (position 3) and Japan have a point each.
+    EXPECT_EQ(label(Windows::GroupStage, u"Label33"_s), u"1"_s);
+    EXPECT_EQ(label(Windows::GroupStage, u"Label32"_s), u"1"_s);
+
+    // A result written while the screen has not looked yet is kept too: the key press reads the
+    // file first and changes only its own box.
+    typedElsewhere(appFolder(), u"a", 4, u"2"_s);
+    type(Windows::GroupStage, 1, u"3"_s);
+    const GroupScores stored = ResultsFile::readGroup(appFolder(), u"a");
+    EXPECT_EQ(stored[0], u"3"_s);
+    EXPECT_EQ(stored[2], u"4"_s);
+    EXPECT_EQ(stored[3], u"4"_s);
+    EXPECT_EQ(stored[4], u"2"_s);
+    EXPECT_EQ(box(Windows::GroupStage, 5)->text(), u"2"_s) << "the key press shows what the file held";
+}
+
+TEST_F(ResultScreensTest, TheScreensOwnWritesCauseNoReloadAndAnUnlockLasts)
+{
+    writeCompleteGroups();
+    open(Windows::GroupStage);
+    const auto reloads = reloadsOf(window(Windows::GroupStage));
+    ASSERT_TRUE(reloads);
+    ASSERT_FALSE(box(Windows::GroupStage, 1)->isEnabled());
+    click(Windows::GroupStage, u"Command1"_s);
+    ASSERT_TRUE(box(Windows::GroupStage, 1)->isEnabled());
+    QTest::qWait(2 * FileFollower::kSettleMs + 200);
+    EXPECT_EQ(reloads->count(), 0) << "the unlock's own writes";
+    EXPECT_TRUE(box(Windows::GroupStage, 1)->isEnabled()) << "the unlock lasts";
+
+    // Another program's change is followed, and the unlock still lasts: the count is still 24.
+    writeResults(u"fina.res"_s, {u"1"_s, u"0"_s});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reloads->count() > 0; }, 1000));
+    EXPECT_TRUE(box(Windows::GroupStage, 1)->isEnabled());
+    EXPECT_TRUE(control<QWidget>(Windows::GroupStage, u"Command1"_s)->isHidden());
+
+    // The next key press locks again; its own writes reload nothing.
+    const int before = static_cast<int>(reloads->count());
+    type(Windows::GroupStage, 1, u"2"_s);
+    EXPECT_FALSE(box(Windows::GroupStage, 1)->isEnabled());
+    QTest::qWait(2 * FileFollower::kSettleMs + 200);
+    EXPECT_EQ(reloads->count(), before);
+
+    // Another program bringing the count below 24 opens the boxes.
+    typedElsewhere(appFolder(), u"b", 0, u"-"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box(Windows::GroupStage, 1)->isEnabled(); }, 1000));
+    EXPECT_TRUE(control<QWidget>(Windows::GroupStage, u"Command1"_s)->isHidden());
+    EXPECT_EQ(messages, QStringList{u"Estas seguro que quieres destrabar los resultados?"_s});
+}
+
+TEST_F(ResultScreensTest, TheKnockoutScreensFollowResultsTypedElsewhere)
+{
+    writeCompleteGroups();
+    open(Windows::GroupStage);
+    choose(Windows::GroupStage, u"Final Stage"_s);
+    ASSERT_TRUE(navigator.isOpen(Windows::Final));
+    const QByteArray groupsBefore = readFile(u"data/groupa.res"_s) + readFile(u"data/groupb.res"_s);
+
+    // The semifinals typed by another program: the semifinals screen locks, the final opens.
+    {
+        Tournament other(appFolder(), SettingsStore());
+        other.reachSemifinals();
+        const SemifinalScores scores = {u"2"_s, u"1"_s, u"0"_s, u"3"_s};
+        for (std::size_t b = 0; b < scores.size(); ++b)
+            other.typeSemifinalScore(b, scores[b], {});
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !box(Windows::Semifinals, 1)->isEnabled(); }, 1000));
+    EXPECT_EQ(box(Windows::Semifinals, 4)->text(), u"3"_s);
+    EXPECT_FALSE(control<QWidget>(Windows::Semifinals, u"Command1"_s)->isHidden());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box(Windows::Final, 1)->isEnabled(); }, 1000));
+    EXPECT_EQ(label(Windows::Final, u"Label1"_s), u"Mexico"_s);
+    EXPECT_EQ(label(Windows::Final, u"Label2"_s), u"Brazil"_s);
+
+    // The final typed elsewhere names the champion on screen.
+    {
+        Tournament other(appFolder(), SettingsStore());
+        other.reachSemifinals();
+        const Finalists finalists = other.openFinal().finalists;
+        other.typeFinalScore(finalists, 0, u"3"_s, {});
+        other.typeFinalScore(finalists, 1, u"1"_s, {});
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !label(Windows::Final, u"Label3"_s).isEmpty(); }, 1000));
+    EXPECT_EQ(label(Windows::Final, u"Label3"_s), u"Congratulations Mexico, Trophalia Champions."_s);
+    EXPECT_EQ(box(Windows::Final, 2)->text(), u"1"_s);
+    // Reloads write nothing.
+    EXPECT_EQ(readFile(u"data/fina.res"_s), "\"3\",\"1\"\r\n");
+    EXPECT_EQ(readFile(u"data/groupa.res"_s) + readFile(u"data/groupb.res"_s), groupsBefore);
+    EXPECT_EQ(messages, QStringList());
+}
+
+TEST_F(ResultScreensTest, EveryDifferentSaveFailureIsToldAndOneThatComesBackToo)
+{
+    writeCompleteGroups();
+    writeResults(u"semi.res"_s, {u"2"_s, u"1"_s, u"0"_s, u"3"_s});
+    for (const auto &[name, value] : {std::pair{u"P1W"_s, u"Mexico"_s}, std::pair{u"P2W"_s, u"Brazil"_s},
+                                      std::pair{u"Complete"_s, u"Yes"_s}})
+        store().save(u"semi"_s, name, value);
+    open(Windows::GroupStage);
+    choose(Windows::GroupStage, u"Final Stage"_s);
+    ASSERT_TRUE(box(Windows::Final, 1)->isEnabled());
+    messages.clear();
+    // Something that is not a file stands where the final's results file is written.
+    const QString finalFile = appPath() + u"/data/fina.res"_s;
+    const auto breakFinalFile = [&] {
+        QFile::remove(finalFile);
+        ASSERT_TRUE(QDir().mkpath(finalFile));
+    };
+    breakFinalFile();
+    type(Windows::Final, 1, u"1"_s);
+    ASSERT_EQ(messages.size(), 1);
+    type(Windows::Final, 2, u"0"_s);
+    EXPECT_EQ(messages.size(), 1) << "the same failure, while it lasts, is told once";
+
+    // The settings cannot be written either (a file stands where their folder should be): the
+    // champion's key fails too, a different failure, told at once.
+    const QString settingsFile = store().filePath();
+    const QString settingsFolder = QFileInfo(settingsFile).absolutePath();
+    const QByteArray settingsBytes = [&] {
+        QFile file(settingsFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_TRUE(QDir(settingsFolder).removeRecursively());
+    {
+        QFile blocker(settingsFolder);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    type(Windows::Final, 2, u"5"_s);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[1].contains(u"fina/P1"_s)) << messages[1].toStdString();
+
+    // Both mended, a key press is saved; the failure coming back afterwards is told again.
+    QFile::remove(settingsFolder);
+    ASSERT_TRUE(QDir().mkpath(settingsFolder));
+    {
+        QFile file(settingsFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(settingsBytes);
+    }
+    ASSERT_TRUE(QDir().rmdir(finalFile));
+    type(Windows::Final, 1, u"6"_s);
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(readFile(u"data/fina.res"_s), "\"6\",\"5\"\r\n");
+    breakFinalFile();
+    type(Windows::Final, 1, u"7"_s);
+    EXPECT_EQ(messages.size(), 3);
 }
 
 TEST_F(ResultScreensTest, TheHelpButtonShowsTheScheduleHelpUnlessTheViewerIsOpen)

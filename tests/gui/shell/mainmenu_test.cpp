@@ -13,6 +13,7 @@
 #include "platform/gamesession.h"
 #include "swfwriter/swfwriter.h"
 
+#include <QFileInfo>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDir>
@@ -225,6 +226,62 @@ TEST_F(MainMenuTest, MusicDisabledAtStartIsSilentAndTheSwitchRestartsIt)
     check->click();
     EXPECT_FALSE(menu->musicPlayer()->isPlaying());
     EXPECT_EQ(store().get(u"Options"_s, u"Music"_s), u"Disabled"_s);
+}
+
+TEST_F(MainMenuTest, TheMusicSwitchAndTheHourDifferenceFollowAnotherProgramsSettings)
+{
+    auto menu = openMenu();
+    auto *check = control<QCheckBox>(*menu, "Check1");
+    ASSERT_TRUE(check->isChecked());
+    // A second copy of the program, or a hand edit, on the same settings file.
+    SettingsStore other(store().filePath());
+    other.save(u"Options"_s, u"Music"_s, u"Disabled"_s);
+    other.save(u"Options"_s, u"TimeDif"_s, u"-4"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !check->isChecked(); }, 1000));
+    EXPECT_FALSE(menu->musicPlayer()->isPlaying());
+    EXPECT_EQ(menu->music(), u"Disabled"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hourDifference.value() == -4; }, 1000));
+
+    other.save(u"Options"_s, u"Music"_s, u"Enabled"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return check->isChecked(); }, 1000));
+    EXPECT_TRUE(menu->musicPlayer()->isPlaying());
+    EXPECT_EQ(store().get(u"Options"_s, u"Music"_s), u"Enabled"_s);
+}
+
+TEST_F(MainMenuTest, EveryFailedSaveOfTheMusicSwitchIsTold)
+{
+    QStringList told;
+    setMessageHook([&](const QString &text, bool) {
+        told << text;
+        return true;
+    });
+    auto menu = openMenu();
+    auto *check = control<QCheckBox>(*menu, "Check1");
+    // A file stands where the settings' folder should be.
+    const QString folder = QFileInfo(store().filePath()).absolutePath();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    {
+        QFile blocker(folder);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    check->click();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(u"Settings cannot be saved: could not save Options/Music"_s)) << told[0].toStdString();
+    check->click();
+    EXPECT_EQ(told.size(), 1) << "the same failure, while it lasts";
+    // Mended, a save goes through; failing again is told again.
+    QFile::remove(folder);
+    check->click();
+    EXPECT_EQ(told.size(), 1);
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    {
+        QFile blocker(folder);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    check->click();
+    EXPECT_EQ(told.size(), 2);
+    QFile::remove(folder);
+    setMessageHook({});
 }
 
 TEST_F(MainMenuTest, AFinishedSongIsFollowedByANewOneUnlessAMatchIsBeingSetUp)
