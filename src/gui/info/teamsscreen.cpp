@@ -8,6 +8,7 @@
 #include "gui/player/movieplayer.h"
 #include "gui/shell/navigator.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/keyboard.h"
 #include "gui/widgets/picturebutton.h"
 
 #include <QCheckBox>
@@ -157,6 +158,7 @@ void TeamsScreen::buildControls()
 
     auto *close = pictureButton(this, u"Image16", shellPicture(u"close"), QString(), QRect(608, 19, 18, 18), u"Close"_s);
     connect(close, &PictureButton::clicked, this, &QWidget::close);
+    closeOnEscape(this, close);
 
     placeViews();
 }

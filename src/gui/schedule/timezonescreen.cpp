@@ -7,6 +7,7 @@
 #include "gui/widgets/controls.h"
 #include "gui/widgets/messages.h"
 #include "gui/widgets/desktop.h"
+#include "gui/widgets/keyboard.h"
 
 #include <QApplication>
 #include <QAbstractItemView>
@@ -81,6 +82,8 @@ TimeZoneScreen::TimeZoneScreen(ScreenContext &context, ZoneSystem system, std::f
     current_->hide();
 
     setAlwaysOnTop(this, true);
+    // Escape does what the title bar's close button does.
+    onEscape(this, [this] { close(); });
 }
 
 void TimeZoneScreen::showEvent(QShowEvent *event)

@@ -8,6 +8,7 @@
 #include "gui/shell/navigator.h"
 #include "gui/widgets/clockseededrandom.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/keyboard.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/twips.h"
 #include "platform/gameinstall.h"
@@ -118,6 +119,21 @@ void MainMenu::buildControls()
     buildSmallButtons();
     buildCalendar();
     buildUnseenParts();
+    orderKeyboard();
+}
+
+void MainMenu::orderKeyboard()
+{
+    // The screens' buttons in reading order, Matches first, then the small buttons and the music
+    // switch, the calendar and the close button; the menu opens with the focus on Matches.
+    QList<QWidget *> order;
+    for (const char *name : {"Image4", "Image2", "Image12", "Image1", "Image3", "Image5", "Image8", "Image10",
+                             "Image14", "Image7", "Image6", "Image17", "Check1", "Image15", "Mview", "Image16"}) {
+        if (auto *control = findChild<QWidget *>(QLatin1StringView(name), Qt::FindDirectChildrenOnly))
+            order.append(control);
+    }
+    setReadingTabOrder(this, order);
+    order.first()->setFocus(Qt::OtherFocusReason);
 }
 
 void MainMenu::buildTitle()
@@ -244,8 +260,23 @@ void MainMenu::buildCalendar()
     calendar_->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     calendar_->setGridVisible(false);
     connect(calendar_, &QCalendarWidget::clicked, this, &MainMenu::dayClicked);
-    if (auto *days = calendar_->findChild<QAbstractItemView *>(u"qt_calendar_calendarview"_s))
+    if (auto *days = calendar_->findChild<QAbstractItemView *>(u"qt_calendar_calendarview"_s)) {
         days->installEventFilter(this);
+        days->setAccessibleName(u"Days"_s);
+    }
+    calendar_->setAccessibleName(u"Calendar"_s);
+    // The month arrows show only an arrow: a screen reader needs their names.
+    const std::pair<const char16_t *, QString> named[] = {
+        {u"qt_calendar_prevmonth", u"Previous month"_s},
+        {u"qt_calendar_nextmonth", u"Next month"_s},
+        {u"qt_calendar_monthbutton", u"Month"_s},
+        {u"qt_calendar_yearbutton", u"Year"_s},
+        {u"qt_calendar_yearedit", u"Year"_s},
+    };
+    for (const auto &[name, text] : named) {
+        if (auto *part = calendar_->findChild<QWidget *>(QString::fromUtf16(name)))
+            part->setAccessibleName(text);
+    }
 
     caption(this, u"Label25", u"Click on calendar to check out matches to be played every day."_s,
             QRect(326, 230, 160, 44), Qt::AlignLeft | Qt::AlignTop)

@@ -87,6 +87,8 @@ private:
     void buildCalendar();
     // The music player and the timers.
     void buildUnseenParts();
+    // The Tab order, and the focus the menu opens with.
+    void orderKeyboard();
     // The look of the style sheets, from fonts and colours, until the menu is on screen.
     void dressForFirstFrame();
     void startup();

@@ -4,6 +4,7 @@
 #include "gui/web/webengineloader.h"
 #include "gui/shell/screencontext.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/keyboard.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/twips.h"
 
@@ -46,6 +47,8 @@ WebBrowserScreen::WebBrowserScreen(ScreenContext &context, QWidget *parent)
     buildControls();
     resize(820, 620);
     setMinimumSize(480, 240);
+    // Escape does what the title bar's close button does.
+    onEscape(this, [this] { close(); });
 }
 
 void WebBrowserScreen::buildControls()
