@@ -126,6 +126,7 @@ MatchReportScreen::MatchReportScreen(ScreenContext &context, QWidget *parent) : 
     onEscape(this, [this] { close(); });
 
     auto *scroll = new QScrollArea(this);
+    scroll->setAccessibleName(u"Match report"_s);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     auto *outer = new QVBoxLayout(this);

@@ -84,6 +84,7 @@ void TeamsScreen::buildControls()
 
     textArea_ = new QScrollArea(this);
     textArea_->setObjectName(u"TeamTextArea"_s);
+    textArea_->setAccessibleName(u"Team text"_s);
     textArea_->setWidgetResizable(true);
     textArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textArea_->setFrameShape(QFrame::NoFrame);

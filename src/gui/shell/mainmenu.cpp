@@ -119,21 +119,27 @@ void MainMenu::buildControls()
     buildSmallButtons();
     buildCalendar();
     buildUnseenParts();
-    orderKeyboard();
 }
 
-void MainMenu::orderKeyboard()
+QList<QWidget *> MainMenu::firstTabStops() const
 {
     // The screens' buttons in reading order, Matches first, then the small buttons and the music
-    // switch, the calendar and the close button; the menu opens with the focus on Matches.
+    // switch, the calendar and the close button.
     QList<QWidget *> order;
     for (const char *name : {"Image4", "Image2", "Image12", "Image1", "Image3", "Image5", "Image8", "Image10",
                              "Image14", "Image7", "Image6", "Image17", "Check1", "Image15", "Mview", "Image16"}) {
         if (auto *control = findChild<QWidget *>(QLatin1StringView(name), Qt::FindDirectChildrenOnly))
             order.append(control);
     }
-    setReadingTabOrder(this, order);
-    order.first()->setFocus(Qt::OtherFocusReason);
+    return order;
+}
+
+void MainMenu::showEvent(QShowEvent *event)
+{
+    ShapedWindow::showEvent(event);
+    // The menu opens with the focus on Matches.
+    if (focusWidget() == nullptr)
+        findChild<QWidget *>(u"Image4"_s, Qt::FindDirectChildrenOnly)->setFocus(Qt::OtherFocusReason);
 }
 
 void MainMenu::buildTitle()

@@ -74,6 +74,9 @@ protected:
     // Enter on a day of the calendar lists its matches, as a click does.
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // The menu opens with the focus on Matches.
+    void showEvent(QShowEvent *event) override;
+    QList<QWidget *> firstTabStops() const override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -87,8 +90,6 @@ private:
     void buildCalendar();
     // The music player and the timers.
     void buildUnseenParts();
-    // The Tab order, and the focus the menu opens with.
-    void orderKeyboard();
     // The look of the style sheets, from fonts and colours, until the menu is on screen.
     void dressForFirstFrame();
     void startup();

@@ -109,9 +109,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && event->type() == QEvent::FocusIn && !widget->toolTip().isEmpty())
+        if (widget == nullptr)
+            return false;
+        // A tool tip hides at the next key press or release: the release of the Tab that brought
+        // the focus shows it again.
+        const bool shown = event->type() == QEvent::FocusIn
+            || (event->type() == QEvent::KeyRelease && widget->hasFocus());
+        if (shown && !widget->toolTip().isEmpty())
             QToolTip::showText(widget->mapToGlobal(QPoint(0, widget->height())), widget->toolTip(), widget);
-        else if (widget && event->type() == QEvent::FocusOut)
+        else if (event->type() == QEvent::FocusOut)
             QToolTip::hideText();
         return QObject::eventFilter(watched, event);
     }

@@ -26,8 +26,10 @@
 #include "gui/widgets/picturebutton.h"
 
 #include <QAccessible>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSet>
 #include <QTest>
@@ -85,6 +87,10 @@ protected:
     }
 
     std::unique_ptr<DayListing> dayListing;
+
+public:
+    Navigator &nav() { return navigator; }
+    DayListing &days() { return *dayListing; }
 };
 
 // A key pressed where the keyboard focus is, as the user presses it.
@@ -138,7 +144,7 @@ void PrintTo(const WindowCase &c, std::ostream *os)
 
 WindowName windowNamed(const char *name)
 {
-    for (const WindowName &w : {Windows::GroupStage, Windows::Semifinals, Windows::Final, Windows::HelpViewer,
+    for (const WindowName &w : std::initializer_list<WindowName>{Windows::GroupStage, Windows::Semifinals, Windows::Final, Windows::HelpViewer,
                                 Windows::TimeZones, Windows::TodayMatches, Windows::Teams, Windows::PlayerCard,
                                 Windows::PlayerDatabase, Windows::TopScorers, Windows::MatchReport,
                                 Windows::StadiumDetail, Windows::StadiumMap, Windows::Referees, Windows::History,
@@ -167,12 +173,15 @@ TEST_P(EveryWindow, EveryControlThatActsHasARoleAndAName)
     for (QWidget *stop : stops) {
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(stop);
         ASSERT_NE(accessible, nullptr) << describe(stop).toStdString();
-        EXPECT_TRUE(acting.contains(accessible->role()))
+        // A scrolled text is reached too, so that the arrow keys scroll it.
+        const bool scrolledText = qobject_cast<QAbstractScrollArea *>(stop) && accessible->role() == QAccessible::Client;
+        EXPECT_TRUE(acting.contains(accessible->role()) || scrolledText)
             << describe(stop).toStdString() << " has role " << accessible->role();
         EXPECT_FALSE(accessible->text(QAccessible::Name).trimmed().isEmpty()) << describe(stop).toStdString();
         // A text shown only as text is there for what it tells: the table rows' needs.
-        if (accessible->role() == QAccessible::StaticText)
+        if (accessible->role() == QAccessible::StaticText) {
             EXPECT_FALSE(accessible->text(QAccessible::Description).isEmpty()) << describe(stop).toStdString();
+        }
     }
     // Picture buttons are push buttons that can be pressed, not pictures.
     for (PictureButton *button : window->findChildren<PictureButton *>()) {
@@ -214,7 +223,7 @@ TEST_P(EveryWindow, EscapeClosesTheWindow)
     EXPECT_FALSE(navigator.isOpen(windowNamed(name.toLatin1().constData())));
 }
 
-#define PLAIN(name) WindowCase{name, [](KeyboardAccessTest &t) { return t.navigator.show(windowNamed(name)); }}
+#define PLAIN(name) WindowCase{name, [](KeyboardAccessTest &test) { return test.nav().show(windowNamed(name)); }}
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, EveryWindow,
@@ -222,41 +231,41 @@ INSTANTIATE_TEST_SUITE_P(
         PLAIN("Form1"), PLAIN("Form4"), PLAIN("Form10"), PLAIN("Form11"), PLAIN("Form12"), PLAIN("Form15"),
         PLAIN("Form17"), PLAIN("Form23"), PLAIN("Form27"), PLAIN("Form30"), PLAIN("Form33"),
         WindowCase{"Form8",
-                   [](KeyboardAccessTest &t) {
-                       t.dayListing->searchDay(QDate(2026, 6, 9));
-                       return t.navigator.window(Windows::TodayMatches)
-                                  ? t.navigator.window(Windows::TodayMatches)
-                                  : t.navigator.show(Windows::TodayMatches, {.dayList = *t.dayListing});
+                   [](KeyboardAccessTest &test) {
+                       test.days().searchDay(QDate(2026, 6, 9));
+                       return test.nav().window(Windows::TodayMatches)
+                                  ? test.nav().window(Windows::TodayMatches)
+                                  : test.nav().show(Windows::TodayMatches, {.dayList = test.days()});
                    }},
         WindowCase{"Form9",
-                   [](KeyboardAccessTest &t) {
-                       return t.navigator.show(Windows::StadiumDetail, {.stadiumCity = u"Cologne"_s});
+                   [](KeyboardAccessTest &test) {
+                       return test.nav().show(Windows::StadiumDetail, {.stadiumCity = u"Cologne"_s});
                    }},
         WindowCase{"Form16",
-                   [](KeyboardAccessTest &t) {
-                       return t.navigator.show(Windows::MatchReport, {.homeTeam = u"Argentina"_s,
+                   [](KeyboardAccessTest &test) {
+                       return test.nav().show(Windows::MatchReport, {.homeTeam = u"Argentina"_s,
                                                                       .awayTeam = u"Tunisia"_s,
                                                                       .stadiumCity = u"Cologne"_s,
                                                                       .reportFile = u"Arg-Tun-gr.html"_s});
                    }},
         WindowCase{"Form18",
-                   [](KeyboardAccessTest &t) {
-                       return t.navigator.show(Windows::MatchLauncher, {.homeTeam = u"Argentina"_s,
+                   [](KeyboardAccessTest &test) {
+                       return test.nav().show(Windows::MatchLauncher, {.homeTeam = u"Argentina"_s,
                                                                         .awayTeam = u"Tunisia"_s,
                                                                         .stadium = u"Cologne"_s,
                                                                         .kickOffHour = u"20"_s,
                                                                         .gameFolder = QString()});
                    }},
         WindowCase{"Form26",
-                   [](KeyboardAccessTest &t) {
-                       return t.navigator.show(Windows::HelpViewer,
+                   [](KeyboardAccessTest &test) {
+                       return test.nav().show(Windows::HelpViewer,
                                                {.topic = u"credits"_s, .title = u"Trophalia Ririzo Credits"_s});
                    }},
-        WindowCase{"Form31", [](KeyboardAccessTest &t) {
-                       return t.navigator.show(Windows::PlayerCard,
+        WindowCase{"Form31", [](KeyboardAccessTest &test) {
+                       return test.nav().show(Windows::PlayerCard,
                                                {.rosterEntry = u"3.Ramiro Ferreyra"_s, .teamCaption = u"ARGENTINA"_s});
                    }}),
-    [](const ::testing::TestParamInfo<WindowCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<WindowCase> &param) { return std::string(param.param.name); });
 
 // The menu: its twelve screen buttons in reading order, Matches first and focused at the start, then
 // the music switch, the calendar and the close button; Return opens, Escape closes nothing.
@@ -267,7 +276,11 @@ TEST_F(KeyboardAccessTest, TheMenuOpensOnMatchesAndTabsInReadingOrder)
         ++groupStagesOpened;
         return new QWidget;
     });
-    navigator.registerWindow(Windows::BannerPanel, [] { return new QWidget; });
+    navigator.registerWindow(Windows::BannerPanel, [] {
+        auto *plate = new QWidget;
+        plate->setAttribute(Qt::WA_ShowWithoutActivating);
+        return plate;
+    });
     MainMenu::Machine machine;
     machine.gameFolder = [] { return u"/games/euro2004"_s; };
     machine.random = [] { return 0.0; };
@@ -277,10 +290,11 @@ TEST_F(KeyboardAccessTest, TheMenuOpensOnMatchesAndTabsInReadingOrder)
     ASSERT_TRUE(QTest::qWaitForWindowActive(menu.get()));
     QApplication::processEvents();
 
-    EXPECT_EQ(focusedStop(menu.get()), menu->findChild<QWidget *>(u"Image4"_s));
+    ASSERT_EQ(focusedStop(menu.get()), menu->findChild<QWidget *>(u"Image4"_s));
     QStringList order{focusedStop(menu.get())->objectName()};
     for (int i = 0; i < 15; ++i) {
         press(menu.get(), Qt::Key_Tab);
+        ASSERT_NE(focusedStop(menu.get()), nullptr) << order.join(u' ').toStdString();
         order << focusedStop(menu.get())->objectName();
     }
     EXPECT_EQ(order, (QStringList{u"Image4"_s, u"Image2"_s, u"Image12"_s, u"Image1"_s, u"Image3"_s, u"Image5"_s,
@@ -329,12 +343,14 @@ TEST_F(KeyboardAccessTest, TheMenuOpensOnMatchesAndTabsInReadingOrder)
 // row tells its needs to the keyboard (tool tip) and to a screen reader (description).
 TEST_F(KeyboardAccessTest, TheGroupStageTabsThroughItsScoresFirstAndTellsEachRowsNeeds)
 {
-    QWidget *window = openWindow([](KeyboardAccessTest &t) { return t.navigator.show(Windows::GroupStage); });
+    QWidget *window = openWindow([](KeyboardAccessTest &test) { return test.nav().show(Windows::GroupStage); });
     ASSERT_NE(window, nullptr);
+    ASSERT_NE(focusedStop(window), nullptr);
     EXPECT_EQ(focusedStop(window)->objectName(), u"Text1"_s);
     QStringList order{focusedStop(window)->objectName()};
     for (int i = 0; i < 11; ++i) {
         press(window, Qt::Key_Tab);
+        ASSERT_NE(focusedStop(window), nullptr);
         order << focusedStop(window)->objectName();
     }
     QStringList boxes;
@@ -345,6 +361,7 @@ TEST_F(KeyboardAccessTest, TheGroupStageTabsThroughItsScoresFirstAndTellsEachRow
     QStringList next;
     for (int i = 0; i < 4; ++i) {
         press(window, Qt::Key_Tab);
+        ASSERT_NE(focusedStop(window), nullptr);
         next << focusedStop(window)->objectName();
     }
     EXPECT_EQ(next, (QStringList{u"Combo1"_s, u"Image32"_s, u"Label20"_s, u"Image13"_s}));
@@ -366,7 +383,7 @@ TEST_F(KeyboardAccessTest, TheGroupStageTabsThroughItsScoresFirstAndTellsEachRow
 // A stadium label acts as a button: Return opens the stadium, and a screen reader can press it.
 TEST_F(KeyboardAccessTest, AStadiumLabelIsAButtonForKeysAndScreenReaders)
 {
-    QWidget *window = openWindow([](KeyboardAccessTest &t) { return t.navigator.show(Windows::GroupStage); });
+    QWidget *window = openWindow([](KeyboardAccessTest &test) { return test.nav().show(Windows::GroupStage); });
     auto *stadium = window->findChild<QLabel *>(u"Label20"_s);
     ASSERT_NE(stadium, nullptr);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(stadium);
@@ -389,7 +406,7 @@ TEST_F(KeyboardAccessTest, EscapeOnTheFinalOrTheSemifinalsClosesBoth)
     for (const WindowName &pressedOn : {Windows::Final, Windows::Semifinals}) {
         navigator.show(Windows::Semifinals);
         ASSERT_TRUE(navigator.isOpen(Windows::Final));
-        QWidget *window = openWindow([&pressedOn](KeyboardAccessTest &t) { return t.navigator.window(pressedOn); });
+        QWidget *window = openWindow([&pressedOn](KeyboardAccessTest &test) { return test.nav().window(pressedOn); });
         press(window, Qt::Key_Escape);
         QApplication::processEvents();
         EXPECT_FALSE(navigator.isOpen(Windows::Final)) << pressedOn.toString().toStdString();
@@ -416,7 +433,7 @@ TEST_F(KeyboardAccessTest, EscapeOnTodaysMatchesEmptiesTheDayList)
 // Tab through the player database's statistics reads them; a click into a box still empties it.
 TEST_F(KeyboardAccessTest, TabThroughThePlayersStatisticsLeavesThem)
 {
-    QWidget *window = openWindow([](KeyboardAccessTest &t) { return t.navigator.show(Windows::PlayerDatabase); });
+    QWidget *window = openWindow([](KeyboardAccessTest &test) { return test.nav().show(Windows::PlayerDatabase); });
     const QStringList names = {u"Text2"_s, u"Text3"_s, u"Text4"_s, u"Text5"_s, u"Text6"_s};
     for (const QString &name : names)
         window->findChild<QLineEdit *>(name)->setText(u"7"_s);

@@ -113,8 +113,9 @@ TEST(PictureButton, APictureForScaleTwoFillsItsButtonInEveryState)
         // Well inside each quarter of the button: the picture, opaque.
         for (const QPoint at : {QPoint(8, 8), QPoint(40, 8), QPoint(8, 40), QPoint(40, 40), QPoint(24, 24)})
             EXPECT_EQ(qAlpha(image.pixel(at)), 255) << state.name << " at " << at.x() << "," << at.y();
-        if (QLatin1StringView(state.name) != "disabled")
+        if (QLatin1StringView(state.name) != "disabled") {
             EXPECT_GT(qRed(image.pixel(24, 24)), 200) << state.name;
+        }
     }
 }
 
