@@ -93,11 +93,13 @@ public:
     DayListing &days() { return *dayListing; }
 };
 
-// A key pressed where the keyboard focus is, as the user presses it.
+// A key pressed and released where the keyboard focus is, as the user presses it: the release goes
+// where the press moved the focus.
 void press(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
-    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
-    QTest::keyClick(target, key, modifiers);
+    const auto focused = [window] { return QApplication::focusWidget() ? QApplication::focusWidget() : window; };
+    QTest::keyPress(focused(), key, modifiers);
+    QTest::keyRelease(focused(), key, modifiers);
 }
 
 // The tab stop of `window` that holds the keyboard focus (a compound control counts as one).
@@ -286,9 +288,11 @@ TEST_F(KeyboardAccessTest, TheMenuOpensOnMatchesAndTabsInReadingOrder)
     machine.random = [] { return 0.0; };
     auto menu = std::make_unique<MainMenu>(*context, machine);
     menu->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
+    QApplication::processEvents();
+    // (The banner panel's stand-in took the activation.)
     menu->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(menu.get()));
-    QApplication::processEvents();
 
     ASSERT_EQ(focusedStop(menu.get()), menu->findChild<QWidget *>(u"Image4"_s));
     QStringList order{focusedStop(menu.get())->objectName()};
