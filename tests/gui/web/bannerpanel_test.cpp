@@ -46,6 +46,9 @@ protected:
 
     static QImage shown(const QWidget *panel, const QString &name)
     {
+        // The stored pictures are labels; the banner shown is a picture button.
+        if (const auto *button = panel->findChild<PictureButton *>(name))
+            return button->pixmap().toImage();
         const auto *label = panel->findChild<QLabel *>(name);
         return label ? label->pixmap().toImage() : QImage();
     }
