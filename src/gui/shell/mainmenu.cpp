@@ -149,6 +149,7 @@ void MainMenu::buildTitle()
     title->setPixmap(shellPicture(u"title"));
     title->setGeometry(18, 10, 300, 52);
     title->setAttribute(Qt::WA_TransparentForMouseEvents);
+    title->setAccessibleName(u"Trophalia"_s);
 
     titleAnimation_ = new MoviePlayer(this);
     titleAnimation_->setObjectName(u"flasha"_s);
@@ -228,7 +229,7 @@ void MainMenu::buildSmallButtons()
     for (std::size_t i = 0; i < std::size(buttons); ++i) {
         const SmallButton &b = buttons[i];
         made[i] = pictureButton(this, QLatin1StringView(b.name), shellPicture(QLatin1StringView(b.picture)), b.tip,
-                                b.geometry);
+                                b.geometry, b.text);
         captions[i] = caption(this, QLatin1StringView(b.captionName), b.text, b.captionGeometry,
                               Qt::AlignLeft | Qt::AlignVCenter);
     }
