@@ -57,6 +57,12 @@ const QString kCalendarStyle =
     u"QCalendarWidget { font-size: 9px; }"
     "QCalendarWidget QWidget#qt_calendar_navigationbar { background: #2c5a34; }"
     "QCalendarWidget QToolButton { color: #f4f1e6; font-size: 10px; font-weight: bold; background: transparent; }"
+    // A hovered or pressed month arrow lights up, drawn here rather than by the desktop's style
+    // (which paints a hovered arrow as a black square under this sheet).
+    "QCalendarWidget QToolButton { border: 1px solid transparent; border-radius: 3px; }"
+    "QCalendarWidget QToolButton:hover { background: rgba(244, 241, 230, 50); border-color: #e8be54; }"
+    "QCalendarWidget QToolButton:pressed { background: rgba(0, 0, 0, 60); }"
+    "QCalendarWidget QToolButton:focus { border-color: #ffe79a; }"
     "QCalendarWidget QAbstractItemView { background: #f4f1e6; color: #1b2a1b;"
     " selection-background-color: #2c7a3c; selection-color: white; }"_s;
 
@@ -393,6 +399,8 @@ void MainMenu::paintEvent(QPaintEvent *event)
     ShapedWindow::paintEvent(event);
     if (!painted_) {
         painted_ = true;
+        // The first window takes the keyboard, also on a desktop without a window manager.
+        activateWindow();
         bannerOpener_->start();
         QTimer::singleShot(0, this, [this] {
             refreshFolders();
