@@ -29,6 +29,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
@@ -415,6 +416,61 @@ TEST_F(KeyboardAccessTest, EscapeOnTheFinalOrTheSemifinalsClosesBoth)
         QApplication::processEvents();
         EXPECT_FALSE(navigator.isOpen(Windows::Final)) << pressedOn.toString().toStdString();
         EXPECT_FALSE(navigator.isOpen(Windows::Semifinals)) << pressedOn.toString().toStdString();
+    }
+}
+
+// A score typed on the semifinals reopens the final; the keyboard stays in the box typed in.
+TEST_F(KeyboardAccessTest, AfterASemifinalScoreTheFocusComesBackToItsBox)
+{
+    const QByteArray complete = QByteArray("\"2\",\"0\"\r\n").repeated(6);
+    writeFile(u"data/groupa.res"_s, complete);
+    writeFile(u"data/groupb.res"_s, complete);
+    auto *groupStage = qobject_cast<GroupStageScreen *>(navigator.show(Windows::GroupStage));
+    ASSERT_NE(groupStage, nullptr);
+    groupStage->chooseStage(u"Final Stage"_s);
+    QWidget *semifinals = navigator.window(Windows::Semifinals);
+    ASSERT_NE(semifinals, nullptr);
+    ASSERT_TRUE(navigator.isOpen(Windows::Final));
+    semifinals->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(semifinals));
+    auto *box = semifinals->findChild<QLineEdit *>(u"Text2"_s);
+    ASSERT_TRUE(box->isEnabled());
+    box->setFocus(Qt::TabFocusReason);
+    QWidget *finalBefore = navigator.window(Windows::Final);
+    press(semifinals, Qt::Key_3);
+    QApplication::processEvents();
+    EXPECT_EQ(box->text(), u"3"_s);
+    ASSERT_NE(navigator.window(Windows::Final), nullptr);
+    EXPECT_NE(navigator.window(Windows::Final), finalBefore) << "the final is reopened";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(semifinals));
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    press(semifinals, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), semifinals->findChild<QLineEdit *>(u"Text3"_s));
+}
+
+// The calendar's month arrows light up under the mouse; they never turn into black squares.
+TEST_F(KeyboardAccessTest, TheCalendarsMonthArrowsLightUpUnderTheMouse)
+{
+    navigator.registerWindow(Windows::BannerPanel, [] { return new QWidget; });
+    MainMenu::Machine machine;
+    machine.gameFolder = [] { return QString(); };
+    machine.random = [] { return 0.0; };
+    auto menu = std::make_unique<MainMenu>(*context, machine);
+    menu->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
+    QApplication::processEvents(); // the style sheets follow the first picture
+    for (const QString &part : {u"qt_calendar_prevmonth"_s, u"qt_calendar_nextmonth"_s}) {
+        auto *arrow = menu->findChild<QToolButton *>(part);
+        ASSERT_NE(arrow, nullptr);
+        arrow->setAttribute(Qt::WA_UnderMouse, true);
+        const QImage hovered = arrow->grab().toImage();
+        arrow->setAttribute(Qt::WA_UnderMouse, false);
+        int dark = 0;
+        for (int y = 0; y < hovered.height(); ++y) {
+            for (int x = 0; x < hovered.width(); ++x)
+                dark += qGray(hovered.pixel(x, y)) < 24;
+        }
+        EXPECT_LT(dark, hovered.width() * hovered.height() / 4) << part.toStdString();
     }
 }
 
