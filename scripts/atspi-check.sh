@@ -3,7 +3,9 @@
 # Starts the program on a private virtual X display, in a D-Bus session of its own with the
 # accessibility bus, and asks AT-SPI (what a screen reader asks) for the main menu's controls: every
 # screen button must be a push button with its name, the music switch a check box. Prints what it
-# sees; exits 1 when something is missing. Needs xvfb, at-spi2-core, dbus-x11, python3-pyatspi.
+# sees; exits 1 when something is missing. Then, from the keyboard alone (no window manager):
+# Return on the menu's first button opens the group stage, which takes the keyboard, and Escape
+# closes it again. Needs xvfb, xdotool, at-spi2-core, dbus-x11, python3-pyatspi.
 set -u
 program=${1:?usage: atspi-check.sh PROGRAM [CONTENT_FOLDER]}
 content=${2:-$(cd "$(dirname "$0")/.." && pwd)/content}
@@ -55,6 +57,29 @@ for role, name in missing:
 sys.exit(1 if missing else 0)
 PYTHON
 status=$?
+
+# The keyboard: Return on Matches (focused at start), then Escape in the window it opened.
+frames() {
+  /usr/bin/python3 - "$1" <<'PYTHON'
+import sys
+import pyatspi
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and 'trophalia' in (app.name or '').lower():
+        for i in range(app.childCount):
+            frame = app.getChildAtIndex(i)
+            if frame.name == sys.argv[1]:
+                active = frame.getState().contains(pyatspi.STATE_ACTIVE)
+                print(f'{frame.name}: {"active" if active else "shown"}')
+PYTHON
+}
+xdotool key Return; sleep 2
+opened=$(frames Matches)
+echo "after Return: ${opened:-no Matches window}"
+[ "$opened" = "Matches: active" ] || status=1
+xdotool key Escape; sleep 1
+closed=$(frames Matches)
+echo "after Escape: ${closed:-closed}"
+[ -z "$closed" ] || status=1
 kill "$running" 2>/dev/null; sleep 0.5; kill -9 "$running" 2>/dev/null
 kill "$bus" "$xvfb" 2>/dev/null
 exit $status
