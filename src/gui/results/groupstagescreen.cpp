@@ -186,6 +186,8 @@ void GroupStageScreen::buildCommands()
         buttons[i]->setAccessibleName(c.meaning);
         buttons[i]->setGeometry(c.geometry);
         buttons[i]->setCursor(handCursor());
+        // Return presses the focused button too, as Space does.
+        buttons[i]->setAutoDefault(true);
         captions[i] = styled(caption(this, QLatin1StringView(c.captionName), c.meaning, c.captionGeometry,
                                      Qt::AlignLeft | Qt::AlignVCenter),
                              "small");

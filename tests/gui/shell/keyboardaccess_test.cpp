@@ -371,6 +371,15 @@ TEST_F(KeyboardAccessTest, TheGroupStageTabsThroughItsScoresFirstAndTellsEachRow
     }
     EXPECT_EQ(next, (QStringList{u"Combo1"_s, u"Image32"_s, u"Label20"_s, u"Image13"_s}));
 
+    // Return on the help button shows the help, as a click does.
+    auto *help = window->findChild<QWidget *>(u"Command3"_s);
+    help->setFocus(Qt::TabFocusReason);
+    press(window, Qt::Key_Return);
+    EXPECT_TRUE(navigator.isOpen(Windows::HelpViewer));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->findChild<QWidget *>(u"Image13"_s)->setFocus(Qt::TabFocusReason);
+
     // The table's first row, reached by Tab, shows what its team needs.
     auto *leader = window->findChild<QLabel *>(u"Label27"_s);
     ASSERT_NE(leader, nullptr);
