@@ -89,9 +89,13 @@ void WebBrowserScreen::buildControls()
     view_->setAccessibleName(u"Web page"_s);
     view_->setGeometry(kLeft, kViewTop, 400, 300);
 
-    // The keyboard order: the lists, the address box, the page.
+    // The keyboard order, as the controls read: the lists, back, forward and stop, the address box,
+    // the page.
     setTabOrder(organiserSites_, makerSites_);
-    setTabOrder(makerSites_, address_);
+    setTabOrder(makerSites_, back);
+    setTabOrder(back, forward);
+    setTabOrder(forward, stop);
+    setTabOrder(stop, address_);
     setTabOrder(address_, view_);
 
     // Back, forward and stop without a page to go to do nothing.
