@@ -107,6 +107,7 @@ MatchLauncher::MatchLauncher(ScreenContext &context, QWidget *parent)
     setWindowIcon(shellPicture(u"icon"));
     setFixedSize(kWidth, kHeight);
     buildControls();
+    setReadingTabOrder(this);
     // The launcher stays above the other windows until the game starts.
     setAlwaysOnTop(this, true);
     // Escape does what the title bar's close button does.

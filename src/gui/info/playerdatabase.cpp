@@ -68,6 +68,7 @@ PlayerDatabaseScreen::PlayerDatabaseScreen(ScreenContext &context, Draw draw, QW
     // Above every other window.
     setAlwaysOnTop(this, true);
     buildControls();
+    setReadingTabOrder(this);
     // Escape does what the title bar's close button does.
     onEscape(this, [this] { close(); });
     for (QStringView team : kDatabaseTeamFilter)
