@@ -3,6 +3,7 @@
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/windownames.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/keyboard.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/filefollower.h"
 
@@ -96,6 +97,7 @@ void GameOptionsScreen::buildControls()
     auto *close = pictureButton(this, u"Image16", shellPicture(u"close"), QString(), QRect(466, 14, 18, 18),
                                 u"Close"_s);
     connect(close, &PictureButton::clicked, this, &QWidget::close);
+    closeOnEscape(this, close);
 
     // Video options.
     caption(this, u"Label15", u"Video Options"_s, QRect(24, 80, 150, 20), Qt::AlignLeft | Qt::AlignVCenter);

@@ -7,6 +7,7 @@
 #include "gui/widgets/controls.h"
 #include "gui/widgets/messages.h"
 #include "gui/widgets/desktop.h"
+#include "gui/widgets/keyboard.h"
 #include "gui/widgets/picturebutton.h"
 #include "platform/gamesession.h"
 #include "platform/winegame.h"
@@ -106,8 +107,11 @@ MatchLauncher::MatchLauncher(ScreenContext &context, QWidget *parent)
     setWindowIcon(shellPicture(u"icon"));
     setFixedSize(kWidth, kHeight);
     buildControls();
+    setReadingTabOrder(this);
     // The launcher stays above the other windows until the game starts.
     setAlwaysOnTop(this, true);
+    // Escape does what the title bar's close button does.
+    onEscape(this, [this] { close(); });
 
     connect(&game_, &platform::GameSession::ended, this, &MatchLauncher::gameEnded);
     connect(&game_, &platform::GameSession::failed, this, &MatchLauncher::gameFailed);

@@ -6,6 +6,7 @@
 #include "gui/shell/screencontext.h"
 #include "gui/shell/windownames.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/keyboard.h"
 #include "gui/widgets/picturebutton.h"
 
 #include <QComboBox>
@@ -46,6 +47,7 @@ BallScreen::BallScreen(ScreenContext &context, QWidget *parent) : ShapedWindow(p
 
     auto *close = pictureButton(this, u"Image16", shellPicture(u"close"), QString(), QRect(600, 30, 18, 18), u"Close"_s);
     connect(close, &PictureButton::clicked, this, &QWidget::close);
+    closeOnEscape(this, close);
 
     // Opening shows the ball; the list shows its initial text, nothing chosen yet.
     showSubject(0);

@@ -71,6 +71,8 @@ QLabel *scrolledLabel(QWidget *parent, const QString &name, const QString &text,
 {
     auto *area = new QScrollArea(parent);
     area->setObjectName(name + u"Area"_s);
+    // Tab stops here so that the arrow keys scroll the text.
+    area->setAccessibleName(u"Text"_s);
     area->setGeometry(geometry);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -6,6 +6,7 @@
 #include "gui/shell/screencontext.h"
 #include "gui/shell/windownames.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/keyboard.h"
 #include "gui/widgets/picturebutton.h"
 
 #include <QGuiApplication>
@@ -41,6 +42,7 @@ HelpViewer::HelpViewer(ScreenContext &context, QWidget *parent) : ShapedWindow(p
     textBox_->setGeometry(22, 84, 456, 194);
     auto *close = pictureButton(this, u"Image16", shellPicture(u"close"), QString(), QRect(466, 14, 18, 18), u"Close"_s);
     connect(close, &PictureButton::clicked, this, &QWidget::close);
+    closeOnEscape(this, close);
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }

@@ -6,6 +6,7 @@
 #include "gui/shell/screencontext.h"
 #include "gui/shell/windownames.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/keyboard.h"
 #include "gui/widgets/picturebutton.h"
 
 #include <QComboBox>
@@ -45,6 +46,7 @@ HistoryScreen::HistoryScreen(ScreenContext &context, QWidget *parent) : ShapedWi
 
     auto *close = pictureButton(this, u"Image16", shellPicture(u"close"), QString(), QRect(466, 14, 18, 18), u"Close"_s);
     connect(close, &PictureButton::clicked, this, &QWidget::close);
+    closeOnEscape(this, close);
 
     subjects_->addItems(HistoryPage::subjects(context_.folder));
     connect(subjects_, &QComboBox::activated, this, &HistoryScreen::selectSubject);

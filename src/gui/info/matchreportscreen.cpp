@@ -9,6 +9,7 @@
 #include "gui/shell/screencontext.h"
 #include "gui/shell/windownames.h"
 #include "gui/widgets/desktop.h"
+#include "gui/widgets/keyboard.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -121,8 +122,11 @@ MatchReportScreen::MatchReportScreen(ScreenContext &context, QWidget *parent) : 
     setObjectName(Windows::MatchReport.toString());
     setWindowTitle(u"Match Report"_s);
     setWindowIcon(QIcon(u":/shell/icon.png"_s));
+    // Escape does what the title bar's close button does.
+    onEscape(this, [this] { close(); });
 
     auto *scroll = new QScrollArea(this);
+    scroll->setAccessibleName(u"Match report"_s);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     auto *outer = new QVBoxLayout(this);

@@ -7,6 +7,7 @@
 #include "gui/info/rosterwindows.h"
 #include "gui/shell/windownames.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/keyboard.h"
 #include "gui/widgets/picturebutton.h"
 
 #include <QComboBox>
@@ -90,6 +91,7 @@ void PlayerCardScreen::buildControls()
 
     auto *close = pictureButton(this, u"Image16", shellPicture(u"close"), QString(), QRect(466, 14, 18, 18), u"Close"_s);
     connect(close, &PictureButton::clicked, this, &QWidget::close);
+    closeOnEscape(this, close);
 }
 
 void PlayerCardScreen::showEvent(QShowEvent *event)

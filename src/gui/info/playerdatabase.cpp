@@ -8,10 +8,12 @@
 #include "gui/shell/windownames.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/desktop.h"
+#include "gui/widgets/keyboard.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QRandomGenerator>
 
@@ -66,6 +68,9 @@ PlayerDatabaseScreen::PlayerDatabaseScreen(ScreenContext &context, Draw draw, QW
     // Above every other window.
     setAlwaysOnTop(this, true);
     buildControls();
+    setReadingTabOrder(this);
+    // Escape does what the title bar's close button does.
+    onEscape(this, [this] { close(); });
     for (QStringView team : kDatabaseTeamFilter)
         teamFilter_->addItem(team.toString());
     teamFilter_->setCurrentIndex(-1);
@@ -221,8 +226,9 @@ void PlayerDatabaseScreen::showPlayer(const RosterRecord &record)
 
 bool PlayerDatabaseScreen::eventFilter(QObject *watched, QEvent *event)
 {
-    // Entering a statistic box empties it; what is typed there is kept nowhere.
-    if (event->type() == QEvent::FocusIn) {
+    // Clicking into a statistic box empties it; what is typed there is kept nowhere. Passing
+    // through it with Tab leaves the figure, so the keyboard can read every box.
+    if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason) {
         if (auto *box = qobject_cast<QLineEdit *>(watched))
             box->clear();
     }

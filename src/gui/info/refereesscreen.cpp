@@ -6,6 +6,7 @@
 #include "gui/shell/screencontext.h"
 #include "gui/shell/windownames.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/keyboard.h"
 #include "gui/widgets/picturebutton.h"
 
 #include <QComboBox>
@@ -41,6 +42,7 @@ RefereesScreen::RefereesScreen(ScreenContext &context, QWidget *parent) : Shaped
 
     auto *close = pictureButton(this, u"Image16", shellPicture(u"close"), QString(), QRect(466, 14, 18, 18), u"Close"_s);
     connect(close, &PictureButton::clicked, this, &QWidget::close);
+    closeOnEscape(this, close);
 
     names_->addItems(RefereePage::names(context_.folder));
     connect(names_, &QComboBox::activated, this, &RefereesScreen::selectReferee);

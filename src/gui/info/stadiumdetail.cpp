@@ -7,6 +7,7 @@
 #include "gui/shell/navigator.h"
 #include "gui/shell/screencontext.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/keyboard.h"
 #include "gui/widgets/picturebutton.h"
 
 #include <QCloseEvent>
@@ -51,6 +52,7 @@ StadiumDetail::StadiumDetail(ScreenContext &context, QWidget *parent) : ShapedWi
 
     auto *close = pictureButton(this, u"Image12", shellPicture(u"close"), QString(), QRect(466, 14, 18, 18), u"Close"_s);
     connect(close, &PictureButton::clicked, this, &QWidget::close);
+    closeOnEscape(this, close);
 }
 
 void StadiumDetail::showEvent(QShowEvent *event)

@@ -7,6 +7,7 @@
 #include "gui/shell/navigator.h"
 #include "gui/shell/screencontext.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/keyboard.h"
 #include "gui/widgets/picturebutton.h"
 
 #include <QCloseEvent>
@@ -73,6 +74,7 @@ StadiumMap::StadiumMap(ScreenContext &context, QWidget *parent) : ShapedWindow(p
 
     closeButton_ = pictureButton(this, u"Image12", shellPicture(u"close"), u"Close"_s, QRect(300, 14, 18, 18));
     connect(closeButton_, &PictureButton::clicked, this, &QWidget::close);
+    closeOnEscape(this, closeButton_);
 
     blinkTimer_ = new QTimer(this);
     blinkTimer_->setObjectName(u"Timer1"_s);

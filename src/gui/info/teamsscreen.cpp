@@ -8,6 +8,7 @@
 #include "gui/player/movieplayer.h"
 #include "gui/shell/navigator.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/keyboard.h"
 #include "gui/widgets/picturebutton.h"
 
 #include <QCheckBox>
@@ -83,6 +84,7 @@ void TeamsScreen::buildControls()
 
     textArea_ = new QScrollArea(this);
     textArea_->setObjectName(u"TeamTextArea"_s);
+    textArea_->setAccessibleName(u"Team text"_s);
     textArea_->setWidgetResizable(true);
     textArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textArea_->setFrameShape(QFrame::NoFrame);
@@ -157,6 +159,7 @@ void TeamsScreen::buildControls()
 
     auto *close = pictureButton(this, u"Image16", shellPicture(u"close"), QString(), QRect(608, 19, 18, 18), u"Close"_s);
     connect(close, &PictureButton::clicked, this, &QWidget::close);
+    closeOnEscape(this, close);
 
     placeViews();
 }

@@ -4,6 +4,7 @@
 #include "gui/info/rosterwindows.h"
 #include "gui/shell/windownames.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/keyboard.h"
 #include "gui/widgets/picturebutton.h"
 
 #include <QLabel>
@@ -66,6 +67,7 @@ void TopScorersScreen::buildControls()
 
     auto *close = pictureButton(this, u"Image16", shellPicture(u"close"), QString(), QRect(466, 14, 18, 18), u"Close"_s);
     connect(close, &PictureButton::clicked, this, &QWidget::close);
+    closeOnEscape(this, close);
 }
 
 void TopScorersScreen::chooseEntry(int row)

@@ -6,10 +6,12 @@
 #include "core/tournament/tournamentview.h"
 #include "gui/info/openers.h"
 #include "gui/player/movieplayer.h"
+#include "gui/results/knockoutscreen.h"
 #include "gui/shell/navigator.h"
 #include "gui/shell/screencontext.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/filefollower.h"
+#include "gui/widgets/keyboard.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/scorebox.h"
 
@@ -58,6 +60,11 @@ void FinalScreen::buildControls()
     connect(&context_.hourDifference, &HourDifference::changed, this, &FinalScreen::showKickOff);
 }
 
+QList<QWidget *> FinalScreen::firstTabStops() const
+{
+    return QList<QWidget *>(boxes_.begin(), boxes_.end());
+}
+
 void FinalScreen::buildFinalists()
 {
     // Each side's animation, name and score box: the first finalist on the left.
@@ -99,6 +106,14 @@ void FinalScreen::buildMatchDetails()
     launch_->hide();
     connect(launch_, &PictureButton::clicked, this, &FinalScreen::launch);
     champion_ = styled(caption(this, u"Label3", QString(), QRect(20, 214, 740, 36), Qt::AlignCenter), "champion");
+
+    // The final has no close button of its own: Escape does what the semifinals' close does.
+    onEscape(this, [this] {
+        if (auto *semifinals = context_.navigator.window<KnockoutScreen>(Windows::Semifinals))
+            semifinals->closeWithKept();
+        else
+            close();
+    });
 }
 
 void FinalScreen::load()

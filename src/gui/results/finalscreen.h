@@ -28,6 +28,10 @@ class FinalScreen : public ShapedWindow
 public:
     explicit FinalScreen(ScreenContext &context, QWidget *parent = nullptr);
 
+protected:
+    // The score boxes.
+    QList<QWidget *> firstTabStops() const override;
+
 private:
     void buildControls();
     void buildFinalists();

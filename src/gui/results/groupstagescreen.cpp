@@ -9,6 +9,7 @@
 #include "gui/shell/screencontext.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/filefollower.h"
+#include "gui/widgets/keyboard.h"
 #include "gui/widgets/messages.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/scorebox.h"
@@ -123,6 +124,7 @@ void GroupStageScreen::buildHeader()
         context_.navigator.close(Windows::QuarterFinals);
         this->close();
     });
+    closeOnEscape(this, close);
 
     styled(caption(this, u"HeadingKickOff", u"Kick-off"_s, QRect(492, 62, 96, 20), Qt::AlignCenter), "heading");
     styled(caption(this, u"HeadingStadium", u"Stadium"_s, QRect(592, 62, 116, 20), Qt::AlignCenter), "heading");
@@ -192,6 +194,8 @@ void GroupStageScreen::buildCommands()
         buttons[i]->setAccessibleName(c.meaning);
         buttons[i]->setGeometry(c.geometry);
         buttons[i]->setCursor(handCursor());
+        // Return presses the focused button too, as Space does.
+        buttons[i]->setAutoDefault(true);
         captions[i] = styled(caption(this, QLatin1StringView(c.captionName), c.meaning, c.captionGeometry,
                                      Qt::AlignLeft | Qt::AlignVCenter),
                              "small");
@@ -234,12 +238,19 @@ void GroupStageScreen::buildTable()
                                             QRect(kFigureColumns[c], 0, kFigureWidth, kSlotHeight), Qt::AlignCenter),
                                     "figure");
         }
-        // The row's controls take the mouse so that the row's tool tip shows.
+        // The row's controls take the mouse so that the row's tool tip shows; the team's name
+        // takes the keyboard focus, and shows the tool tip then.
         row.flag->setAttribute(Qt::WA_TransparentForMouseEvents, false);
         row.name->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        showToolTipOnFocus(row.name);
         for (QLabel *figure : row.figures)
             figure->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     }
+}
+
+QList<QWidget *> GroupStageScreen::firstTabStops() const
+{
+    return QList<QWidget *>(boxes_.begin(), boxes_.end());
 }
 
 void GroupStageScreen::open()
@@ -351,6 +362,8 @@ void GroupStageScreen::showTable(const GroupTable &table)
         for (QLabel *figure : row.figures)
             figure->move(figure->x(), top);
     }
+    // Tab goes down the table in its new order.
+    setReadingTabOrder(this, firstTabStops());
 }
 
 void GroupStageScreen::showNeeds(const GroupScores &scores)

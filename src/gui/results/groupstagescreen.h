@@ -41,6 +41,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // The score boxes, Text1 to Text12.
+    QList<QWidget *> firstTabStops() const override;
 
 private:
     void buildControls();

@@ -7,6 +7,7 @@
 #include "gui/shell/screencontext.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/filefollower.h"
+#include "gui/widgets/keyboard.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/scorebox.h"
 
@@ -90,6 +91,7 @@ void KnockoutScreen::buildHeader()
     });
     auto *close = pictureButton(this, u"Image32", resultlook::closePicture(), u"Close"_s, QRect(742, 14, 24, 24));
     connect(close, &PictureButton::clicked, this, &KnockoutScreen::closeWithKept);
+    closeOnEscape(this, close);
 }
 
 void KnockoutScreen::buildMatchRows()
@@ -224,6 +226,11 @@ void KnockoutScreen::showEvent(QShowEvent *event)
         const QStringList failures = std::exchange(pendingFailures_, {});
         saveProblems_.report(this, failures);
     }
+}
+
+QList<QWidget *> KnockoutScreen::firstTabStops() const
+{
+    return QList<QWidget *>(boxes_.begin(), boxes_.end());
 }
 
 void KnockoutScreen::showKickOffs()

@@ -91,6 +91,12 @@ protected:
     QString team(int side) const;
 
     void showEvent(QShowEvent *event) override;
+    // The score boxes, in their names' order.
+    QList<QWidget *> firstTabStops() const override;
+
+public:
+    // What the close button does: the kept screens close with this one.
+    void closeWithKept();
 
 private:
     void buildControls();
@@ -111,7 +117,6 @@ private:
     void unlockResults();
     void reopenKept();
     void backToGroupStage();
-    void closeWithKept();
     void launch(int m);
 
     ScreenContext &context_;

@@ -139,6 +139,8 @@ QString styleSheet(WindowName window)
                   font-size: 12px; font-weight: bold; }
 @ > QPushButton:hover { background: #3a7444; }
 @ > QPushButton:pressed { background: #1d3f24; }
+@ > QPushButton:focus, @ > QComboBox:focus { border: 2px solid #ffe79a; }
+@ > QLabel[role="team"]:focus { border: 1px solid #ffe79a; border-radius: 3px; }
 QToolTip { color: #1b2a1b; background: #f4f1e6; border: 1px solid #3b5d3b; }
 )"_s;
     return sheet.replace(u'@', u'#' + window.toString());

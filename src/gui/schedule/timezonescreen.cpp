@@ -8,6 +8,7 @@
 #include "gui/widgets/messages.h"
 #include "gui/widgets/desktop.h"
 #include "gui/widgets/filefollower.h"
+#include "gui/widgets/keyboard.h"
 
 #include <QApplication>
 #include <QAbstractItemView>
@@ -82,6 +83,8 @@ TimeZoneScreen::TimeZoneScreen(ScreenContext &context, ZoneSystem system, std::f
     current_->hide();
 
     setAlwaysOnTop(this, true);
+    // Escape does what the title bar's close button does.
+    onEscape(this, [this] { close(); });
 }
 
 void TimeZoneScreen::showEvent(QShowEvent *event)

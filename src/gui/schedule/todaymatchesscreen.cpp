@@ -8,6 +8,7 @@
 #include "gui/shell/screencontext.h"
 #include "gui/shell/windownames.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/keyboard.h"
 #include "gui/widgets/picturebutton.h"
 
 #include <QLabel>
@@ -51,6 +52,7 @@ TodayMatchesScreen::TodayMatchesScreen(ScreenContext &context, QWidget *parent)
 
     auto *close = pictureButton(this, u"Image12", shellPicture(u"close"), u"Close"_s, QRect(466, 14, 18, 18));
     connect(close, &PictureButton::clicked, this, &TodayMatchesScreen::closeList);
+    closeOnEscape(this, close);
 
     roundedShape(this, u"Shape1", QRect(14, 68, 472, 166), QColor(244, 241, 230, 90), 8);
 

@@ -8,6 +8,7 @@
 #include "gui/shell/navigator.h"
 #include "gui/widgets/clockseededrandom.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/keyboard.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/twips.h"
 #include "gui/widgets/filefollower.h"
@@ -58,6 +59,12 @@ const QString kCalendarStyle =
     u"QCalendarWidget { font-size: 9px; }"
     "QCalendarWidget QWidget#qt_calendar_navigationbar { background: #2c5a34; }"
     "QCalendarWidget QToolButton { color: #f4f1e6; font-size: 10px; font-weight: bold; background: transparent; }"
+    // A hovered or pressed month arrow lights up, drawn here rather than by the desktop's style
+    // (which paints a hovered arrow as a black square under this sheet).
+    "QCalendarWidget QToolButton { border: 1px solid transparent; border-radius: 3px; }"
+    "QCalendarWidget QToolButton:hover { background: rgba(244, 241, 230, 50); border-color: #e8be54; }"
+    "QCalendarWidget QToolButton:pressed { background: rgba(0, 0, 0, 60); }"
+    "QCalendarWidget QToolButton:focus { border-color: #ffe79a; }"
     "QCalendarWidget QAbstractItemView { background: #f4f1e6; color: #1b2a1b;"
     " selection-background-color: #2c7a3c; selection-color: white; }"_s;
 
@@ -122,6 +129,27 @@ void MainMenu::buildControls()
     buildUnseenParts();
 }
 
+QList<QWidget *> MainMenu::firstTabStops() const
+{
+    // The screens' buttons in reading order, Matches first, then the small buttons and the music
+    // switch, the calendar and the close button.
+    QList<QWidget *> order;
+    for (const char *name : {"Image4", "Image2", "Image12", "Image1", "Image3", "Image5", "Image8", "Image10",
+                             "Image14", "Image7", "Image6", "Image17", "Check1", "Image15", "Mview", "Image16"}) {
+        if (auto *control = findChild<QWidget *>(QLatin1StringView(name), Qt::FindDirectChildrenOnly))
+            order.append(control);
+    }
+    return order;
+}
+
+void MainMenu::showEvent(QShowEvent *event)
+{
+    ShapedWindow::showEvent(event);
+    // The menu opens with the focus on Matches.
+    if (focusWidget() == nullptr)
+        findChild<QWidget *>(u"Image4"_s, Qt::FindDirectChildrenOnly)->setFocus(Qt::OtherFocusReason);
+}
+
 void MainMenu::buildTitle()
 {
     auto *title = new QLabel(this);
@@ -129,6 +157,7 @@ void MainMenu::buildTitle()
     title->setPixmap(shellPicture(u"title"));
     title->setGeometry(18, 10, 300, 52);
     title->setAttribute(Qt::WA_TransparentForMouseEvents);
+    title->setAccessibleName(u"Trophalia"_s);
 
     titleAnimation_ = new MoviePlayer(this);
     titleAnimation_->setObjectName(u"flasha"_s);
@@ -208,7 +237,7 @@ void MainMenu::buildSmallButtons()
     for (std::size_t i = 0; i < std::size(buttons); ++i) {
         const SmallButton &b = buttons[i];
         made[i] = pictureButton(this, QLatin1StringView(b.name), shellPicture(QLatin1StringView(b.picture)), b.tip,
-                                b.geometry);
+                                b.geometry, b.text);
         captions[i] = caption(this, QLatin1StringView(b.captionName), b.text, b.captionGeometry,
                               Qt::AlignLeft | Qt::AlignVCenter);
     }
@@ -246,8 +275,23 @@ void MainMenu::buildCalendar()
     calendar_->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     calendar_->setGridVisible(false);
     connect(calendar_, &QCalendarWidget::clicked, this, &MainMenu::dayClicked);
-    if (auto *days = calendar_->findChild<QAbstractItemView *>(u"qt_calendar_calendarview"_s))
+    if (auto *days = calendar_->findChild<QAbstractItemView *>(u"qt_calendar_calendarview"_s)) {
         days->installEventFilter(this);
+        days->setAccessibleName(u"Days"_s);
+    }
+    calendar_->setAccessibleName(u"Calendar"_s);
+    // The month arrows show only an arrow: a screen reader needs their names.
+    const std::pair<const char16_t *, QString> named[] = {
+        {u"qt_calendar_prevmonth", u"Previous month"_s},
+        {u"qt_calendar_nextmonth", u"Next month"_s},
+        {u"qt_calendar_monthbutton", u"Month"_s},
+        {u"qt_calendar_yearbutton", u"Year"_s},
+        {u"qt_calendar_yearedit", u"Year"_s},
+    };
+    for (const auto &[name, text] : named) {
+        if (auto *part = calendar_->findChild<QWidget *>(QString::fromUtf16(name)))
+            part->setAccessibleName(text);
+    }
 
     caption(this, u"Label25", u"Click on calendar to check out matches to be played every day."_s,
             QRect(326, 230, 160, 44), Qt::AlignLeft | Qt::AlignTop)
@@ -363,6 +407,8 @@ void MainMenu::paintEvent(QPaintEvent *event)
     ShapedWindow::paintEvent(event);
     if (!painted_) {
         painted_ = true;
+        // The first window takes the keyboard, also on a desktop without a window manager.
+        activateWindow();
         bannerOpener_->start();
         QTimer::singleShot(0, this, [this] {
             refreshFolders();

@@ -76,6 +76,9 @@ protected:
     // Enter on a day of the calendar lists its matches, as a click does.
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // The menu opens with the focus on Matches.
+    void showEvent(QShowEvent *event) override;
+    QList<QWidget *> firstTabStops() const override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

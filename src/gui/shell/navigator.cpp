@@ -56,6 +56,10 @@ QWidget *Navigator::open(WindowName name, const std::function<void(QWidget *)> &
     entry.keptHidden = false;
     created->show();
     created->raise();
+    // The window just opened takes the keyboard, also on a desktop without a window manager;
+    // not one that asks to open without it (the banner panel).
+    if (!created->testAttribute(Qt::WA_ShowWithoutActivating))
+        created->activateWindow();
     Q_EMIT opened(name.toString(), created);
     return created;
 }

@@ -5,6 +5,7 @@
 #include "gui/widgets/controls.h"
 #include "gui/widgets/clockseededrandom.h"
 #include "gui/widgets/desktop.h"
+#include "gui/widgets/keyboard.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/twips.h"
 
@@ -57,6 +58,8 @@ BannerPanel::BannerPanel(ScreenContext &context, Random random, QWidget *parent)
     bannerButton_ = pictureButton(this, u"Picture1", store_[static_cast<std::size_t>(number - 1)]->pixmap(),
                                    webAddressFor(bannerAddress()), kBannerRect, u"Banner: "_s + site);
     connect(bannerButton_, &PictureButton::clicked, this, &BannerPanel::openBannerSite);
+    // The plate has no close button; Escape closes it as the desktop would.
+    onEscape(this, [this] { close(); });
 }
 
 int BannerPanel::bannerNumberFor(double r)

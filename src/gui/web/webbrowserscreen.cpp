@@ -4,6 +4,7 @@
 #include "gui/web/webengineloader.h"
 #include "gui/shell/screencontext.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/keyboard.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/twips.h"
 
@@ -46,6 +47,8 @@ WebBrowserScreen::WebBrowserScreen(ScreenContext &context, QWidget *parent)
     buildControls();
     resize(820, 620);
     setMinimumSize(480, 240);
+    // Escape does what the title bar's close button does.
+    onEscape(this, [this] { close(); });
 }
 
 void WebBrowserScreen::buildControls()
@@ -86,9 +89,13 @@ void WebBrowserScreen::buildControls()
     view_->setAccessibleName(u"Web page"_s);
     view_->setGeometry(kLeft, kViewTop, 400, 300);
 
-    // The keyboard order: the lists, the address box, the page.
+    // The keyboard order, as the controls read: the lists, back, forward and stop, the address box,
+    // the page.
     setTabOrder(organiserSites_, makerSites_);
-    setTabOrder(makerSites_, address_);
+    setTabOrder(makerSites_, back);
+    setTabOrder(back, forward);
+    setTabOrder(forward, stop);
+    setTabOrder(stop, address_);
     setTabOrder(address_, view_);
 
     // Back, forward and stop without a page to go to do nothing.

@@ -3,6 +3,9 @@
 #include "core/content/rawpicture.h"
 #include "gui/widgets/picturebutton.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResource>
@@ -75,9 +78,68 @@ QFrame *roundedShape(QWidget *parent, QAnyStringView name, const QRect &geometry
     return decoration(new RoundedShape(parent, colour, radius), name, geometry);
 }
 
+namespace {
+
+// A clickable label, as a screen reader sees it: a push button that can be pressed.
+class ClickableLabelAccessible : public QAccessibleWidget
+{
+public:
+    explicit ClickableLabelAccessible(ClickableLabel *label) : QAccessibleWidget(label, QAccessible::Button) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const ClickableLabel *>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            static_cast<ClickableLabel *>(widget())->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface *clickableLabelAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1StringView(ClickableLabel::staticMetaObject.className()))
+        return new ClickableLabelAccessible(static_cast<ClickableLabel *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&clickableLabelAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
     setCursor(handCursor());
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ClickableLabel::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ClickableLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        drawFocusMark(painter, rect());
+    }
 }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)

@@ -24,7 +24,9 @@ QLabel *caption(QWidget *parent, QAnyStringView name, const QString &text, const
 // `label`, given the role by which its window's style sheet dresses it (QLabel[role="title"]).
 QLabel *styled(QLabel *label, const char *role);
 
-// A label that reports clicks: the stadium labels of the result screens, for instance.
+// A label that reports clicks: the stadium labels of the result screens, for instance. It acts as
+// a button: Tab reaches it, Space or Return presses it, the focus is marked, and to the
+// accessibility bridge it is a push button named by its accessible name, else by its text.
 class ClickableLabel : public QLabel
 {
     Q_OBJECT
@@ -32,11 +34,16 @@ class ClickableLabel : public QLabel
 public:
     explicit ClickableLabel(QWidget *parent = nullptr);
 
+    // Does what a click does.
+    void click() { Q_EMIT clicked(); }
+
 Q_SIGNALS:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 ClickableLabel *clickableCaption(QWidget *parent, QAnyStringView name, const QString &text, const QRect &geometry,

@@ -2,9 +2,11 @@
 
 #include "gui/widgets/controls.h"
 
-#include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace trophalia {
 
@@ -18,61 +20,93 @@ QCursor handCursor()
     return *hand;
 }
 
-PictureButton::PictureButton(QWidget *parent) : QLabel(parent)
+void drawFocusMark(QPainter &painter, const QRectF &rect)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    const QRectF line = rect.adjusted(1, 1, -1, -1);
+    const qreal radius = std::min<qreal>(5, std::min(line.width(), line.height()) / 3);
+    painter.setPen(QPen(QColor(13, 38, 20, 200), 3));
+    painter.drawRoundedRect(line, radius, radius);
+    painter.setPen(QPen(QColor(0xff, 0xe7, 0x9a), 1.5));
+    painter.drawRoundedRect(line, radius, radius);
+    painter.restore();
+}
+
+PictureButton::PictureButton(QWidget *parent) : QAbstractButton(parent)
 {
     setCursor(handCursor());
-    setAlignment(Qt::AlignCenter);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
-void PictureButton::mousePressEvent(QMouseEvent *event)
+void PictureButton::setPixmap(const QPixmap &picture)
 {
-    if (event->button() == Qt::LeftButton) {
-        pressed_ = true;
-        update();
-    }
-    event->accept();
-}
-
-void PictureButton::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool wasPressed = pressed_;
-    pressed_ = false;
+    picture_ = picture;
+    updateGeometry();
     update();
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Q_EMIT clicked();
-    event->accept();
+}
+
+QSize PictureButton::sizeHint() const
+{
+    return picture_.deviceIndependentSize().toSize();
+}
+
+void PictureButton::keyPressEvent(QKeyEvent *event)
+{
+    // Space is the button's own key; Return and Enter press it too, as they do a dialog's button.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier
+        && !event->isAutoRepeat()) {
+        animateClick();
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void PictureButton::enterEvent(QEnterEvent *event)
 {
     hovered_ = true;
     update();
-    QLabel::enterEvent(event);
+    QAbstractButton::enterEvent(event);
 }
 
 void PictureButton::leaveEvent(QEvent *event)
 {
     hovered_ = false;
     update();
-    QLabel::leaveEvent(event);
+    QAbstractButton::leaveEvent(event);
 }
 
-void PictureButton::paintEvent(QPaintEvent *event)
+void PictureButton::paintEvent(QPaintEvent *)
 {
-    if (!pressed_ && !hovered_) {
-        QLabel::paintEvent(event);
-        return;
-    }
-    // A pressed button sinks by a pixel; a hovered one glows faintly.
     QPainter painter(this);
-    const QPixmap picture = pixmap();
-    const QPoint at((width() - picture.width()) / 2 + (pressed_ ? 1 : 0),
-                    (height() - picture.height()) / 2 + (pressed_ ? 1 : 0));
-    painter.drawPixmap(at, picture);
-    if (hovered_ && !pressed_) {
-        painter.setCompositionMode(QPainter::CompositionMode_Plus);
-        painter.setOpacity(0.18);
-        painter.drawPixmap(at, picture);
+    if (!picture_.isNull()) {
+        const bool sunk = isDown();
+        // Placed by its size on screen, not by its pixels: a picture made for a scale factor of 2
+        // has twice the pixels in the same place.
+        const QSizeF size = picture_.deviceIndependentSize();
+        const QPointF at((width() - size.width()) / 2 + (sunk ? 1 : 0), (height() - size.height()) / 2 + (sunk ? 1 : 0));
+        const QRectF target(at, size);
+        if (isEnabled()) {
+            painter.drawPixmap(target, picture_, picture_.rect());
+            if (hovered_ && !sunk) {
+                // A hovered button glows faintly.
+                painter.setCompositionMode(QPainter::CompositionMode_Plus);
+                painter.setOpacity(0.18);
+                painter.drawPixmap(target, picture_, picture_.rect());
+            }
+        } else {
+            QStyleOption option;
+            option.initFrom(this);
+            const QPixmap greyed = style()->generatedIconPixmap(QIcon::Disabled, picture_, &option);
+            painter.drawPixmap(target, greyed, greyed.rect());
+        }
+    }
+    if (hasFocus()) {
+        painter.setOpacity(1);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        drawFocusMark(painter, rect());
     }
 }
 

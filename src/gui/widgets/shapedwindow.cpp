@@ -1,5 +1,7 @@
 #include "gui/widgets/shapedwindow.h"
 
+#include "gui/widgets/keyboard.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,6 +16,12 @@ void ShapedWindow::setBackgroundPicture(const QPixmap &picture)
 {
     background_ = picture;
     update();
+}
+
+void ShapedWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    setReadingTabOrder(this, firstTabStops());
 }
 
 void ShapedWindow::paintEvent(QPaintEvent *)

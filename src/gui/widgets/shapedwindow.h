@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPixmap>
 #include <QPoint>
 #include <QWidget>
@@ -28,6 +29,9 @@ public:
     void setOutlinePicture(const QPixmap &picture) { outline_ = picture; }
 
 protected:
+    // The controls Tab reaches first, in this order (none by default).
+    virtual QList<QWidget *> firstTabStops() const { return {}; }
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

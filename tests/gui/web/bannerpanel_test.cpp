@@ -6,6 +6,8 @@
 #include "gui/web/bannerpanel.h"
 #include "gui/widgets/picturebutton.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QUrl>
@@ -46,6 +48,9 @@ protected:
 
     static QImage shown(const QWidget *panel, const QString &name)
     {
+        // The stored pictures are labels; the banner shown is a picture button.
+        if (const auto *button = panel->findChild<PictureButton *>(name))
+            return button->pixmap().toImage();
         const auto *label = panel->findChild<QLabel *>(name);
         return label ? label->pixmap().toImage() : QImage();
     }
@@ -134,6 +139,30 @@ TEST_F(BannerPanelTest, EachBannerShowsItsPictureAndOpensItsSite)
         for (qsizetype j = i + 1; j < pictures.size(); ++j)
             EXPECT_NE(pictures[i], pictures[j]) << "Picture" << i + 2 << " and Picture" << j + 2;
     }
+}
+
+// The banner is a push button a screen reader names and presses; Return opens its site too, and
+// Escape closes the plate, which has no close button.
+TEST_F(BannerPanelTest, TheBannerIsANamedButtonForKeysAndScreenReaders)
+{
+    BannerPanel *panel = openPanel(0.9);
+    ASSERT_NE(panel, nullptr);
+    panel->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel));
+    auto *bannerButton = panel->findChild<PictureButton *>(u"Picture1"_s);
+    ASSERT_NE(bannerButton, nullptr);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(bannerButton);
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
+    EXPECT_TRUE(accessible->text(QAccessible::Name).startsWith(u"Banner: "_s));
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(catcher.opened.size(), 1);
+    bannerButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(bannerButton, Qt::Key_Return);
+    QTRY_COMPARE(catcher.opened.size(), 2);
+    EXPECT_EQ(catcher.opened[0], catcher.opened[1]);
+    QTest::keyClick(bannerButton, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(navigator.isOpen(Windows::BannerPanel));
 }
 
 TEST_F(BannerPanelTest, TheMenuOpensItOnceUnderItselfAndEachRefreshDrawsAgain)

@@ -8,6 +8,8 @@
 #include "gui/web/webengineloader.h"
 #include "gui/widgets/picturebutton.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -162,6 +164,33 @@ TEST_F(WebBrowserTest, OpensOnTheHandedAddressAndBrowsesWithTheAddressBoxBackFor
     EXPECT_FALSE(finished.last().at(0).toBool());
     EXPECT_EQ(addressBox->text(), refused);
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// Tab goes through the lists, back, forward, stop, the address and the page, each named for a
+// screen reader; Escape does what the title bar's close does.
+TEST_F(WebBrowserTest, TabGoesThroughNamedControlsAndEscapeCloses)
+{
+    WebBrowserScreen *browser = openBrowser(site.host() + u"/start"_s);
+    ASSERT_NE(browser, nullptr);
+    browser->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(browser));
+    QWidget *at = control<QWidget>(browser, "Combo2");
+    at->setFocus(Qt::TabFocusReason);
+    QStringList order;
+    for (int i = 0; i < 6; ++i) {
+        order << at->objectName();
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(at);
+        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << at->objectName().toStdString();
+        QTest::keyClick(at, Qt::Key_Tab);
+        at = QApplication::focusWidget();
+        while (at != nullptr && at->parentWidget() != browser)
+            at = at->parentWidget();
+        ASSERT_NE(at, nullptr);
+    }
+    EXPECT_EQ(order, (QStringList{u"Combo2"_s, u"Combo1"_s, u"Image68"_s, u"Image69"_s, u"Image80"_s, u"Text1"_s}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(navigator.isOpen(Windows::WebBrowser));
 }
 
 TEST_F(WebBrowserTest, PresetListsPutTheirAddressesInTheBoxAndOpenThem)
