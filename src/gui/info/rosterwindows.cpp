@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QToolTip>
 #include <QPainter>
+#include <QScrollBar>
 
 namespace trophalia {
 
@@ -104,7 +105,12 @@ void ChoiceList::fitColumnsToEntries(int rowHeight)
 {
     ensurePolished();
     const int count = model() ? model()->rowCount() : 0;
-    const QSize room = maximumViewportSize();
+    // The room the list lays its entries out in: it keeps room for a scroll bar shown as needed.
+    QSize room = maximumViewportSize();
+    if (horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded)
+        room.rheight() -= horizontalScrollBar()->sizeHint().height();
+    if (verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded)
+        room.rwidth() -= verticalScrollBar()->sizeHint().width();
     if (count == 0 || room.isEmpty()) {
         setGridSize(QSize(std::max(1, room.width()), rowHeight));
         return;

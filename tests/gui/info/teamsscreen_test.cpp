@@ -269,7 +269,7 @@ TEST_F(TeamsScreenTest, RosterEntriesAreShownWholeOrWholeInTheirToolTip)
             const QModelIndex index = list->model()->index(row, 0);
             const QString entry = index.data().toString();
             const QRect rect = list->visualRect(index);
-            EXPECT_TRUE(list->viewport()->rect().contains(rect)) << entry.toStdString() << " lies out of view";
+            EXPECT_TRUE(list->viewport()->rect().contains(rect)) << entry.toStdString() << " lies out of view at " << rect.x() << "," << rect.y();
             const bool whole = metrics.horizontalAdvance(entry) + 6 <= rect.width();
             if (nameLength < 40) {
                 EXPECT_TRUE(whole) << entry.toStdString() << " is cut at " << rect.width();

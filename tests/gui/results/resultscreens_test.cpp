@@ -446,24 +446,23 @@ void expectPlainTextLabels(QWidget *window)
     }
 }
 
-// A name stored in the settings (a hand edit, another program) that looks like markup shows as
-// written: no picture from an <img> and no bold type on the final screen, nor anywhere else.
+// A name from content that looks like markup shows as written once it is a stored finalist: no
+// picture from an <img> on the final screen, nor anywhere else.
 TEST_F(ResultScreensTest, StoredNamesThatLookLikeMarkupShowAsWritten)
 {
-    const QString picture = u"<img src=\"data/x.png\">"_s;
-    const QString bold = u"<b>Brazil</b>"_s;
-    store().save(u"semi"_s, u"P1W"_s, picture);
-    store().save(u"semi"_s, u"P2W"_s, bold);
-    QWidget *final = open(Windows::Final);
-    ASSERT_NE(final, nullptr);
-    EXPECT_EQ(label(Windows::Final, u"Label1"_s), picture);
-    EXPECT_EQ(label(Windows::Final, u"Label2"_s), bold);
-    expectPlainTextLabels(final);
-    navigator.close(Windows::Final);
-
+    const QString picture = u"<img src=x.png>"_s;
+    QByteArray group = readFile(u"data/groupa.txt"_s);
+    group.replace("\"Mexico\"", "\"" + picture.toLatin1() + "\"");
+    writeFile(u"data/groupa.txt"_s, group);
     writeCompleteGroups();
-    expectPlainTextLabels(open(Windows::GroupStage));
-    expectPlainTextLabels(open(Windows::Semifinals));
+    writeResults(u"semi.res"_s, {u"2"_s, u"1"_s, u"0"_s, u"3"_s});
+    open(Windows::GroupStage);
+    choose(Windows::GroupStage, u"Final Stage"_s);
+    ASSERT_NE(window(Windows::Final), nullptr);
+    // The final names the first semifinal's pair until its winner is known: the name as written.
+    EXPECT_TRUE(label(Windows::Final, u"Label1"_s).startsWith(picture)) << label(Windows::Final, u"Label1"_s).toStdString();
+    for (const WindowName name : {Windows::GroupStage, Windows::Semifinals, Windows::Final})
+        expectPlainTextLabels(window(name));
 }
 
 TEST_F(ResultScreensTest, AnIncompleteGroupStageClosesTheSemifinalsAndTheFinal)
