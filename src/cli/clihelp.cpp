@@ -36,7 +36,8 @@ Commands:
   players [--team NAME] [--search TEXT]
                                the player database's list of players
   player NUMBER.NAME --team NAME
-  player --name NAME           one player's record, as the card shows it
+                               one player's record, as the card shows it
+  player --name NAME           the same, found by the player's name
   scorers                      the top scorers' ranking
   day DD/MM                    the matches the calendar lists for a day
   today                        the matches "Today" lists

@@ -216,6 +216,22 @@ TEST_F(InstallTest, EveryCommandHasItsManualPageAndTheIconComesInEverySize)
         const QByteArray text = page.readAll();
         EXPECT_TRUE(text.contains(".TH " + command.toUpper().toUtf8() + ' ')) << command.toStdString();
         EXPECT_TRUE(text.contains(".SH OPTIONS")) << command.toStdString();
+        if (command == u"trophalia"_s) {
+            // FILES names the sample content where this build installs it, whatever the prefix.
+            const QByteArray files = text.mid(text.indexOf(".SH FILES"));
+            EXPECT_TRUE(files.contains(QByteArrayLiteral(TROPHALIA_CONFIGURED_CONTENT))) << files.left(600).constData();
+            EXPECT_FALSE(text.contains("@TROPHALIA")) << "a name left unconfigured";
+        }
+        if (command == u"trophalia-cli"_s) {
+            // Each command of the list is a paragraph of its own, its words as the tag.
+            const QList<QByteArray> lines = text.split('\n');
+            for (const QByteArray &entry : {QByteArray("player \\fB\\-\\-name\\fR NAME"), QByteArray("scorers"),
+                                           QByteArray("day DD/MM"), QByteArray("ball"), QByteArray("sites")}) {
+                const qsizetype at = lines.indexOf(entry);
+                ASSERT_GT(at, 0) << entry.constData() << " is no paragraph's tag";
+                EXPECT_EQ(lines[at - 1], ".TP") << entry.constData();
+            }
+        }
     }
 
     const QString icons = prefix() + u"/share/icons/hicolor/"_s;

@@ -855,9 +855,7 @@ QImage ballScreen(const Params &params)
     p.setPen(QPen(QColor(255, 255, 255, 40), 1));
     p.setBrush(QColor(0, 0, 0, 60));
     p.drawRoundedRect(QRectF(326, 104, 290, 176), 10, 10);
-    p.setFont(font(11, false));
-    p.setPen(QColor(0xc8, 0xd8, 0xe8));
-    spacedText(p, QRectF(330, 284, 280, 14), u"TR 2005 · OFFICIAL MATCH BALL"_s, Qt::AlignRight, 1.5);
+    // The caption below the panel names the subject shown: the window writes it, not the picture.
     // Frame of the whole outline.
     p.setClipping(false);
     QPainterPathStroker stroker;

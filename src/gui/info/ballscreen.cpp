@@ -24,7 +24,8 @@ BallScreen::BallScreen(ScreenContext &context, QWidget *parent) : ShapedWindow(p
     // Its own wide picture: the ball's disc joined to the panel its outline is cut from.
     const QPixmap picture = windowPicture(u"ballscreen");
     dressShapedWindow(this, shape_, context_, picture, picture, u"FormShapest.shp");
-    setStyleSheet(shapedWindowStyle() + u"QLabel#Label1 { font-size: 10px; }"_s);
+    setStyleSheet(shapedWindowStyle() + u"QLabel#Label1 { font-size: 10px; }"
+                                        "QLabel#SubjectCaption { color: #c8d8e8; font-size: 11px; }"_s);
     centreOnScreen(this);
 
     movie_ = new MoviePlayer(this);
@@ -44,6 +45,11 @@ BallScreen::BallScreen(ScreenContext &context, QWidget *parent) : ShapedWindow(p
 
     roundedShape(this, u"Shape1", QRect(326, 104, 290, 176), QColor(242, 210, 122, 120), 6);
     text_ = scrolledLabel(this, u"Label1"_s, QString(), QRect(334, 110, 276, 164));
+    // Below the text, the subject's caption in spaced capitals.
+    caption_ = caption(this, u"SubjectCaption", QString(), QRect(300, 282, 310, 16), Qt::AlignRight | Qt::AlignVCenter);
+    QFont spaced = caption_->font();
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+    caption_->setFont(spaced);
 
     auto *close = pictureButton(this, u"Image16", shellPicture(u"close"), QString(), QRect(600, 30, 18, 18), u"Close"_s);
     connect(close, &PictureButton::clicked, this, &QWidget::close);
@@ -61,6 +67,7 @@ void BallScreen::showSubject(int index)
 {
     const BallSubject &subject = ballSubjects()[static_cast<std::size_t>(index)];
     title_->setText(subject.title.toString());
+    caption_->setText(u"TR 2005 · "_s + subject.title.toString().toUpper());
     movie_->loadMovie(context_.folder.existingPath(subject.movieName()));
     text_->setText(subject.text(context_.folder));
 }

@@ -32,6 +32,7 @@ private:
     QLabel *title_ = nullptr;       // Label17
     MoviePlayer *movie_ = nullptr;  // flash2
     QLabel *text_ = nullptr;        // Label1
+    QLabel *caption_ = nullptr;     // the subject's line below the text
 };
 
 } // namespace trophalia

@@ -78,7 +78,10 @@ QLabel *scrolledLabel(QWidget *parent, const QString &name, const QString &text,
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidgetResizable(true);
     area->setStyleSheet(u"QScrollArea, QScrollArea > QWidget, QScrollArea QLabel { background: transparent; }"_s);
-    auto *label = new QLabel(text);
+    auto *label = new QLabel;
+    // Content texts are shown as written.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setObjectName(name);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -94,7 +94,9 @@ QPlainTextEdit *textBox(QWidget *parent, const QString &name, const QString &tex
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    auto *result = new QLabel(text, parent);
+    auto *result = new QLabel(parent);
+    result->setTextFormat(Qt::PlainText);
+    result->setText(text);
     result->setObjectName(name);
     result->setAlignment(alignment);
     return result;
@@ -236,7 +238,8 @@ MatchReportScreen::MatchReportScreen(ScreenContext &context, QWidget *parent) : 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size() - QSize(40, 60));
     resize(size);
-    centreOnScreen(this);
+    // Placed where it opens: beside the screen whose report button opened it, clear of that
+    // button (the navigator places windows without a position of their own).
 
     // It stays above the other windows while open.
     setAlwaysOnTop(this, true);

@@ -192,10 +192,13 @@ void PlayerDatabaseScreen::showPlayer(const RosterRecord &record)
     // The previous photo becomes the starting image of the fade to the new one.
     fade_->takeSourceAsShown();
     fade_->loadPlayerPhoto(context_.folder, record);
-    // The flag; a missing one leaves the flag shown before.
+    // The flag; a missing or unreadable one shows no flag rather than another team's.
     const QString teamName = teamNameOf(record.TeamCode);
     const QPixmap flag = QPixmap::fromImage(context_.folder.readPicture(flagName(teamName)));
-    if (!flag.isNull()) {
+    if (flag.isNull()) {
+        flag_->clear();
+        flag_->setAccessibleName(u"No flag of "_s + teamName);
+    } else {
         flag_->setPixmap(flag);
         flag_->setAccessibleName(u"Flag of "_s + teamName);
     }

@@ -6,10 +6,14 @@
 #include "gui/widgets/windowshape.h"
 #include "gui/widgets/controls.h"
 #include "gui/widgets/shapedwindow.h"
+#include "gui/widgets/tooltips.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 #include <QPainter>
+#include <QScrollBar>
 
 namespace trophalia {
 
@@ -88,6 +92,61 @@ void ChoiceList::keyPressEvent(QKeyEvent *event)
     const QModelIndex now = currentIndex();
     if (followsKeys_ && now.isValid() && now != before)
         Q_EMIT chosen(now);
+}
+
+int ChoiceList::entryWidth(const QString &text) const
+{
+    // The item's padding in the style sheet (3 pixels a side) and the style's text margins.
+    constexpr int kEntryMargins = 16;
+    return fontMetrics().horizontalAdvance(text) + kEntryMargins;
+}
+
+void ChoiceList::fitColumnsToEntries(int rowHeight)
+{
+    ensurePolished();
+    const int count = model() ? model()->rowCount() : 0;
+    // The room the list lays its entries out in: it keeps room for a scroll bar shown as needed.
+    QSize room = maximumViewportSize();
+    if (horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded)
+        room.rheight() -= horizontalScrollBar()->sizeHint().height();
+    if (verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded)
+        room.rwidth() -= verticalScrollBar()->sizeHint().width();
+    if (count == 0 || room.isEmpty()) {
+        setGridSize(QSize(std::max(1, room.width()), rowHeight));
+        return;
+    }
+    int widest = 0;
+    for (int row = 0; row < count; ++row)
+        widest = std::max(widest, entryWidth(model()->index(row, 0).data().toString()));
+    const auto columnsFor = [&](int height) {
+        const int perColumn = std::max(1, room.height() / height);
+        return (count + perColumn - 1) / perColumn;
+    };
+    const int tightest = std::min(rowHeight, fontMetrics().height() + 2);
+    for (int height = rowHeight; height >= tightest; --height) {
+        const int columns = columnsFor(height);
+        if (columns * widest <= room.width()) {
+            setGridSize(QSize(room.width() / columns, height));
+            return;
+        }
+    }
+    setGridSize(QSize(std::max(1, room.width() / columnsFor(rowHeight)), rowHeight));
+}
+
+bool ChoiceList::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = indexAt(help->pos());
+        const QString text = index.data().toString();
+        const QRect entry = visualRect(index);
+        if (index.isValid() && entryWidth(text) > entry.width())
+            QToolTip::showText(help->globalPos(), plainToolTip(text), viewport(), entry);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QListView::viewportEvent(event);
 }
 
 QString rosterWindowStyle()

@@ -26,7 +26,8 @@ void dressLikeMenu(ShapedWindow *window, ScreenContext &context, WindowShape &sh
 QPixmap shellIcon(const QString &name, QSize size);
 
 // A list whose entries are chosen by a click, by Return or Enter, and, when `followsKeys`, by
-// moving the current entry with the keyboard.
+// moving the current entry with the keyboard. An entry cut short shows its whole text as its
+// tool tip.
 class ChoiceList : public QListView
 {
     Q_OBJECT
@@ -34,11 +35,20 @@ class ChoiceList : public QListView
 public:
     explicit ChoiceList(bool followsKeys, QWidget *parent = nullptr);
 
+    // For a list that flows top to bottom in columns: columns as wide as the longest entry needs,
+    // sharing the list's width, with rows of `rowHeight` pixels or, when that leaves too many
+    // columns for whole entries, rows down to the text's own height. Entries too long for any
+    // such columns are cut short (with their tool tip). Call it after the entries change.
+    void fitColumnsToEntries(int rowHeight);
+    // The width an entry's whole text needs in this list.
+    int entryWidth(const QString &text) const;
+
 Q_SIGNALS:
     void chosen(const QModelIndex &index);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     bool followsKeys_;

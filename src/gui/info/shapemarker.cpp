@@ -1,5 +1,6 @@
 #include "gui/info/shapemarker.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace trophalia {
@@ -15,6 +16,22 @@ void ShapeMarker::setFillColor(const QColor &color)
         return;
     fill_ = color;
     update();
+}
+
+void ShapeMarker::setClickable(bool clickable)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents, !clickable);
+    if (clickable)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+void ShapeMarker::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+    QWidget::mouseReleaseEvent(event);
 }
 
 void ShapeMarker::paintEvent(QPaintEvent *)

@@ -69,6 +69,10 @@ StadiumMap::StadiumMap(ScreenContext &context, QWidget *parent) : ShapedWindow(p
         marker->setAccessibleName(city + u" marker"_s);
         marker->setGeometry(QRect(drawing.ring - QPoint(kMarkerSize / 2, kMarkerSize / 2), QSize(kMarkerSize, kMarkerSize)));
         marker->setFillColor(kRed);
+        // The marker acts as its city's name does.
+        marker->setClickable(true);
+        marker->setToolTip(city);
+        connect(marker, &ShapeMarker::clicked, this, [this, index] { clickCity(index); });
         markers_.append(marker);
     }
 

@@ -36,6 +36,7 @@ constexpr int kViewLeft = 24;
 constexpr int kViewTop = 96;
 constexpr int kViewHeight = 211;
 constexpr int kViewGap = 10;
+constexpr int kRosterRowHeight = 18;
 
 } // namespace
 
@@ -102,7 +103,7 @@ void TeamsScreen::buildControls()
     roster_->setFlow(QListView::TopToBottom);
     roster_->setWrapping(true);
     roster_->setResizeMode(QListView::Adjust);
-    roster_->setGridSize(QSize(143, 18));
+    roster_->setGridSize(QSize(143, kRosterRowHeight));
     roster_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     rosterModel_ = new PlayerListModel(PlayerListModel::Shows::EntryText, this);
     roster_->setModel(rosterModel_);
@@ -241,6 +242,7 @@ void TeamsScreen::showRoster()
     const auto roster = snapshot_.current();
     rosterModel_->setRows(roster, playersOfTeamCode(roster->records, title_->text()));
     makeSmall();
+    roster_->fitColumnsToEntries(kRosterRowHeight);
 }
 
 void TeamsScreen::showCoach()
@@ -251,9 +253,11 @@ void TeamsScreen::showCoach()
     roster_->hide();
     textArea_->hide();
     coachText_->setText(coachText(context_.folder, teamName_));
-    // A missing photo leaves the one shown before.
+    // A missing or unreadable photo shows no photo rather than another team's coach.
     const QPixmap photo = QPixmap::fromImage(context_.folder.readPicture(coachPhotoName(title_->text())));
-    if (!photo.isNull())
+    if (photo.isNull())
+        coachPhoto_->clear();
+    else
         coachPhoto_->setPixmap(photo);
 }
 

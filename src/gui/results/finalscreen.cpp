@@ -28,6 +28,10 @@ namespace {
 constexpr QSize kSize(780, 262);
 const QRect kPanel(12, 58, 756, 150);
 constexpr int kRowTop = 70;
+// The scores' frame between the finalists' names, and the room kept free on each side of it.
+const QRect kScoreFrame(352, kRowTop + 25, 76, 40);
+constexpr int kNameGap = 12;
+constexpr int kNameWidth = 186;
 
 } // namespace
 
@@ -52,7 +56,7 @@ void FinalScreen::buildControls()
 {
     resultlook::panelOutline(this, u"Shape1", kPanel);
     // The scores' frame, and the line between the finalists and the match's details.
-    roundedShape(this, u"Shape4", QRect(352, kRowTop + 25, 76, 40), QColor(232, 190, 84, 90), 6);
+    roundedShape(this, u"Shape4", kScoreFrame, QColor(232, 190, 84, 90), 6);
     straightLine(this, u"Line1", QRect(168, 160, 444, 1), QColor(232, 190, 84, 70));
     styled(caption(this, u"Label17", u"Final"_s, QRect(24, 10, 260, 42), Qt::AlignLeft | Qt::AlignVCenter), "title");
     buildFinalists();
@@ -75,7 +79,8 @@ void FinalScreen::buildFinalists()
         movies_[static_cast<std::size_t>(side)] = movie;
         names_[static_cast<std::size_t>(side)] = styled(
             caption(this, u"Label"_s + QString::number(side + 1), u"Label1"_s,
-                    side == 0 ? QRect(154, kRowTop + 28, 200, 34) : QRect(426, kRowTop + 28, 200, 34),
+                    side == 0 ? QRect(kScoreFrame.left() - kNameGap - kNameWidth, kRowTop + 28, kNameWidth, 34)
+                              : QRect(kScoreFrame.right() + 1 + kNameGap, kRowTop + 28, kNameWidth, 34),
                     (side == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter),
             "team");
         names_[static_cast<std::size_t>(side)]->setWordWrap(true);

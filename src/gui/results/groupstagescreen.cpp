@@ -10,6 +10,7 @@
 #include "gui/widgets/controls.h"
 #include "gui/widgets/filefollower.h"
 #include "gui/widgets/keyboard.h"
+#include "gui/widgets/tooltips.h"
 #include "gui/widgets/messages.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/scorebox.h"
@@ -316,7 +317,7 @@ void GroupStageScreen::showGroup(const LoadedGroup &group)
         away->setText(fixture.away);
         stadiums_[k]->setText(fixture.stadium);
         stadiums_[k]->setAccessibleName(u"Stadium: "_s + fixture.stadium);
-        stadiums_[k]->setToolTip(fixture.stadium);
+        stadiums_[k]->setToolTip(plainToolTip(fixture.stadium));
         const QString match = versus(fixture.home, fixture.away);
         boxes_[static_cast<std::size_t>(2 * k)]->setAccessibleName(u"Home score, "_s + match);
         boxes_[static_cast<std::size_t>(2 * k + 1)]->setAccessibleName(u"Away score, "_s + match);
@@ -371,7 +372,7 @@ void GroupStageScreen::showNeeds(const GroupScores &scores)
     const GroupScenarios scenarios = GroupScenarios::compute(fixtures_, scores);
     for (std::size_t p = 0; p < rows_.size(); ++p) {
         const TeamScenario &team = scenarios.teams[p];
-        const QString tip = team.team + u": "_s + team.summary;
+        const QString tip = wrappedToolTip(team.team + u": "_s + team.summary);
         TableRow &row = rows_[p];
         row.flag->setToolTip(tip);
         row.name->setToolTip(tip);

@@ -8,6 +8,7 @@
 #include "gui/widgets/controls.h"
 #include "gui/widgets/filefollower.h"
 #include "gui/widgets/keyboard.h"
+#include "gui/widgets/tooltips.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/scorebox.h"
 
@@ -165,7 +166,7 @@ void KnockoutScreen::showStage(std::span<const QString> teams, const std::vector
     for (std::size_t m = 0; m < stadiums_.size(); ++m) {
         const QString stadium = m < matches_.size() ? matches_[m].stadium : QString();
         stadiums_[m]->setText(stadium);
-        stadiums_[m]->setToolTip(stadium);
+        stadiums_[m]->setToolTip(plainToolTip(stadium));
         stadiums_[m]->setAccessibleName(u"Stadium: "_s + stadium);
         const QString home = names_[2 * m]->text();
         const QString away = names_[2 * m + 1]->text();

@@ -6,9 +6,12 @@
 #include "core/schedule/zonelist.h"
 #include "gui/shell/screencontext.h"
 #include "gui/widgets/messages.h"
+#include "gui/widgets/windowplacement.h"
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QPointer>
 #include <QStandardPaths>
 
 namespace trophalia {
@@ -27,17 +30,36 @@ QString chooseFile(QWidget *parent, const QString &suggested)
 {
     if (fileHook())
         return fileHook()(suggested);
-    return QFileDialog::getSaveFileName(parent, u"Export schedule"_s, suggested, u"Calendar files (*.ics)"_s);
+    // Deleted with its opener, or here once answered.
+    QPointer<QFileDialog> dialog = scheduleFileDialog(parent, suggested);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (dialog.isNull())
+        return QString();
+    const QStringList chosen = dialog->selectedFiles();
+    delete dialog;
+    return accepted && !chosen.isEmpty() ? chosen.constFirst() : QString();
 }
 
 } // namespace
+
+QFileDialog *scheduleFileDialog(QWidget *opener, const QString &suggested)
+{
+    auto *dialog = new QFileDialog(nullptr, u"Export schedule"_s, QFileInfo(suggested).path(),
+                                   u"Calendar files (*.ics)"_s);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(u"ics"_s);
+    dialog->selectFile(suggested);
+    keepDesktopLook(dialog, opener);
+    placeBesideOpener(dialog, opener);
+    return dialog;
+}
 
 void setScheduleFileHook(ScheduleFileHook hook)
 {
     fileHook() = std::move(hook);
 }
 
-bool exportSchedule(QWidget *parent, const ScreenContext &context)
+bool exportSchedule(QWidget *parent, const ScreenContext &context, int year)
 {
     const ZoneSystem system = ZoneSystem::current();
     const QDateTime now = system.clock();
@@ -46,7 +68,6 @@ bool exportSchedule(QWidget *parent, const ScreenContext &context)
         showMessage(parent, noZoneDataMessage(system.location()));
         return false;
     }
-    const int year = now.date().year();
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();

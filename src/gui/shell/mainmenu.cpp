@@ -546,7 +546,7 @@ void MainMenu::connectSchedule()
     exportAction->setObjectName(u"exportSchedule"_s);
     calendar_->addAction(exportAction);
     calendar_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(exportAction, &QAction::triggered, this, [this] { exportSchedule(this, context_); });
+    connect(exportAction, &QAction::triggered, this, [this] { exportSchedule(this, context_, calendar_->yearShown()); });
 }
 
 bool MainMenu::eventFilter(QObject *watched, QEvent *event)

@@ -1,5 +1,7 @@
 #include "gui/shell/navigator.h"
 
+#include "gui/widgets/windowplacement.h"
+
 #include <QtDebug>
 
 namespace trophalia {
@@ -54,6 +56,11 @@ QWidget *Navigator::open(WindowName name, const std::function<void(QWidget *)> &
         hand(created);
     entry.window = created;
     entry.keptHidden = false;
+    // A window that sets no position of its own opens beside the window it was opened from.
+    if (!created->testAttribute(Qt::WA_Moved)) {
+        const Opener opener = currentOpener();
+        placeBesideOpener(created, opener.window, opener.control);
+    }
     created->show();
     created->raise();
     // The window just opened takes the keyboard, also on a desktop without a window manager;

@@ -29,8 +29,9 @@ concept MakesWindowTaking = std::invocable<MakeWindow &>
 //
 // A window that opens on a request is registered only with a factory of windows that take it,
 // and shown only with a request of its type (see windowrequests.h); both are checked when the
-// program is built. A name nobody registered opens nothing and is reported on standard error, so
-// a dead button shows up in the first run that presses it.
+// program is built. A window that sets no position of its own opens in view beside the window it
+// was opened from, clear of the control that opened it. A name nobody registered opens nothing
+// and is reported on standard error, so a dead button shows up in the first run that presses it.
 class Navigator : public QObject
 {
     Q_OBJECT

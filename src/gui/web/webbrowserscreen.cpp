@@ -79,7 +79,9 @@ void WebBrowserScreen::buildControls()
     view_ = createWebEngineView(this, &failure);
     engine_ = view_ != nullptr;
     if (!engine_) {
-        auto *notice = new QLabel(u"The web browser cannot start: "_s + failure, this);
+        auto *notice = new QLabel(this);
+        notice->setTextFormat(Qt::PlainText);
+        notice->setText(u"The web browser cannot start: "_s + failure);
         notice->setWordWrap(true);
         notice->setAlignment(Qt::AlignCenter);
         notice->setTextInteractionFlags(Qt::TextSelectableByMouse);

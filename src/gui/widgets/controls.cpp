@@ -16,7 +16,10 @@ using namespace Qt::StringLiterals;
 
 QLabel *caption(QWidget *parent, QAnyStringView name, const QString &text, const QRect &geometry, Qt::Alignment alignment)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
+    // Names, content texts and settings are shown as they are written, never as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setObjectName(name.toString());
     label->setGeometry(geometry);
     label->setAlignment(alignment);
@@ -153,6 +156,7 @@ ClickableLabel *clickableCaption(QWidget *parent, QAnyStringView name, const QSt
                                  Qt::Alignment alignment)
 {
     auto *label = new ClickableLabel(parent);
+    label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setObjectName(name.toString());
     label->setGeometry(geometry);

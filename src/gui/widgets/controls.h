@@ -18,6 +18,7 @@ class PictureButton;
 // understands (its text or its tool tip).
 
 // A text label that lets clicks through to the window (so the window can still be dragged by it).
+// Its text is plain text, shown as written.
 QLabel *caption(QWidget *parent, QAnyStringView name, const QString &text, const QRect &geometry,
                 Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignTop);
 

@@ -1,5 +1,7 @@
 #include "gui/widgets/messages.h"
 
+#include "gui/widgets/windowplacement.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -47,16 +49,15 @@ void setMessageHook(MessageHook newHook)
 QMessageBox *messageBox(QWidget *parent, const QString &text, bool question)
 {
     auto *box = new QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
-                                question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
-    // The parent owns the box, which deletes itself once answered; nothing else deletes it. A
-    // window closed while its box is open (by a timer) takes the box along, and the wait ends as
-    // if the box were cancelled.
+                                question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    // The box deletes itself once answered, and goes with `parent` as a child would: a window
+    // closed while its box is open (by a timer) takes the box along, and the wait ends as if the
+    // box were cancelled. It is no child of the window, though: the program's windows dress their
+    // labels and buttons (light text on dark pictures), and a box keeps the desktop's own look.
     box->setAttribute(Qt::WA_DeleteOnClose);
-    // The program's windows dress their own labels and buttons (light text on dark pictures); a
-    // box over them keeps the desktop's own readable look.
-    box->setStyleSheet(u"QMessageBox { background: palette(window); }"
-                       "QLabel { color: palette(window-text); background: transparent; }"
-                       "QPushButton { color: palette(button-text); }"_s);
+    // Names and paths in a message are shown as they are written.
+    box->setTextFormat(Qt::PlainText);
+    keepDesktopLook(box, parent);
     return box;
 }
 

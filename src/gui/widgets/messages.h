@@ -42,8 +42,9 @@ void reportSettingsSave(QWidget *parent, FailureNotice &notice, bool saved, cons
 using MessageHook = std::function<bool(const QString &text, bool question)>;
 void setMessageHook(MessageHook hook);
 
-// The box showMessage and askYesNo show, not yet shown. It belongs to `parent` and goes with it,
-// and deletes itself once it has been answered.
+// The box showMessage and askYesNo show, not yet shown, in the desktop's own look (no window's
+// style sheet reaches it), centred over `parent`'s window. It goes with `parent` and deletes
+// itself once it has been answered.
 QMessageBox *messageBox(QWidget *parent, const QString &text, bool question);
 
 } // namespace trophalia

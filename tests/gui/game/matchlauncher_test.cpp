@@ -519,6 +519,19 @@ TEST_F(MatchLauncherTest, ABoxOpenWhenF12ClosesTheLauncherGoesWithIt)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// A finalist stored as markup (a hand edit of the settings) is shown as written on the launcher.
+TEST_F(MatchLauncherTest, NamesThatLookLikeMarkupShowAsWritten)
+{
+    const QString picture = u"<img src=\"x.png\">"_s;
+    MatchLauncher *launcher = openLauncher(picture, u"<b>Greece</b>"_s);
+    for (const auto &[name, text] : {std::pair{"Label2", picture}, std::pair{"Label3", u"<b>Greece</b>"_s},
+                                     std::pair{"Label5", u"Stadium : Luz"_s}}) {
+        auto *label = control<QLabel>(launcher, name);
+        EXPECT_EQ(label->text(), text) << name;
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << name;
+    }
+}
+
 TEST_F(MatchLauncherTest, ShownAgainItKeepsItsLabelsButStartsTheLatestFixture)
 {
     MatchLauncher *launcher = openLauncher();

@@ -1,6 +1,8 @@
 // The referees, history and official ball screens.
 #include "browserscreenfixture.h"
 
+#include "gui/info/ballscreen.h"
+#include "gui/info/browserkit.h"
 #include "gui/player/movieplayer.h"
 
 #include <QComboBox>
@@ -139,6 +141,30 @@ TEST_F(BrowserScreensTest, TheBallScreenOpensOnTheBallWithoutAChoiceAndSwitchesS
     EXPECT_TRUE(player->moviePath().endsWith(u"kinas.swf"_s, Qt::CaseInsensitive));
     EXPECT_TRUE(player->isPlaying());
     EXPECT_EQ(player->backgroundColor(), QColor(Qt::black));
+}
+
+// The caption under the text names the subject shown; the window's picture leaves that line empty
+// (a caption painted into it would stay with every subject).
+TEST_F(BrowserScreensTest, TheBallScreensCaptionFollowsTheSubjectShown)
+{
+    open(shippedContent());
+    QWidget *screen = show(Windows::OfficialBall);
+    auto *caption = control<QLabel>(screen, "SubjectCaption");
+    EXPECT_EQ(caption->text(), u"TR 2005 · OFFICIAL MATCH BALL"_s);
+    static_cast<BallScreen *>(screen)->selectSubject(1);
+    EXPECT_EQ(caption->text(), u"TR 2005 · TROPHALIA"_s);
+    static_cast<BallScreen *>(screen)->selectSubject(0);
+    EXPECT_EQ(caption->text(), u"TR 2005 · OFFICIAL MATCH BALL"_s);
+    EXPECT_TRUE(caption->isVisible());
+
+    const QImage picture = windowPicture(u"ballscreen").toImage();
+    const QRect line(QPoint(340, 285), QPoint(600, 292));
+    int lightest = 0;
+    for (int y = line.top(); y <= line.bottom(); ++y) {
+        for (int x = line.left(); x <= line.right(); ++x)
+            lightest = std::max(lightest, picture.pixelColor(x, y).lightness());
+    }
+    EXPECT_LT(lightest, 180) << "the picture writes a caption of its own";
 }
 
 } // namespace

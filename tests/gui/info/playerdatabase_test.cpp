@@ -140,11 +140,19 @@ TEST_F(PlayerDatabaseTest, AClickShowsTheFirstRecordOfTheNameWithEveryValue)
     EXPECT_EQ(fade.frames().counter(), 0);
     EXPECT_GT(qRed(fade.frames().shown().pixel(10, 10)), 200); // from Arrieta's photo
 
-    // The flag follows the team; a missing flag keeps the last one.
-    const QImage japan = control<QLabel>(*screen, "Image1")->pixmap().toImage();
-    clickRow(*screen, 2); // CARLOS PARDO of Brazil: no flag file
-    EXPECT_EQ(text(*screen, "Label10"), u"Brazil"_s);
-    EXPECT_EQ(control<QLabel>(*screen, "Image1")->pixmap().toImage(), japan);
+    // The flag follows the team; a missing or empty flag file shows no flag, not the last one.
+    auto *flag = control<QLabel>(*screen, "Image1");
+    EXPECT_EQ(flag->pixmap().toImage().pixelColor(5, 5), QColor(Qt::white));
+    for (const bool emptyFile : {false, true}) {
+        SCOPED_TRACE(emptyFile ? "a flag file of zero bytes" : "no flag file");
+        if (emptyFile)
+            writeFile(u"banderas/Brazil.gif"_s, QByteArray());
+        clickRow(*screen, 1); // Koji Aoyama of Japan
+        ASSERT_FALSE(flag->pixmap().isNull());
+        clickRow(*screen, 2); // CARLOS PARDO of Brazil
+        EXPECT_EQ(text(*screen, "Label10"), u"Brazil"_s);
+        EXPECT_TRUE(flag->pixmap().isNull());
+    }
 }
 
 TEST_F(PlayerDatabaseTest, EnteringAStatisticBoxEmptiesItUntilTheNextPlayer)

@@ -91,6 +91,27 @@ TEST_F(StadiumScreensTest, ACityClickOpensItsDetailBesideTheMapAndBlinksItsMarke
     EXPECT_EQ(bannersOpened, 0);
 }
 
+// Users aim at the dots: a click on a city's marker opens that city as its name does.
+TEST_F(StadiumScreensTest, AClickOnACitysMarkerOpensThatCity)
+{
+    open(shippedContent());
+    StadiumMap *shownMap = openMap();
+    ASSERT_NE(shownMap, nullptr);
+    const auto &cities = hostCities();
+    for (std::size_t i = 0; i < cities.size(); ++i) {
+        const QString city = cities[i].city.toString();
+        auto *marker = control<ShapeMarker>(shownMap, cities[i].marker.toLatin1().constData());
+        const QPoint centre = marker->geometry().center();
+        // The click lands on the marker, not on the map below it.
+        ASSERT_EQ(shownMap->childAt(centre), marker) << city.toStdString();
+        QTest::mouseClick(marker, Qt::LeftButton, {}, marker->rect().center());
+        ASSERT_NE(detail(), nullptr) << city.toStdString();
+        EXPECT_EQ(detail()->windowTitle(), city);
+        EXPECT_EQ(markerColours()[static_cast<qsizetype>(i)], G) << city.toStdString();
+        EXPECT_EQ(marker->toolTip(), city);
+    }
+}
+
 TEST_F(StadiumScreensTest, ClosingTheDetailClosesTheMapStopsItsTimerAndShowsTheBanner)
 {
     open(shippedContent());

@@ -4,12 +4,15 @@
 #include "gui/info/teamsscreen.h"
 #include "gui/widgets/picturebutton.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QListView>
 #include <QPointer>
 #include <QTest>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
@@ -144,7 +147,7 @@ TEST_F(TeamsScreenTest, RosterListsTheTeamInFileOrderAndIsEmptiedBeforeEachFill)
     EXPECT_TRUE(rows(*screen, "List1").isEmpty());
 }
 
-TEST_F(TeamsScreenTest, CoachTextBeginsWithALineBreakAndAMissingPhotoKeepsTheLastOne)
+TEST_F(TeamsScreenTest, CoachTextBeginsWithALineBreakAndAMissingPhotoShowsNoPhoto)
 {
     auto screen = openScreen();
     click(*screen, "Command4");
@@ -158,11 +161,20 @@ TEST_F(TeamsScreenTest, CoachTextBeginsWithALineBreakAndAMissingPhotoKeepsTheLas
     EXPECT_GT(shown.red(), 200);
     EXPECT_LT(shown.green(), 60);
 
-    // Japan has neither coach text nor coach photo.
-    choose(*screen, u"Japan"_s);
-    click(*screen, "Command4");
-    EXPECT_EQ(text(*screen, "Label8"), QString());
-    EXPECT_EQ(photo->pixmap().toImage().pixelColor(5, 5), shown);
+    // Japan has neither coach text nor coach photo: no photo is shown, not Argentina's coach;
+    // the same for a photo file of zero bytes.
+    for (const bool emptyFile : {false, true}) {
+        SCOPED_TRACE(emptyFile ? "a photo file of zero bytes" : "no photo file");
+        if (emptyFile)
+            writeFile(u"coaches/JAP.jpg"_s, QByteArray());
+        choose(*screen, u"Argentina"_s);
+        click(*screen, "Command4");
+        ASSERT_EQ(photo->pixmap().toImage().pixelColor(5, 5), shown);
+        choose(*screen, u"Japan"_s);
+        click(*screen, "Command4");
+        EXPECT_EQ(text(*screen, "Label8"), QString());
+        EXPECT_TRUE(photo->pixmap().isNull());
+    }
 }
 
 TEST_F(TeamsScreenTest, AnAnthemSilencesTheMenuUntilTheScreenClosesWithTheMenuSwitchOn)
@@ -227,6 +239,49 @@ TEST_F(TeamsScreenTest, ARosterEntryOpensItsCardAndASecondEntryReplacesIt)
     list->setCurrentIndex(list->model()->index(2, 0));
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(text(*navigator.window(Windows::PlayerCard), "Label1"), u"1.Tomás Ferro"_s);
+}
+
+// A full squad with long names: every entry whole, the columns sized to the names and all of them
+// in view; names too long for any columns are cut short and show whole as the entry's tool tip.
+TEST_F(TeamsScreenTest, RosterEntriesAreShownWholeOrWholeInTheirToolTip)
+{
+    const char *const surnames[] = {"Brandstätter", "Xanthopoulos", "Villaverde", "Castellanos", "Etchegaray",
+                                    "Montenegro"};
+    for (const int nameLength : {24, 80}) {
+        SCOPED_TRACE(nameLength);
+        std::vector<std::string> names;
+        for (int n = 1; n <= 23; ++n) {
+            std::string name = std::string(n % 2 ? "Sebastian " : "Michalis ") + surnames[n % 6];
+            while (static_cast<int>(QString::fromUtf8(name.c_str()).size()) < nameLength)
+                name += "o";
+            names.push_back(name);
+        }
+        std::vector<Player> squad;
+        for (int n = 1; n <= 23; ++n)
+            squad.push_back({"ARG", n, names[static_cast<std::size_t>(n - 1)].c_str()});
+        writeRoster(squad);
+        auto screen = openScreen();
+        click(*screen, "Command3");
+        auto *list = control<QListView>(*screen, "List1");
+        ASSERT_EQ(list->model()->rowCount(), 23);
+        const QFontMetrics metrics = list->fontMetrics();
+        for (int row = 0; row < 23; ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            const QString entry = index.data().toString();
+            const QRect rect = list->visualRect(index);
+            EXPECT_TRUE(list->viewport()->rect().contains(rect)) << entry.toStdString() << " lies out of view at " << rect.x() << "," << rect.y();
+            const bool whole = metrics.horizontalAdvance(entry) + 6 <= rect.width();
+            if (nameLength < 40) {
+                EXPECT_TRUE(whole) << entry.toStdString() << " is cut at " << rect.width();
+                continue;
+            }
+            ASSERT_FALSE(whole);
+            QHelpEvent help(QEvent::ToolTip, rect.center(), list->viewport()->mapToGlobal(rect.center()));
+            QApplication::sendEvent(list->viewport(), &help);
+            EXPECT_TRUE(QToolTip::isVisible()) << entry.toStdString();
+            EXPECT_EQ(QToolTip::text(), entry);
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "gui/results/semifinalscreen.h"
 #include "gui/widgets/filefollower.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
@@ -17,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QStringList>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 #include <QTest>
 #include <QWidget>
 
@@ -180,7 +183,10 @@ TEST_F(ResultScreensTest, EachTableRowSaysWhatItsTeamNeedsAndFollowsEveryScore)
     writeResults(u"groupa.res"_s, {u"0"_s, u"2"_s, u"0"_s, u"1"_s, u"1"_s, u"1"_s, u"2"_s, u"0"_s, u"-"_s, u"-"_s,
                                    u"-"_s, u"-"_s});
     open(Windows::GroupStage);
-    auto tip = [this](const QString &objectName) { return control<QLabel>(Windows::GroupStage, objectName)->toolTip(); };
+    // The tool tips are markup (so that they wrap); what they show is their plain text.
+    auto tip = [this](const QString &objectName) {
+        return QTextDocumentFragment::fromHtml(control<QLabel>(Windows::GroupStage, objectName)->toolTip()).toPlainText();
+    };
     // Mexico is position 1: its row is Image27, Label27, Label31 ...
     const QString mexico = u"Mexico: Needs a win against Japan; goals decide with a draw against Japan if Greece "
                            "beat Argentina"_s;
@@ -195,6 +201,40 @@ TEST_F(ResultScreensTest, EachTableRowSaysWhatItsTeamNeedsAndFollowsEveryScore)
     type(Windows::GroupStage, 10, u"1"_s);
     EXPECT_EQ(tip(u"Label27"_s), u"Mexico: Through whatever happens"_s);
     EXPECT_EQ(tip(u"Label28"_s), u"Japan: Through on goals only, with Greece to beat Argentina"_s);
+}
+
+// A row's tool tip wraps at a readable width, and a team named like markup shows as written in
+// it, as a stadium's name does in its tool tip.
+TEST_F(ResultScreensTest, TableRowToolTipsWrapAtAReadableWidthAndShowNamesAsWritten)
+{
+    QByteArray group = readFile(u"data/groupa.txt"_s);
+    group.replace("\"Mexico\"", "\"<b>Mexico</b>\"");
+    group.replace("\"Estadio Azteca\"", "\"<img src=x.png>Azteca\"");
+    writeFile(u"data/groupa.txt"_s, group);
+    writeResults(u"groupa.res"_s, {u"0"_s, u"2"_s, u"0"_s, u"1"_s, u"1"_s, u"1"_s, u"2"_s, u"0"_s, u"-"_s, u"-"_s,
+                                   u"-"_s, u"-"_s});
+    QWidget *screen = open(Windows::GroupStage);
+    ASSERT_NE(screen, nullptr);
+    auto *row = control<QLabel>(Windows::GroupStage, u"Label27"_s);
+    ASSERT_EQ(row->text(), u"<b>Mexico</b>"_s);
+    const QString shown = QTextDocumentFragment::fromHtml(row->toolTip()).toPlainText();
+    EXPECT_TRUE(shown.startsWith(u"<b>Mexico</b>: Needs a win against Japan"_s)) << shown.toStdString();
+
+    QToolTip::showText(row->mapToGlobal(QPoint(4, 4)), row->toolTip(), row);
+    QWidget *tip = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel") && top->isVisible())
+            tip = top;
+    }
+    ASSERT_NE(tip, nullptr);
+    const QFontMetrics metrics(tip->font());
+    EXPECT_LE(tip->width(), 60 * metrics.averageCharWidth()) << "a tool tip " << tip->width() << " pixels wide";
+    EXPECT_GE(tip->height(), 2 * metrics.lineSpacing()) << "the tool tip is not wrapped";
+    QToolTip::hideText();
+
+    // The stadium's tool tip shows the name as written too.
+    const QString stadium = control<QLabel>(Windows::GroupStage, u"Label20"_s)->toolTip();
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(stadium).toPlainText(), u"<img src=x.png>Azteca"_s) << stadium.toStdString();
 }
 
 TEST_F(ResultScreensTest, ChangingGroupsReloadsTheirFilesAndWritesNothing)
@@ -409,6 +449,55 @@ TEST_F(ResultScreensTest, ALevelOrHalfEnteredFinalNamesNoChampion)
     EXPECT_EQ(label(Windows::Final, u"Label3"_s), QString());
     EXPECT_EQ(key(u"fina"_s, u"P1"_s), u"Uruguay"_s);
     EXPECT_EQ(readFile(u"data/fina.res"_s), "\"1\",\"1\"\r\n");
+}
+
+// The finalists' names keep a clear space from the scores' frame between them, also at their
+// longest.
+TEST_F(ResultScreensTest, TheFinalistsNamesKeepClearOfTheScoreFrame)
+{
+    store().save(u"semi"_s, u"P1W"_s, u"Bosnia and Herzegovina"_s);
+    store().save(u"semi"_s, u"P2W"_s, u"Trinidad and Tobago"_s);
+    QWidget *final = open(Windows::Final);
+    ASSERT_NE(final, nullptr);
+    const QRect frame = control<QWidget>(Windows::Final, u"Shape4"_s)->geometry();
+    const QRect first = control<QLabel>(Windows::Final, u"Label1"_s)->geometry();
+    const QRect second = control<QLabel>(Windows::Final, u"Label2"_s)->geometry();
+    EXPECT_GE(frame.left() - first.right() - 1, 8) << "first finalist at " << first.right();
+    EXPECT_GE(second.left() - frame.right() - 1, 8) << "second finalist at " << second.left();
+    EXPECT_EQ(first.top(), second.top());
+    for (const char *box : {"Text1", "Text2"})
+        EXPECT_TRUE(frame.contains(control<QWidget>(Windows::Final, QString::fromLatin1(box))->geometry())) << box;
+}
+
+// Every label of `window` that shows a text shows it as written, never as markup.
+void expectPlainTextLabels(QWidget *window)
+{
+    ASSERT_NE(window, nullptr);
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->text().isEmpty()) {
+            EXPECT_EQ(label->textFormat(), Qt::PlainText)
+                << window->objectName().toStdString() << " " << label->objectName().toStdString();
+        }
+    }
+}
+
+// A name from content that looks like markup shows as written once it is a stored finalist: no
+// picture from an <img> on the final screen, nor anywhere else.
+TEST_F(ResultScreensTest, StoredNamesThatLookLikeMarkupShowAsWritten)
+{
+    const QString picture = u"<img src=x.png>"_s;
+    QByteArray group = readFile(u"data/groupa.txt"_s);
+    group.replace("\"Mexico\"", "\"" + picture.toLatin1() + "\"");
+    writeFile(u"data/groupa.txt"_s, group);
+    writeCompleteGroups();
+    writeResults(u"semi.res"_s, {u"2"_s, u"1"_s, u"0"_s, u"3"_s});
+    open(Windows::GroupStage);
+    choose(Windows::GroupStage, u"Final Stage"_s);
+    ASSERT_NE(window(Windows::Final), nullptr);
+    // The final names the first semifinal's pair until its winner is known: the name as written.
+    EXPECT_TRUE(label(Windows::Final, u"Label1"_s).startsWith(picture)) << label(Windows::Final, u"Label1"_s).toStdString();
+    for (const WindowName name : {Windows::GroupStage, Windows::Semifinals, Windows::Final})
+        expectPlainTextLabels(window(name));
 }
 
 TEST_F(ResultScreensTest, AnIncompleteGroupStageClosesTheSemifinalsAndTheFinal)

@@ -10,6 +10,9 @@
 #include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QPointer>
+#include <QScreen>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTableView>
@@ -240,6 +243,56 @@ TEST_F(CalendarTest, TheCalendarOffersTheScheduleAsACalendarFile)
     exportAction->trigger();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(u"Could not write "_s)) << messages[0].toStdString();
+}
+
+// The export writes the year the calendar shows (in December, the next year's page), and the
+// file dialog wears the desktop's look, not the menu's, beside the menu.
+TEST_F(CalendarTest, TheExportTakesTheYearTheCalendarShowsInADialogOfTheDesktop)
+{
+    auto menu = openMenu();
+    menu->move(10, 10);
+    auto *calendar = menu->findChild<QCalendarWidget *>(u"Mview"_s);
+    ASSERT_NE(calendar, nullptr);
+    QAction *exportAction = calendar->findChild<QAction *>(u"exportSchedule"_s);
+    ASSERT_NE(exportAction, nullptr);
+
+    const QString target = appPath() + u"/schedule.ics"_s;
+    for (const int year : {2031, QDate::currentDate().year() - 1}) {
+        calendar->setCurrentPage(year, 3);
+        QString suggested;
+        setScheduleFileHook([&](const QString &path) {
+            suggested = path;
+            return target;
+        });
+        exportAction->trigger();
+        EXPECT_TRUE(suggested.endsWith(u"Trophalia "_s + QString::number(year) + u".ics"_s)) << suggested.toStdString();
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray ics = file.readAll();
+        const QByteArray start = "DTSTART:" + QByteArray::number(year);
+        EXPECT_EQ(ics.count(start), ics.count("DTSTART")) << year << "\n" << ics.left(600).constData();
+        EXPECT_EQ(ics.count(start), 15) << year;
+    }
+
+    std::unique_ptr<QFileDialog> dialog(scheduleFileDialog(menu.get(), target));
+    EXPECT_EQ(dialog->parentWidget(), nullptr) << "no window style sheet reaches a dialog of the desktop";
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    const QRect available = menu->screen()->availableGeometry();
+    const QRect placed(dialog->pos(), dialog->size());
+    EXPECT_TRUE(available.contains(placed)) << placed.x() << "," << placed.y();
+    if (available.width() - menu->frameGeometry().right() > dialog->width()) {
+        EXPECT_FALSE(placed.intersects(menu->frameGeometry()));
+    }
+    for (const QLabel *label : dialog->findChildren<QLabel *>()) {
+        label->ensurePolished();
+        EXPECT_NE(label->palette().color(QPalette::WindowText), QColor(0xf4, 0xf1, 0xe6))
+            << label->objectName().toStdString() << " wears the menu's pale label colour";
+    }
+    dialog.release();
+    // The dialog goes with the window that opened it.
+    QPointer<QFileDialog> left = scheduleFileDialog(menu.get(), target);
+    menu.reset();
+    EXPECT_TRUE(left.isNull());
 }
 
 } // namespace
