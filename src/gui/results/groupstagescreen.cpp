@@ -396,7 +396,8 @@ void GroupStageScreen::goToFinalStage()
 
 void GroupStageScreen::unlockResults()
 {
-    if (!askYesNo(this, u"Estas seguro que quieres destrabar los resultados?"_s))
+    // It says which typed knockout results the unlock clears.
+    if (!askYesNo(this, StageState::unlockQuestion(context_.tournament.store())))
         return;
     const StageResult result = context_.tournament.unlockGroupStage();
     applyBoxes(result.change);

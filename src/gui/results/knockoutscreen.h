@@ -5,6 +5,7 @@
 #include "core/tournament/knockoutstage.h"
 #include "core/tournament/scoreboxes.h"
 #include "core/tournament/scoretext.h"
+#include "core/tournament/shootouts.h"
 #include "core/tournament/stagestate.h"
 #include "gui/results/resultlook.h"
 #include "gui/shell/windownames.h"
@@ -13,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -25,6 +27,7 @@ namespace trophalia {
 class ClickableLabel;
 class PictureButton;
 class ScoreBox;
+class ShootOutBox;
 struct ScreenContext;
 
 // What sets one knockout screen apart from another.
@@ -48,8 +51,10 @@ struct KnockoutDesign
 
 // A result screen of a knockout round that takes scores (the semifinals, Form4, and the
 // quarter-finals, Form3). One row per match: the two teams with their flags, two score boxes, the
-// local kick-off, the stadium (a click opens its detail), the match report and the game launch;
-// then the unlock button with its label, the stage list and the close button. Every rule comes
+// local kick-off, the stadium (a click opens its detail), the match report and the game launch,
+// and under the score boxes the two shoot-out boxes, shown only while the match is drawn and
+// usable while the stage is locked; then the unlock button with its label, the stage list and the
+// close button. Every rule comes
 // from the tournament: a screen gives its stage's load, score change and unlock, and this class
 // shows what they answer, reopens the screens it keeps beside it after each change and takes the
 // focus back.
@@ -67,13 +72,18 @@ protected:
     // The stage's rules, as the tournament runs them.
     virtual StageResult changeScores(std::span<const ScoreText> boxes) = 0;
     virtual StageResult unlockStage() = 0;
+    // A shoot-out box of match `m` (from 0) changed.
+    virtual StageResult changeShootOut(int m, const ShootOut &shootOut) = 0;
+    // The question the unlock button asks first; nothing to unlock without asking.
+    virtual std::optional<QString> unlockQuestion() const { return std::nullopt; }
 
     // The load: the teams (two a match) with their flags, the stadiums and kick-offs of the fixture
     // file (empty for a match it lacks), then the stored scores, put into the boxes before any
     // change counts, and the boxes as the load left them. `failures` are told once the screen is
     // on view.
     void showLoad(std::span<const QString> teams, const std::vector<FixtureSlot> &matches,
-                  std::span<const ScoreText> scores, ScoreBoxes boxes, const QStringList &failures);
+                  std::span<const ScoreText> scores, std::span<const ShootOut> shootOuts, ScoreBoxes boxes,
+                  const QStringList &failures);
     // Shows the launch picture of match `m` (from 0) when `offered`.
     void offerLaunch(int m, bool offered);
 
@@ -92,6 +102,9 @@ private:
     void showKickOffs();
     void applyBoxes(LockChange change);
     void scoreChanged();
+    void shootOutChanged(int m);
+    // Each match's shoot-out boxes shown while it is drawn; a match that is not loses what they held.
+    void showShootOuts();
     void unlockResults();
     void reopenKept();
     void backToGroupStage();
@@ -111,6 +124,9 @@ private:
     std::vector<QLabel *> names_;
     std::vector<QLabel *> flags_;
     std::vector<ScoreBox *> boxes_;
+    std::vector<ShootOutBox *> shootOutBoxes_; // two a match, as the score boxes
+    std::vector<QLabel *> shootOutCaptions_;     // one a match
+    bool settingShootOuts_ = false;
     std::vector<QLabel *> kickOffs_;
     std::vector<ClickableLabel *> stadiums_;
     std::vector<PictureButton *> reports_;

@@ -52,7 +52,7 @@ QuarterFinalsScreen::QuarterFinalsScreen(ScreenContext &context, QWidget *parent
 void QuarterFinalsScreen::load()
 {
     const QuarterfinalView view = context().tournament.openQuarterfinals();
-    showLoad(view.teams, view.matches, view.scores, view.boxes, view.failures);
+    showLoad(view.teams, view.matches, view.scores, view.shootOuts, view.boxes, view.failures);
     const bool launchable = launchOffered(context().settings.get(Settings::GameFolder));
     for (int m = 0; m < 4; ++m)
         offerLaunch(m, launchable);
@@ -68,6 +68,11 @@ StageResult QuarterFinalsScreen::changeScores(std::span<const ScoreText> boxes)
 StageResult QuarterFinalsScreen::unlockStage()
 {
     return context().tournament.unlockQuarterfinals();
+}
+
+StageResult QuarterFinalsScreen::changeShootOut(int m, const ShootOut &shootOut)
+{
+    return context().tournament.changeQuarterfinalShootOut(static_cast<std::size_t>(m), shootOut);
 }
 
 } // namespace trophalia

@@ -23,6 +23,7 @@ public:
 protected:
     StageResult changeScores(std::span<const ScoreText> boxes) override;
     StageResult unlockStage() override;
+    StageResult changeShootOut(int m, const ShootOut &shootOut) override;
 
 private:
     void load();

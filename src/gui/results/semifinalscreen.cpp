@@ -42,7 +42,7 @@ SemifinalScreen::SemifinalScreen(ScreenContext &context, QWidget *parent)
 void SemifinalScreen::load()
 {
     const SemifinalView view = context().tournament.openSemifinals();
-    showLoad(view.teams, view.matches, view.scores, view.boxes, view.failures);
+    showLoad(view.teams, view.matches, view.scores, view.shootOuts, view.boxes, view.failures);
     const QString gamePath = context().settings.get(Settings::GameFolder);
     for (int m = 0; m < 2; ++m)
         offerLaunch(m, semifinalLaunchOffered(gamePath, team(2 * m), team(2 * m + 1)));
@@ -58,6 +58,16 @@ StageResult SemifinalScreen::changeScores(std::span<const ScoreText> boxes)
 StageResult SemifinalScreen::unlockStage()
 {
     return context().tournament.unlockSemifinals();
+}
+
+StageResult SemifinalScreen::changeShootOut(int m, const ShootOut &shootOut)
+{
+    return context().tournament.changeSemifinalShootOut(static_cast<std::size_t>(m), shootOut);
+}
+
+std::optional<QString> SemifinalScreen::unlockQuestion() const
+{
+    return StageState::semifinalUnlockQuestion(context().tournament.store());
 }
 
 } // namespace trophalia

@@ -26,6 +26,8 @@ public:
 protected:
     StageResult changeScores(std::span<const ScoreText> boxes) override;
     StageResult unlockStage() override;
+    StageResult changeShootOut(int m, const ShootOut &shootOut) override;
+    std::optional<QString> unlockQuestion() const override;
 
 private:
     void load();
