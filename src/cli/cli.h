@@ -120,9 +120,18 @@ private:
     // tournament first, so the decision is taken on what the screens would show and leave. Refused,
     // it has written nothing; accepted, what it changed is written as a whole, its failures added
     // to the outcome's. The outcome, or the refusal.
+    //
+    // The files are held meanwhile (FileTournamentStore::holdReads): a copy of the program writing
+    // at the same moment waits, so neither loses the other's result.
     template <typename Step>
     auto decideThenWrite(Step step) -> std::variant<decltype(step(std::declval<Tournament &>())), QString>
     {
+        struct Held
+        {
+            FileTournamentStore &files;
+            explicit Held(FileTournamentStore &held) : files(held) { files.holdReads(true); }
+            ~Held() { files.holdReads(false); }
+        } held(*files_);
         TournamentDraft draft(*files_);
         auto outcome = step(draft.tournament());
         if (!outcome.refusal.isEmpty())

@@ -37,6 +37,9 @@ struct Typist
     ScoreBoxes state;
     std::function<LockChange(const std::vector<ScoreText> &, QStringList &)> change;
     std::function<LockChange(QStringList &)> unlock; // empty: the stage has no unlock button
+    // After each key press, all its changes made: the knockout stages drop the shoot-outs of the
+    // matches it left undrawn.
+    std::function<void(QStringList &)> keyPressed = {};
 };
 
 // How typing went.
@@ -70,6 +73,8 @@ Typed type(Typist &typist, const std::vector<std::pair<std::size_t, ScoreText>> 
             typist.boxes[box] = value;
             typist.state = applied(typist.state, typist.change(typist.boxes, typed.failures));
         }
+        if (typist.keyPressed)
+            typist.keyPressed(typed.failures);
         typed.typedBefore = true;
     }
     return typed;
@@ -199,6 +204,7 @@ struct KnockoutScreen
     StageResult (Tournament::*unlock)();
     qint64 (Tournament::*count)() const;
     qint64 values;     // how many values complete the stage
+    KnockoutStage round;
     QString match;     // "Semifinal", before the match's number
     QString stage;     // "semifinals", in refusals
     QString title;     // "Semifinals", in the status line
@@ -229,6 +235,7 @@ void typeKnockout(Tournament &tournament, const ScoreRequest &request, const Kno
     typist.unlock = [&](QStringList &failures) {
         return reopened(recorded((tournament.*screen.unlock)(), failures), failures);
     };
+    typist.keyPressed = [&](QStringList &failures) { failures << tournament.dropUndrawnShootOuts(screen.round); };
     const Typed typed = typeRequest(typist, request);
     outcome.failures << typed.failures;
     if (typed.refusedAt) {
@@ -277,6 +284,7 @@ ScoreOutcome scoreSemifinal(Tournament &tournament, const ScoreRequest &request)
     }
     const KnockoutScreen<4> screen{&Tournament::changeSemifinalScores, &Tournament::unlockSemifinals,
                                    &Tournament::semifinalCount,        SemifinalStage::kValues,
+                                   KnockoutStage::Semifinals,
                                    u"Semifinal"_s,                     u"semifinals"_s,
                                    u"Semifinals"_s,                    u"all four values"_s};
     typeKnockout(tournament, request, screen, view.scores, view.boxes, view.teams, outcome);
@@ -315,6 +323,7 @@ ScoreOutcome scoreFinal(Tournament &tournament, const ScoreRequest &request)
         failures << tournament.changeFinalScores(view.finalists, toArray<2>(boxes));
         return LockChange::None;
     };
+    typist.keyPressed = [&](QStringList &failures) { failures << tournament.dropUndrawnShootOuts(KnockoutStage::Final); };
     const Typed typed = type(typist, {{0, request.home}, {1, request.away}}, false);
     outcome.failures << typed.failures;
     outcome.report << resultLine(u"Final"_s, view.finalists[0], view.finalists[1], typist, 0);
@@ -347,6 +356,9 @@ ScoreOutcome scoreThirdPlace(Tournament &tournament, const ScoreRequest &request
         failures << tournament.changeThirdPlaceScores(toArray<2>(boxes));
         return LockChange::None;
     };
+    typist.keyPressed = [&](QStringList &failures) {
+        failures << tournament.dropUndrawnShootOuts(KnockoutStage::ThirdPlace);
+    };
     const Typed typed = type(typist, {{0, request.home}, {1, request.away}}, false);
     outcome.failures << typed.failures;
     outcome.report << resultLine(u"3rd Place"_s, view.teams[0], view.teams[1], typist, 0);
@@ -375,6 +387,7 @@ ScoreOutcome scoreQuarterfinal(Tournament &tournament, const ScoreRequest &reque
                                    &Tournament::unlockQuarterfinals,
                                    &Tournament::quarterfinalCount,
                                    QuarterfinalStage::kValues,
+                                   KnockoutStage::QuarterFinals,
                                    u"Quarter-final"_s,
                                    u"quarter-finals"_s,
                                    u"Quarter-finals"_s,

@@ -298,6 +298,36 @@ std::optional<QString> SettingsStore::find(const QString &section, const QString
     return doc.lines[found.back()].value;
 }
 
+QString SettingsSnapshot::entryName(const QString &section, const QString &key)
+{
+    return section.toCaseFolded() + QChar(u'\0') + key.toCaseFolded();
+}
+
+std::optional<QString> SettingsSnapshot::find(const QString &section, const QString &key) const
+{
+    const auto found = values_.constFind(entryName(section, key));
+    if (found == values_.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+SettingsSnapshot SettingsStore::snapshot() const
+{
+    SettingsSnapshot snapshot;
+    Document doc;
+    if (readDocument(filePath_, doc) != ReadStatus::Ok)
+        return snapshot;
+    // The last entry of a key wins, as find() takes it, also across repeated sections.
+    std::optional<QString> section;
+    for (const Line &line : doc.lines) {
+        if (line.kind == Line::Section)
+            section = line.name;
+        else if (section && line.kind == Line::Entry)
+            snapshot.values_.insert(SettingsSnapshot::entryName(*section, line.name), line.value);
+    }
+    return snapshot;
+}
+
 template <typename Edit>
 bool SettingsStore::modify(Edit edit)
 {

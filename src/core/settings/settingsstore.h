@@ -2,6 +2,7 @@
 
 #include "core/settings/settingnames.h"
 
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -16,6 +17,21 @@ struct SettingChange
     QString section;
     QString key;
     std::optional<QString> value;
+};
+
+// The settings file's entries as read at one moment: what several reads in a row would give, for
+// one read of the file.
+class SettingsSnapshot
+{
+public:
+    // As SettingsStore::find answered when the snapshot was taken.
+    std::optional<QString> find(const QString &section, const QString &key) const;
+
+private:
+    friend class SettingsStore;
+    static QString entryName(const QString &section, const QString &key);
+
+    QHash<QString, QString> values_;
 };
 
 // The per-user store of the program's text settings, addressed by section and key, all under the
@@ -47,6 +63,9 @@ public:
     // The stored text, even when empty; nothing when the file, the section or the key is absent,
     // or when the file cannot be read.
     std::optional<QString> find(const QString &section, const QString &key) const;
+
+    // Every entry, read once; empty when the file is missing or cannot be read.
+    SettingsSnapshot snapshot() const;
 
     // Stores the value, creating the section and the key when absent. Returns false when the file
     // could not be written; nothing is changed then.

@@ -55,7 +55,6 @@ void FinalStage::crown(const Finalists &finalists, const FinalScores &boxes, con
 QStringList FinalStage::changeScores(const Finalists &finalists, const FinalScores &boxes)
 {
     QStringList failures;
-    dropUndrawnShootOuts(*store_, KnockoutStage::Final, boxes, failures);
     crown(finalists, boxes, ShootOutFile::read(*store_, KnockoutStage::Final, 0), failures);
     writeKnockoutBoxes(*store_, KnockoutStage::Final, boxes, failures);
     return failures;

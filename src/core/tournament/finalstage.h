@@ -44,7 +44,8 @@ public:
     // Reads fina.txt and fina.res and the keys; writes nothing.
     FinalView load(const SemifinalTeams &semifinalTeams) const;
 
-    // After a box changed: a final that is not drawn loses its shoot-out; the champion is stored
+    // After a box changed (its shoot-out, kept while a key press passes through other scores, is
+    // dropped by Tournament::dropUndrawnShootOuts once the key press is done): the champion is stored
     // while the final is decided (more goals, or a draw and a shoot-out with a winner) and removed
     // while it is not; fina.res is rewritten. Returns the steps that failed.
     QStringList changeScores(const Finalists &finalists, const FinalScores &boxes);

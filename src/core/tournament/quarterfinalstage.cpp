@@ -63,7 +63,6 @@ void QuarterfinalStage::decide(const QuarterfinalTeams &teams, const Quarterfina
 StageResult QuarterfinalStage::changeScores(const QuarterfinalTeams &teams, const QuarterfinalScores &boxes)
 {
     StageResult result;
-    dropUndrawnShootOuts(*store_, KnockoutStage::QuarterFinals, boxes, result.failures);
     decide(teams, boxes, result.failures);
     if (allEntered(boxes))
         store_->save(StageKeys::SemifinalsOpen, StageKeys::kYes, result.failures);

@@ -61,7 +61,8 @@ public:
     // to "-" (each a score change) and the boxes are disabled.
     QuarterfinalView load(const GroupPlacings &placings, qint64 groupValues);
 
-    // After a box changed: a match that is not drawn loses its shoot-out; the winner of each
+    // After a box changed (shoot-outs are dropped once a key press is done, by
+    // Tournament::dropUndrawnShootOuts): the winner of each
     // decided match (more goals, or a draw and a shoot-out with a winner) as the semifinalist of
     // the same slot, while that of a match no longer decided is removed; SemifinalsOpen when all
     // eight values are entered (an empty one counts), 4tos.res rewritten, refresh.

@@ -27,6 +27,24 @@ QList<ScoreText> typedValues(const ScoreText &current, const ScoreText &wanted)
     return values;
 }
 
+QList<ScoreText> keyPressValues(const ScoreText &current, const ScoreText &typed)
+{
+    QList<ScoreText> values;
+    if (!current.isEmpty())
+        values << ScoreText();
+    if (!typed.isEmpty())
+        values << typed;
+    return values;
+}
+
+std::optional<ScoreText> pastedScore(QStringView pasted)
+{
+    const QStringView kept = pasted.trimmed();
+    if (kept.size() != 1)
+        return std::nullopt;
+    return typedScore(kept);
+}
+
 ScoreText typedScore(QStringView typed)
 {
     for (qsizetype i = typed.size() - 1; i >= 0; --i) {

@@ -67,7 +67,6 @@ void SemifinalStage::decide(const SemifinalTeams &teams, const SemifinalScores &
 StageResult SemifinalStage::changeScores(const SemifinalTeams &teams, const SemifinalScores &boxes)
 {
     StageResult result;
-    dropUndrawnShootOuts(*store_, KnockoutStage::Semifinals, boxes, result.failures);
     decide(teams, boxes, result.failures);
     if (allEntered(boxes))
         store_->save(StageKeys::FinalOpen, StageKeys::kYes, result.failures);

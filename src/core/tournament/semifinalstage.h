@@ -51,7 +51,8 @@ public:
     // is set to "-" (each a score change) and the boxes are disabled.
     SemifinalView load(const GroupPlacings &placings);
 
-    // After a box changed: a semifinal that is not drawn loses its shoot-out; the winner and loser
+    // After a box changed (shoot-outs are dropped once a key press is done, by
+    // Tournament::dropUndrawnShootOuts): the winner and loser
     // of each semifinal that is decided (more goals, or a draw and a shoot-out with a winner) are
     // stored and those of one that is not are removed; FinalOpen is set when all four values are
     // entered (an empty one counts); semi.res is rewritten; refresh.

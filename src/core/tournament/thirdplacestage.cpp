@@ -52,7 +52,6 @@ ThirdPlaceView ThirdPlaceStage::load() const
 QStringList ThirdPlaceStage::changeScores(const ThirdPlaceScores &boxes)
 {
     QStringList failures;
-    dropUndrawnShootOuts(*store_, KnockoutStage::ThirdPlace, boxes, failures);
     writeKnockoutBoxes(*store_, KnockoutStage::ThirdPlace, boxes, failures);
     return failures;
 }

@@ -46,7 +46,8 @@ public:
     // Reads thrd.txt, 3rd.res, pens.res and the keys; writes nothing.
     ThirdPlaceView load() const;
 
-    // After a box changed: a match that is not drawn loses its shoot-out; 3rd.res is rewritten.
+    // After a box changed: 3rd.res is rewritten (shoot-outs are dropped once a key press is done, by
+    // Tournament::dropUndrawnShootOuts).
     QStringList changeScores(const ThirdPlaceScores &boxes);
     // A shoot-out box changed: taken while the match is drawn only.
     QStringList changeShootOut(const ShootOut &shootOut);

@@ -4,7 +4,9 @@
 #include "core/tournament/knockoutstage.h"
 #include "core/tournament/knockoutsteps.h"
 #include "core/tournament/resultsfile.h"
+#include "core/tournament/scoretyping.h"
 
+#include <algorithm>
 #include <span>
 
 namespace trophalia {
@@ -71,9 +73,109 @@ Tournament::Tournament(AppFolder folder, SettingsStore settings)
 }
 
 Tournament::Tournament(std::shared_ptr<TournamentStore> store)
-    : store_(std::move(store)), groups_(store_), semifinals_(store_), final_(store_), thirdPlace_(store_),
-      quarterfinals_(store_)
+    : changes_(std::make_shared<OneChangeStore>(std::move(store))), store_(changes_), groups_(store_),
+      semifinals_(store_), final_(store_), thirdPlace_(store_), quarterfinals_(store_)
 {
+}
+
+QStringList Tournament::asOneChange(const std::function<void()> &steps)
+{
+    changes_->begin();
+    struct End
+    {
+        OneChangeStore &store;
+        QStringList &failures;
+        ~End() { failures << store.end(); }
+    };
+    QStringList failures;
+    {
+        const End end{*changes_, failures};
+        steps();
+    }
+    return failures;
+}
+
+namespace {
+
+// The lock change of two steps in a row: the later one decides when it changes anything.
+LockChange then(LockChange first, LockChange second)
+{
+    return second == LockChange::None ? first : second;
+}
+
+} // namespace
+
+GroupKeystroke Tournament::typeGroupScore(QStringView letter, const std::array<QString, 4> &teams, std::size_t box,
+                                          const ScoreText &typed, const GroupScores &shown)
+{
+    GroupKeystroke result;
+    QStringList failures;
+    failures << asOneChange([&] {
+        const bool readable = store_->readFile(ResultsFile::groupFileName(letter)).has_value();
+        result.scores = readable ? ResultsFile::readGroup(*store_, letter) : shown;
+        result.table = GroupTable::compute(teams, result.scores);
+        if (box >= result.scores.size())
+            return;
+        for (const ScoreText &value : keyPressValues(result.scores[box], typed)) {
+            result.scores[box] = value;
+            const GroupScoreChange step = groups_.changeScores(letter, teams, result.scores);
+            result.change = then(result.change, step.change);
+            result.count = step.count;
+            result.table = step.table;
+            failures << step.failures;
+        }
+    });
+    result.failures = failures;
+    return result;
+}
+
+template <std::size_t N, typename Change>
+KnockoutKeystroke Tournament::typeKnockoutScore(KnockoutStage stage, std::size_t box, const ScoreText &typed,
+                                                std::span<const ScoreText> shown, Change change)
+{
+    KnockoutKeystroke result;
+    QStringList failures;
+    failures << asOneChange([&] {
+        std::array<ScoreText, N> scores;
+        if (store_->readFile(knockoutFiles(stage).resultsFile))
+            readKnockoutBoxes(*store_, stage, scores);
+        else
+            std::copy_n(shown.begin(), std::min(shown.size(), N), scores.begin());
+        if (box < N) {
+            for (const ScoreText &value : keyPressValues(scores[box], typed)) {
+                scores[box] = value;
+                const StageResult step = change(scores);
+                result.change = then(result.change, step.change);
+                failures << step.failures;
+            }
+        }
+        result.scores.assign(scores.begin(), scores.end());
+        failures << dropUndrawnShootOuts(stage);
+    });
+    result.failures = failures;
+    return result;
+}
+
+KnockoutKeystroke Tournament::typeSemifinalScore(std::size_t box, const ScoreText &typed,
+                                                 std::span<const ScoreText> shown)
+{
+    return typeKnockoutScore<4>(KnockoutStage::Semifinals, box, typed, shown,
+                                [this](const SemifinalScores &scores) { return changeSemifinalScores(scores); });
+}
+
+KnockoutKeystroke Tournament::typeQuarterfinalScore(std::size_t box, const ScoreText &typed,
+                                                    std::span<const ScoreText> shown)
+{
+    return typeKnockoutScore<8>(KnockoutStage::QuarterFinals, box, typed, shown,
+                                [this](const QuarterfinalScores &scores) { return changeQuarterfinalScores(scores); });
+}
+
+KnockoutKeystroke Tournament::typeFinalScore(const Finalists &finalists, std::size_t box, const ScoreText &typed,
+                                             std::span<const ScoreText> shown)
+{
+    return typeKnockoutScore<2>(KnockoutStage::Final, box, typed, shown, [&](const FinalScores &scores) {
+        return StageResult{LockChange::None, changeFinalScores(finalists, scores)};
+    });
 }
 
 GroupStageOpening Tournament::openGroupStage()
@@ -152,9 +254,32 @@ SemifinalTeams Tournament::semifinalTeams() const
     return semifinalTeams_.value_or(SemifinalStage::teams(placings_));
 }
 
+KnockoutKeystroke Tournament::typeThirdPlaceScore(std::size_t box, const ScoreText &typed,
+                                                  std::span<const ScoreText> shown)
+{
+    return typeKnockoutScore<2>(KnockoutStage::ThirdPlace, box, typed, shown, [&](const ThirdPlaceScores &scores) {
+        return StageResult{LockChange::None, changeThirdPlaceScores(scores)};
+    });
+}
+
+QStringList Tournament::dropUndrawnShootOuts(KnockoutStage stage)
+{
+    QStringList failures;
+    std::vector<ScoreText> boxes(static_cast<std::size_t>(2 * knockoutFiles(stage).matches));
+    readKnockoutBoxes(*store_, stage, boxes);
+    trophalia::dropUndrawnShootOuts(*store_, stage, boxes, failures);
+    return failures;
+}
+
 StageResult Tournament::changeSemifinalShootOut(std::size_t match, const ShootOut &shootOut)
 {
-    return semifinals_.changeShootOut(semifinalTeams(), match, shootOut);
+    StageResult result;
+    result.failures << asOneChange([&] {
+        const StageResult changed = semifinals_.changeShootOut(semifinalTeams(), match, shootOut);
+        result.change = changed.change;
+        result.failures << changed.failures;
+    });
+    return result;
 }
 
 FinalView Tournament::openFinal() const
@@ -169,7 +294,9 @@ QStringList Tournament::changeFinalScores(const Finalists &finalists, const Fina
 
 QStringList Tournament::changeFinalShootOut(const Finalists &finalists, const ShootOut &shootOut)
 {
-    return final_.changeShootOut(finalists, shootOut);
+    QStringList failures;
+    failures << asOneChange([&] { failures << final_.changeShootOut(finalists, shootOut); });
+    return failures;
 }
 
 ThirdPlaceView Tournament::openThirdPlace() const
@@ -184,7 +311,9 @@ QStringList Tournament::changeThirdPlaceScores(const ThirdPlaceScores &boxes)
 
 QStringList Tournament::changeThirdPlaceShootOut(const ShootOut &shootOut)
 {
-    return thirdPlace_.changeShootOut(shootOut);
+    QStringList failures;
+    failures << asOneChange([&] { failures << thirdPlace_.changeShootOut(shootOut); });
+    return failures;
 }
 
 QuarterfinalView Tournament::reachQuarterfinals()
@@ -211,7 +340,13 @@ StageResult Tournament::changeQuarterfinalScores(const QuarterfinalScores &boxes
 
 StageResult Tournament::changeQuarterfinalShootOut(std::size_t match, const ShootOut &shootOut)
 {
-    return quarterfinals_.changeShootOut(quarterfinalTeams(), match, shootOut);
+    StageResult result;
+    result.failures << asOneChange([&] {
+        const StageResult changed = quarterfinals_.changeShootOut(quarterfinalTeams(), match, shootOut);
+        result.change = changed.change;
+        result.failures << changed.failures;
+    });
+    return result;
 }
 
 StageResult Tournament::unlockQuarterfinals()
@@ -227,6 +362,13 @@ QuarterfinalTeams Tournament::quarterfinalTeams() const
 std::optional<std::vector<MatchView>> Tournament::quarterfinalMatches() const
 {
     return knockoutMatches(*store_, KnockoutStage::QuarterFinals, quarterfinalTeams());
+}
+
+void Tournament::adoptHandOns(const Tournament &other)
+{
+    placings_ = other.placings_;
+    semifinalTeams_ = other.semifinalTeams_;
+    quarterfinalTeams_ = other.quarterfinalTeams_;
 }
 
 std::optional<std::vector<MatchView>> Tournament::matches(Stage stage) const

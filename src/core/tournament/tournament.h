@@ -4,6 +4,7 @@
 #include "core/settings/settingsstore.h"
 #include "core/tournament/finalstage.h"
 #include "core/tournament/groupstage.h"
+#include "core/tournament/onechangestore.h"
 #include "core/tournament/quarterfinalstage.h"
 #include "core/tournament/semifinalstage.h"
 #include "core/tournament/thirdplacestage.h"
@@ -12,8 +13,10 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace trophalia {
@@ -51,6 +54,20 @@ struct GroupStageOpening
     ScoreBoxes boxes;
 };
 
+// What a key press in a group's score box leaves: the group's twelve boxes as they now stand (the
+// results file as it was when the key was pressed, with the typed box changed), the table and the
+// evaluation after it, and the steps that could not be written.
+struct GroupKeystroke : GroupScoreChange
+{
+    GroupScores scores;
+};
+
+// The same for a knockout round's boxes (the semifinals, the quarter-finals, the final).
+struct KnockoutKeystroke : StageResult
+{
+    std::vector<ScoreText> scores;
+};
+
 // The tournament's flow from one stage to the next, as the result screens run it and
 // trophalia-cli repeats it: the group stage screen's opening, group loads and score changes, its
 // "Final Stage", unlock and reset; the semifinals screen's load, changes and unlock; the final's
@@ -71,6 +88,32 @@ public:
     const AppFolder &folder() const { return store_->folder(); }
     TournamentStore &store() { return *store_; }
     const TournamentStore &store() const { return *store_; }
+
+    // Runs `steps` as one change of the store (OneChangeStore): what they write reaches the files
+    // at the end, each file once, the keys in one save. The steps that could not be written.
+    QStringList asOneChange(const std::function<void()> &steps);
+
+    // --- Key presses. A key press in a score box is one change of the store: the box's stage file
+    // is read again first and only the typed box changes on top of what it holds now, so a result
+    // another program wrote is kept; then the box takes `typed` (a character, or empty for a
+    // deleting key) through the same steps as ever, the emptying (unless the box is empty) and
+    // then the character, each a change the stage evaluates. Typing the character a box shows
+    // still counts: its emptying is a change (after an unlock it locks again). `box` counts from
+    // 0 in file order. `shown` are the boxes on screen: the key press starts from them only when
+    // the file cannot be read at all (there is nothing else to follow).
+
+    GroupKeystroke typeGroupScore(QStringView letter, const std::array<QString, 4> &teams, std::size_t box,
+                                  const ScoreText &typed, const GroupScores &shown);
+    KnockoutKeystroke typeSemifinalScore(std::size_t box, const ScoreText &typed, std::span<const ScoreText> shown);
+    KnockoutKeystroke typeQuarterfinalScore(std::size_t box, const ScoreText &typed, std::span<const ScoreText> shown);
+    KnockoutKeystroke typeFinalScore(const Finalists &finalists, std::size_t box, const ScoreText &typed,
+                                     std::span<const ScoreText> shown);
+    KnockoutKeystroke typeThirdPlaceScore(std::size_t box, const ScoreText &typed, std::span<const ScoreText> shown);
+
+    // After a key press (all its steps) in a knockout stage's boxes: the shoot-out of each of its
+    // matches that the scores now leave undrawn is removed. Only the scores a key press leaves
+    // count: the box emptied on the way to the same value again drops nothing.
+    QStringList dropUndrawnShootOuts(KnockoutStage stage);
 
     // --- The group stage screen.
 
@@ -154,6 +197,11 @@ public:
     // read.
     std::optional<std::vector<MatchView>> quarterfinalMatches() const;
 
+    // What the screens of `other` handed on to each other (the placings and the knockout team
+    // labels), taken over: a screen reloaded through a view (TournamentView) shows that view's
+    // teams, and its next key press names the same ones.
+    void adoptHandOns(const Tournament &other);
+
     // --- Reading.
 
     // Every match of the stage with its labels as the stage's screen shows them after the screens
@@ -161,6 +209,11 @@ public:
     std::optional<std::vector<MatchView>> matches(Stage stage) const;
 
 private:
+    template <std::size_t N, typename Change>
+    KnockoutKeystroke typeKnockoutScore(KnockoutStage stage, std::size_t box, const ScoreText &typed,
+                                        std::span<const ScoreText> shown, Change change);
+
+    std::shared_ptr<OneChangeStore> changes_;
     std::shared_ptr<TournamentStore> store_;
     GroupStage groups_;
     SemifinalStage semifinals_;

@@ -2,6 +2,8 @@
 
 #include "core/tournament/datafile.h"
 
+#include <QLockFile>
+
 namespace trophalia {
 
 using namespace Qt::StringLiterals;
@@ -50,6 +52,8 @@ FileTournamentStore::FileTournamentStore(AppFolder folder, SettingsStore setting
 {
 }
 
+FileTournamentStore::~FileTournamentStore() = default;
+
 std::optional<QByteArray> FileTournamentStore::readFile(const QString &fileName) const
 {
     return DataFile::read(folder_, fileName);
@@ -62,20 +66,43 @@ bool FileTournamentStore::writeFile(const QString &fileName, const QByteArray &b
 
 std::optional<QString> FileTournamentStore::value(const StageKey &key) const
 {
-    return settings_.find(QString(key.section), QString(key.key));
+    if (!holding_)
+        return settings_.find(QString(key.section), QString(key.key));
+    if (!held_)
+        held_ = settings_.snapshot();
+    return held_->find(QString(key.section), QString(key.key));
 }
 
 bool FileTournamentStore::setValue(const StageKey &key, const std::optional<QString> &value)
 {
     if (this->value(key) == value)
         return true;
+    held_.reset();
     if (value)
         return settings_.save(QString(key.section), QString(key.key), *value);
     return settings_.remove(QString(key.section), QString(key.key));
 }
 
+void FileTournamentStore::holdReads(bool hold)
+{
+    holding_ = hold;
+    held_.reset();
+    lock_.reset();
+    if (!hold)
+        return;
+    const QString path = folder_.path(DataFile::builtName(u".results.lock"));
+    if (path.isEmpty() || !folder_.find(u"data"))
+        return;
+    lock_ = std::make_unique<QLockFile>(path);
+    // A lock left by a program that was killed is taken over at once (its process is gone).
+    lock_->setStaleLockTime(30000);
+    if (!lock_->tryLock(5000))
+        lock_.reset();
+}
+
 bool FileTournamentStore::setValues(const std::vector<KeyChange> &changes)
 {
+    held_.reset();
     std::vector<SettingChange> settingChanges;
     for (const KeyChange &change : changes)
         settingChanges.push_back({QString(change.key.section), QString(change.key.key), change.value});

@@ -8,8 +8,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
+
+class QLockFile;
 
 namespace trophalia {
 
@@ -46,6 +49,11 @@ public:
     // Several keys at once, in order. False when the store could not be written.
     virtual bool setValues(const std::vector<KeyChange> &changes);
 
+    // While held, the store may answer the reads of keys from what it read first (one moment of
+    // the store, as a change that reads many keys wants) instead of going back to disk for each.
+    // Its own writes are still seen. A store that reads cheaply ignores it.
+    virtual void holdReads(bool hold) { (void)hold; }
+
     // The stored value, or the key's default while it is absent.
     QString get(const StageKey &key) const { return value(key).value_or(QString(key.defaultValue)); }
 
@@ -67,6 +75,7 @@ class FileTournamentStore : public TournamentStore
 {
 public:
     FileTournamentStore(AppFolder folder, SettingsStore settings);
+    ~FileTournamentStore() override;
 
     const AppFolder &folder() const override { return folder_; }
     std::optional<QByteArray> readFile(const QString &fileName) const override;
@@ -77,10 +86,19 @@ public:
     bool setValue(const StageKey &key, const std::optional<QString> &value) override;
     // In one save of the settings file.
     bool setValues(const std::vector<KeyChange> &changes) override;
+    // Held, the settings file is read once, at the first key read, and the tournament's lock file
+    // in the data folder keeps the changes of other programs (a second copy, trophalia-cli) out
+    // until it is released, so that a change read from the files and written back never loses one
+    // of theirs. A lock that cannot be had within a few seconds (a read-only folder, a hung
+    // program) is done without.
+    void holdReads(bool hold) override;
 
 private:
     AppFolder folder_;
     SettingsStore settings_;
+    bool holding_ = false;
+    mutable std::optional<SettingsSnapshot> held_;
+    std::unique_ptr<QLockFile> lock_;
 };
 
 } // namespace trophalia

@@ -28,8 +28,18 @@ public:
     // The stage keys and the results files as the openings leave them.
     const TournamentStore &store() const { return draft_.tournament().store(); }
 
+    // What the group stage screen's opening shows (every reach opens it first).
+    const GroupStageOpening &groupStage() const { return groupStage_; }
+    // The semifinals screen's load, for Reach::Semifinals and Reach::Quarterfinals.
+    const std::optional<SemifinalView> &semifinals() const { return semifinals_; }
+    // The quarter-finals screen's load, for Reach::Quarterfinals.
+    const std::optional<QuarterfinalView> &quarterfinals() const { return quarterfinals_; }
+
 private:
     TournamentDraft draft_;
+    GroupStageOpening groupStage_;
+    std::optional<SemifinalView> semifinals_;
+    std::optional<QuarterfinalView> quarterfinals_;
 };
 
 } // namespace trophalia

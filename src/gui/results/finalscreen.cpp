@@ -104,9 +104,10 @@ void FinalScreen::buildThirdPlace()
     thirdStadium_ = row.stadium;
     thirdReport_ = row.report;
     thirdLaunch_ = row.launch;
-    for (ScoreBox *box : thirdBoxes_) {
-        box->setEnabled(false);
-        connect(box, &QLineEdit::textChanged, this, &FinalScreen::thirdPlaceChanged);
+    for (std::size_t side = 0; side < 2; ++side) {
+        thirdBoxes_[side]->setEnabled(false);
+        connect(thirdBoxes_[side], &ScoreBox::keyPressed, this,
+                [this, side](const QString &typed) { thirdPlaceTyped(side, typed); });
     }
     thirdShootOut_ = buildShootOut(2, 3, {221, 261}, kThirdRowTop + 34);
     for (ShootOutBox *box : thirdShootOut_)
@@ -140,7 +141,8 @@ void FinalScreen::buildFinalists()
         box->setText(u"Text"_s + QString::number(side + 1));
         box->setGeometry(side == 0 ? 358 : 390, kRowTop + 31, 32, 28);
         box->setEnabled(false);
-        connect(box, &QLineEdit::textChanged, this, &FinalScreen::scoreChanged);
+        connect(box, &ScoreBox::keyPressed, this,
+                [this, side](const QString &typed) { scoreTyped(static_cast<std::size_t>(side), typed); });
         boxes_[static_cast<std::size_t>(side)] = box;
     }
     shootOut_ = buildShootOut(1, 1, {363, 395}, kRowTop + 68);
@@ -268,15 +270,21 @@ void FinalScreen::showShootOuts()
     settingShootOuts_ = false;
 }
 
-void FinalScreen::scoreChanged()
+void FinalScreen::scoreTyped(std::size_t box, const ScoreText &typed)
 {
     if (!loaded_)
         return;
-    const FinalScores scores = {boxes_[0]->text(), boxes_[1]->text()};
-    const QStringList failures = context_.tournament.changeFinalScores(finalists_, scores);
+    const FinalScores shown = {boxes_[0]->text(), boxes_[1]->text()};
+    const KnockoutKeystroke keystroke = context_.tournament.typeFinalScore(finalists_, box, typed, shown);
+    FinalScores scores = shown;
+    for (std::size_t side = 0; side < scores.size() && side < keystroke.scores.size(); ++side) {
+        scores[side] = keystroke.scores[side];
+        if (boxes_[side]->text() != scores[side])
+            boxes_[side]->setText(scores[side]);
+    }
     showShootOuts();
     champion_->setText(FinalStage::championLine(finalists_, scores, finalShootOut()));
-    saveProblems_.report(this, failures);
+    saveProblems_.report(this, keystroke.failures);
 }
 
 void FinalScreen::shootOutChanged()
@@ -288,13 +296,18 @@ void FinalScreen::shootOutChanged()
     saveProblems_.report(this, failures);
 }
 
-void FinalScreen::thirdPlaceChanged()
+void FinalScreen::thirdPlaceTyped(std::size_t box, const ScoreText &typed)
 {
     if (!loaded_)
         return;
-    const QStringList failures = context_.tournament.changeThirdPlaceScores({thirdBoxes_[0]->text(), thirdBoxes_[1]->text()});
+    const ThirdPlaceScores shown = {thirdBoxes_[0]->text(), thirdBoxes_[1]->text()};
+    const KnockoutKeystroke keystroke = context_.tournament.typeThirdPlaceScore(box, typed, shown);
+    for (std::size_t side = 0; side < 2 && side < keystroke.scores.size(); ++side) {
+        if (thirdBoxes_[side]->text() != keystroke.scores[side])
+            thirdBoxes_[side]->setText(keystroke.scores[side]);
+    }
     showShootOuts();
-    saveProblems_.report(this, failures);
+    saveProblems_.report(this, keystroke.failures);
 }
 
 void FinalScreen::thirdPlaceShootOutChanged()

@@ -45,9 +45,11 @@ private:
     void load();
     void loadThirdPlace();
     void showKickOff();
-    void scoreChanged();
+    // A key press in box `box` (0 or 1).
+    void scoreTyped(std::size_t box, const ScoreText &typed);
     void shootOutChanged();
-    void thirdPlaceChanged();
+    // A key press in the third-place match's box `box` (0 or 1).
+    void thirdPlaceTyped(std::size_t box, const ScoreText &typed);
     void thirdPlaceShootOutChanged();
     // The shoot-out boxes of both matches shown while the match is drawn; emptied when it is not.
     void showShootOuts();

@@ -145,7 +145,8 @@ void GroupStageScreen::buildFixtureRows()
             names_[side] = row.teams[s];
             flags_[side] = row.flags[s];
             boxes_[side] = row.boxes[s];
-            connect(row.boxes[s], &QLineEdit::textChanged, this, &GroupStageScreen::scoreChanged);
+            connect(row.boxes[s], &ScoreBox::keyPressed, this,
+                    [this, side](const QString &typed) { scoreTyped(static_cast<std::size_t>(side), typed); });
         }
         kickOffs_[k] = row.kickOff;
         stadiums_[k] = row.stadium;
@@ -305,8 +306,7 @@ void GroupStageScreen::showGroup(const LoadedGroup &group)
         launches_[k]->setAccessibleName(u"Play "_s + match + u" in the game"_s);
     }
     showKickOffs();
-    for (std::size_t i = 0; i < boxes_.size(); ++i)
-        boxes_[i]->setText(group.scores[i]);
+    showScores(group.scores);
     showTable(group.table);
     showNeeds(group.scores);
     for (std::size_t p = 0; p < rows_.size(); ++p)
@@ -366,18 +366,33 @@ void GroupStageScreen::applyBoxes(LockChange change)
     boxState_ = resultlook::showBoxes(boxState_, change, boxes_, unlockButton_, unlockLabel_);
 }
 
-void GroupStageScreen::scoreChanged()
+void GroupStageScreen::showScores(const GroupScores &scores)
 {
-    if (loading_)
-        return;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        if (boxes_[i]->text() != scores[i])
+            boxes_[i]->setText(scores[i]);
+    }
+}
+
+GroupScores GroupStageScreen::shownScores() const
+{
     GroupScores scores;
     for (std::size_t i = 0; i < boxes_.size(); ++i)
         scores[i] = boxes_[i]->text();
-    const GroupScoreChange change = context_.tournament.changeGroupScores(letter_, fixtures_.teams, scores);
-    showTable(change.table);
-    showNeeds(scores);
-    applyBoxes(change.change);
-    saveProblems_.report(this, change.failures);
+    return scores;
+}
+
+void GroupStageScreen::scoreTyped(std::size_t box, const ScoreText &typed)
+{
+    if (loading_)
+        return;
+    const GroupKeystroke keystroke =
+        context_.tournament.typeGroupScore(letter_, fixtures_.teams, box, typed, shownScores());
+    showScores(keystroke.scores);
+    showTable(keystroke.table);
+    showNeeds(keystroke.scores);
+    applyBoxes(keystroke.change);
+    saveProblems_.report(this, keystroke.failures);
 }
 
 void GroupStageScreen::goToFinalStage()

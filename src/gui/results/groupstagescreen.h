@@ -57,7 +57,11 @@ private:
     void showFixtureFlags();
     void showKickOffs();
     void applyBoxes(LockChange change);
-    void scoreChanged();
+    // A key press in score box `box` (0 to 11).
+    void scoreTyped(std::size_t box, const ScoreText &typed);
+    // The twelve boxes, without counting as changes.
+    void showScores(const GroupScores &scores);
+    GroupScores shownScores() const;
     void goToFinalStage();
     void unlockResults();
     void resetResults();

@@ -119,7 +119,9 @@ void KnockoutScreen::buildMatchRows()
             names_.push_back(row.teams[side]);
             flags_.push_back(row.flags[side]);
             row.boxes[side]->setEnabled(false);
-            connect(row.boxes[side], &QLineEdit::textChanged, this, &KnockoutScreen::scoreChanged);
+            const std::size_t box = boxes_.size();
+            connect(row.boxes[side], &ScoreBox::keyPressed, this,
+                    [this, box](const QString &typed) { scoreTyped(box, typed); });
             boxes_.push_back(row.boxes[side]);
         }
         const QString matchNumber = QString::number(m + 1);
@@ -199,13 +201,14 @@ void KnockoutScreen::showLoad(std::span<const QString> teams, const std::vector<
         launches_[m]->setAccessibleName(u"Play "_s + match + u" in the game"_s);
     }
     showKickOffs();
-    for (std::size_t i = 0; i < boxes_.size(); ++i)
-        boxes_[i]->setText(i < scores.size() ? scores[i] : kNotEntered.toString());
+    std::vector<ScoreText> shown(scores.begin(), scores.end());
+    shown.resize(boxes_.size(), kNotEntered.toString());
+    showScores(shown);
     settingShootOuts_ = true;
     for (std::size_t m = 0; 2 * m + 1 < shootOutBoxes_.size(); ++m) {
-        const ShootOut shown = m < shootOuts.size() ? shootOuts[m] : ShootOut();
-        shootOutBoxes_[2 * m]->setText(shown.home);
-        shootOutBoxes_[2 * m + 1]->setText(shown.away);
+        const ShootOut stored = m < shootOuts.size() ? shootOuts[m] : ShootOut();
+        shootOutBoxes_[2 * m]->setText(stored.home);
+        shootOutBoxes_[2 * m + 1]->setText(stored.away);
     }
     settingShootOuts_ = false;
     showShootOuts();
@@ -246,18 +249,27 @@ void KnockoutScreen::applyBoxes(LockChange change)
     boxState_ = resultlook::showBoxes(boxState_, change, boxes_, unlockButton_, unlockLabel_);
 }
 
-void KnockoutScreen::scoreChanged()
+void KnockoutScreen::showScores(std::span<const ScoreText> scores)
+{
+    for (std::size_t i = 0; i < boxes_.size() && i < scores.size(); ++i) {
+        if (boxes_[i]->text() != scores[i])
+            boxes_[i]->setText(scores[i]);
+    }
+}
+
+void KnockoutScreen::scoreTyped(std::size_t box, const ScoreText &typed)
 {
     if (!loaded_)
         return;
-    std::vector<ScoreText> scores;
-    for (const ScoreBox *box : boxes_)
-        scores.push_back(box->text());
-    const StageResult result = changeScores(scores);
-    applyBoxes(result.change);
+    std::vector<ScoreText> shown;
+    for (const ScoreBox *scoreBox : boxes_)
+        shown.push_back(scoreBox->text());
+    const KnockoutKeystroke keystroke = typeScore(box, typed, shown);
+    showScores(keystroke.scores);
+    applyBoxes(keystroke.change);
     showShootOuts();
     reopenKept();
-    saveProblems_.report(this, result.failures);
+    saveProblems_.report(this, keystroke.failures);
 }
 
 void KnockoutScreen::shootOutChanged(int m)

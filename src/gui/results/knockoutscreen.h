@@ -7,6 +7,7 @@
 #include "core/tournament/scoretext.h"
 #include "core/tournament/shootouts.h"
 #include "core/tournament/stagestate.h"
+#include "core/tournament/tournament.h"
 #include "gui/results/resultlook.h"
 #include "gui/shell/windownames.h"
 #include "gui/widgets/shapedwindow.h"
@@ -69,8 +70,10 @@ public:
 protected:
     KnockoutScreen(ScreenContext &context, KnockoutDesign design, QWidget *parent = nullptr);
 
-    // The stage's rules, as the tournament runs them.
-    virtual StageResult changeScores(std::span<const ScoreText> boxes) = 0;
+    // The stage's rules, as the tournament runs them: a key press in box `box` (from 0), on top
+    // of what the stage's results file holds now (`shown`, the boxes on screen, only when it
+    // cannot be read).
+    virtual KnockoutKeystroke typeScore(std::size_t box, const ScoreText &typed, std::span<const ScoreText> shown) = 0;
     virtual StageResult unlockStage() = 0;
     // A shoot-out box of match `m` (from 0) changed.
     virtual StageResult changeShootOut(int m, const ShootOut &shootOut) = 0;
@@ -101,7 +104,9 @@ private:
     void buildUnlock();
     void showKickOffs();
     void applyBoxes(LockChange change);
-    void scoreChanged();
+    void scoreTyped(std::size_t box, const ScoreText &typed);
+    // The boxes, without counting as changes.
+    void showScores(std::span<const ScoreText> scores);
     void shootOutChanged(int m);
     // Each match's shoot-out boxes shown while it is drawn; a match that is not loses what they held.
     void showShootOuts();

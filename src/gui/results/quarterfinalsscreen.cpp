@@ -58,11 +58,9 @@ void QuarterFinalsScreen::load()
         offerLaunch(m, launchable);
 }
 
-StageResult QuarterFinalsScreen::changeScores(std::span<const ScoreText> boxes)
+KnockoutKeystroke QuarterFinalsScreen::typeScore(std::size_t box, const ScoreText &typed, std::span<const ScoreText> shown)
 {
-    QuarterfinalScores scores;
-    std::copy_n(boxes.begin(), std::min(boxes.size(), scores.size()), scores.begin());
-    return context().tournament.changeQuarterfinalScores(scores);
+    return context().tournament.typeQuarterfinalScore(box, typed, shown);
 }
 
 StageResult QuarterFinalsScreen::unlockStage()

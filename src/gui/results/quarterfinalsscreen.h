@@ -21,7 +21,7 @@ public:
     explicit QuarterFinalsScreen(ScreenContext &context, QWidget *parent = nullptr);
 
 protected:
-    StageResult changeScores(std::span<const ScoreText> boxes) override;
+    KnockoutKeystroke typeScore(std::size_t box, const ScoreText &typed, std::span<const ScoreText> shown) override;
     StageResult unlockStage() override;
     StageResult changeShootOut(int m, const ShootOut &shootOut) override;
 

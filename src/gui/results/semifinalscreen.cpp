@@ -48,11 +48,9 @@ void SemifinalScreen::load()
         offerLaunch(m, semifinalLaunchOffered(gamePath, team(2 * m), team(2 * m + 1)));
 }
 
-StageResult SemifinalScreen::changeScores(std::span<const ScoreText> boxes)
+KnockoutKeystroke SemifinalScreen::typeScore(std::size_t box, const ScoreText &typed, std::span<const ScoreText> shown)
 {
-    SemifinalScores scores;
-    std::copy_n(boxes.begin(), std::min(boxes.size(), scores.size()), scores.begin());
-    return context().tournament.changeSemifinalScores(scores);
+    return context().tournament.typeSemifinalScore(box, typed, shown);
 }
 
 StageResult SemifinalScreen::unlockStage()

@@ -46,22 +46,24 @@ ScoreBox::ScoreBox(QWidget *parent) : QLineEdit(parent)
 void ScoreBox::type(QStringView typed)
 {
     const ScoreText kept = typedScore(typed);
-    clearScore();
-    if (!kept.isEmpty())
-        setText(kept);
+    if (kept.isEmpty() && text().isEmpty())
+        return;
+    setText(kept);
+    Q_EMIT keyPressed(kept);
 }
 
 void ScoreBox::clearScore()
 {
-    if (!text().isEmpty())
-        setText(QString());
+    if (text().isEmpty())
+        return;
+    setText(QString());
+    Q_EMIT keyPressed(QString());
 }
 
 void ScoreBox::pasteFrom(QClipboard::Mode mode)
 {
-    const QString pasted = QGuiApplication::clipboard()->text(mode);
-    if (!pasted.isEmpty())
-        type(pasted);
+    if (const auto pasted = pastedScore(QGuiApplication::clipboard()->text(mode)))
+        type(*pasted);
 }
 
 void ScoreBox::keyPressEvent(QKeyEvent *event)

@@ -35,6 +35,16 @@ protected:
     // A results file of the given values, two a line.
     void writeResults(const QString &fileName, const QStringList &values);
 
+    // The screens' tournament over `store` instead of the files themselves; for windows created
+    // after it.
+    void useStore(std::shared_ptr<TournamentStore> store)
+    {
+        context.reset();
+        tournament = std::make_unique<Tournament>(std::move(store));
+        context = std::make_unique<ScreenContext>(ScreenContext{appFolder(), this->store(), navigator, hourDifference, *tournament});
+        context->game = game.get();
+    }
+
     QWidget *open(WindowName name) { return navigator.show(name); }
     QWidget *window(WindowName name) const { return navigator.window(name); }
 };
@@ -81,6 +91,21 @@ namespace {
 
 const QString kA = u"Group A"_s;
 
+// The files themselves, with every results file's bytes recorded as they are written.
+class RecordingStore : public FileTournamentStore
+{
+public:
+    using FileTournamentStore::FileTournamentStore;
+
+    bool writeFile(const QString &fileName, const QByteArray &bytes) override
+    {
+        written.emplace_back(fileName, bytes);
+        return FileTournamentStore::writeFile(fileName, bytes);
+    }
+
+    std::vector<std::pair<QString, QByteArray>> written;
+};
+
 QByteArray clearedLines(int lines)
 {
     return QByteArray("\"-\",\"-\"\r\n").repeated(lines);
@@ -101,8 +126,10 @@ QByteArray firstLine(const QByteArray &file)
     return file.left(file.indexOf("\r\n"));
 }
 
-TEST_F(ResultScreensTest, TypingAScoreWritesTheFileTwiceAndTheTableFollowsAtOnce)
+TEST_F(ResultScreensTest, TypingAScoreWritesTheFileOnceAndTheTableFollowsAtOnce)
 {
+    const auto recording = std::make_shared<RecordingStore>(appFolder(), store());
+    useStore(recording);
     open(Windows::GroupStage);
     ASSERT_EQ(label(Windows::GroupStage, u"Label1"_s), u"Mexico"_s);
     ASSERT_EQ(label(Windows::GroupStage, u"Label2"_s), u"Argentina"_s);
@@ -111,12 +138,17 @@ TEST_F(ResultScreensTest, TypingAScoreWritesTheFileTwiceAndTheTableFollowsAtOnce
     for (int n = 1; n < 12; ++n)
         EXPECT_EQ(nextTabStop(box(Windows::GroupStage, n)), box(Windows::GroupStage, n + 1)) << "tab order at Text" << n;
 
-    // What each change leaves in the file, seen right after the screen handled it.
-    QList<QByteArray> written;
-    QObject::connect(home, &QLineEdit::textChanged, [&] { written << firstLine(readFile(u"data/groupa.res"_s)); });
+    // Every state of the file that reached the disk: the key press goes from "-" straight to 3,
+    // with no empty value in between that a kill could leave behind.
     const int topSlot = control<QLabel>(Windows::GroupStage, u"Label27"_s)->y();
+    recording->written.clear();
     type(Windows::GroupStage, 1, u"3"_s);
-    EXPECT_EQ(written, (QList<QByteArray>{"\"\",\"-\"", "\"3\",\"-\""}));
+    QList<QByteArray> written;
+    for (const auto &[name, bytes] : recording->written) {
+        if (name == u"groupa.res"_s)
+            written << firstLine(bytes);
+    }
+    EXPECT_EQ(written, (QList<QByteArray>{"\"3\",\"-\""}));
     // Mexico (position 1) won against Argentina (position 4), whose away value is still "-".
     EXPECT_EQ(label(Windows::GroupStage, u"Label31"_s), u"3"_s);
     EXPECT_EQ(label(Windows::GroupStage, u"Label51"_s), u"1"_s);
