@@ -173,12 +173,17 @@ TEST_F(ShootOutTest, ADrawnSemifinalIsDecidedOnPenaltiesAndOnlyWhileDrawn)
     EXPECT_EQ((*semifinals)[1].winner, u"Argentina"_s);
     EXPECT_EQ((*semifinals)[0].winner, u"Brazil"_s);
 
+    // A key press that types the value a box shows passes through an emptied box, and keeps the
+    // shoot-out: only what the key press leaves counts.
+    EXPECT_TRUE(tournament.typeSemifinalScore(3, u"1"_s, {}).failures.isEmpty());
+    EXPECT_EQ(readFile(u"data/pens.res"_s), pensFile({"\"-\",\"-\"", "\"6\",\"5\""}));
+    EXPECT_EQ(key(u"semi"_s, u"P2W"_s), u"Argentina"_s);
     // A score that stops being drawn loses the shoot-out; goals decide again.
-    tournament.changeSemifinalScores({u"2"_s, u"3"_s, u"2"_s, u"1"_s});
+    tournament.typeSemifinalScore(2, u"2"_s, {});
     EXPECT_EQ(readFile(u"data/pens.res"_s), pensFile({}));
     EXPECT_EQ(key(u"semi"_s, u"P2W"_s), u"Argentina"_s);
     // A decided semifinal that becomes drawn keeps no winner of before.
-    tournament.changeSemifinalScores({u"2"_s, u"3"_s, u"2"_s, u"2"_s});
+    tournament.typeSemifinalScore(3, u"2"_s, {});
     EXPECT_EQ(key(u"semi"_s, u"P2W"_s), u"<absent>"_s);
     EXPECT_EQ(key(u"semi"_s, u"P2L"_s), u"<absent>"_s);
     EXPECT_EQ(tournament.openThirdPlace().teams, (ThirdPlaceTeams{u"Loser Semifinal 1"_s, u"Loser Semifinal 2"_s}));
@@ -208,7 +213,7 @@ TEST_F(ShootOutTest, TheFinalAndTheThirdPlaceMatchTakePenaltiesAndTheChampionFol
     EXPECT_EQ(tournament.openFinal().championLine, u"Congratulations Argentina, Trophalia Champions."_s);
 
     // 4-1: the shoot-out goes, Brazil are champions; 1-1 again crowns nobody.
-    tournament.changeFinalScores(finalists, {u"4"_s, u"1"_s});
+    tournament.typeFinalScore(finalists, 0, u"4"_s, {});
     EXPECT_EQ(key(u"fina"_s, u"P1"_s), u"Brazil"_s);
     EXPECT_TRUE(ShootOutFile::read(tournament.store())[3].isEmpty());
     EXPECT_EQ(ShootOutFile::read(tournament.store())[2], (ShootOut{u"4"_s, u"5"_s})) << "other lines stay";

@@ -129,6 +129,12 @@ TEST_F(ShootOutScreensTest, AScoreThatStopsBeingDrawnLosesItsShootOut)
     ASSERT_EQ(key(u"semi"_s, u"P2W"_s), u"Japan"_s);
     answer = true;
     click(Windows::Semifinals, u"Command1"_s);
+    // Typing the value the box shows keeps the shoot-out (and locks again at four values).
+    type(Windows::Semifinals, 4, u"1"_s);
+    EXPECT_EQ(readFile(u"data/pens.res"_s), pensLines("\"4\",\"2\""));
+    EXPECT_EQ(pen(Windows::Semifinals, 3)->text(), u"4"_s);
+    EXPECT_TRUE(shown(Windows::Semifinals, u"Pen3"_s));
+    click(Windows::Semifinals, u"Command1"_s);
     type(Windows::Semifinals, 4, u"3"_s);
     EXPECT_FALSE(shown(Windows::Semifinals, u"Pen3"_s));
     EXPECT_EQ(pen(Windows::Semifinals, 3)->text(), QString());
