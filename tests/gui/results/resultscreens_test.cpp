@@ -242,7 +242,9 @@ TEST_F(ResultScreensTest, TheLastValueLocksAndAnUnlockLastsUntilTheNextChange)
     answer = false;
     click(Windows::GroupStage, u"Command1"_s);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], u"Estas seguro que quieres destrabar los resultados?"_s);
+    // It says that the typed semifinal results go.
+    EXPECT_EQ(messages[0], u"Estas seguro que quieres destrabar los resultados?\nSe borraran los resultados de "
+                           "semifinales."_s);
     EXPECT_FALSE(box(Windows::GroupStage, 1)->isEnabled());
     EXPECT_EQ(key(u"1/8"_s, u"Complete"_s), u"Yes"_s);
     EXPECT_NE(readFile(u"data/semi.res"_s), clearedLines(2));

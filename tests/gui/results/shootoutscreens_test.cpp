@@ -140,7 +140,8 @@ TEST_F(ShootOutScreensTest, AScoreThatStopsBeingDrawnLosesItsShootOut)
     EXPECT_EQ(pen(Windows::Semifinals, 3)->text(), QString());
     EXPECT_EQ(readFile(u"data/pens.res"_s), pensLines("\"-\",\"-\""));
     EXPECT_EQ(key(u"semi"_s, u"P2W"_s), u"Brazil"_s);
-    // Drawn again: empty boxes, and nobody through until they decide.
+    // Drawn again (the stage unlocked once more): empty boxes, and nobody through until they decide.
+    click(Windows::Semifinals, u"Command1"_s);
     type(Windows::Semifinals, 4, u"1"_s);
     EXPECT_TRUE(shown(Windows::Semifinals, u"Pen3"_s));
     EXPECT_EQ(pen(Windows::Semifinals, 3)->text(), QString());
