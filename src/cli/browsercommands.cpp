@@ -61,11 +61,11 @@ QJsonObject pageJson(const StadiumPage &page)
 
 int Cli::report()
 {
-    static const QStringList stages = {u"a"_s, u"b"_s, u"semi"_s, u"final"_s};
+    static const QStringList stages = {u"a"_s, u"b"_s, u"semi"_s, u"third"_s, u"final"_s};
     const QString word = args_.words.value(1);
-    const bool final = word == u"final";
-    if (!checkWords(final ? 1 : 2, 2) || !stages.contains(word) || !checkOptions(true, false, false))
-        return usage(u"usage: report a|b|semi N [--json], report final [1] [--json]"_s);
+    const bool single = word == u"final" || word == u"third";
+    if (!checkWords(single ? 1 : 2, 2) || !stages.contains(word) || !checkOptions(true, false, false))
+        return usage(u"usage: report a|b|semi N [--json], report third|final [1] [--json]"_s);
     const Stage stage = stageOfWord(word).value_or(Stage::Final);
     bool isNumber = false;
     const int number = args_.words.size() > 2 ? args_.words[2].toInt(&isNumber) : 1;
@@ -85,6 +85,7 @@ int Cli::report()
     const MatchView &match = matches[static_cast<std::size_t>(number - 1)];
     const ReportStage reportStage = stage == Stage::Semifinals ? ReportStage::SemiFinal
         : stage == Stage::Final                                ? ReportStage::Final
+        : stage == Stage::ThirdPlace                           ? ReportStage::ThirdPlace
                                                                : ReportStage::Group;
     const QString file = matchReportFileName(match.home, match.away, reportStage);
     const auto view = MatchReportView::read(*folder_, match.home, match.away, file);

@@ -7,6 +7,7 @@
 #include "core/schedule/kickoffdisplay.h"
 #include "core/tournament/datafile.h"
 #include "core/tournament/fixturefile.h"
+#include "core/tournament/shootouts.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -29,9 +30,27 @@ std::optional<Stage> stageOfWord(const QString &word)
         return Stage::GroupB;
     if (word == u"semi")
         return Stage::Semifinals;
+    if (word == u"third")
+        return Stage::ThirdPlace;
     if (word == u"final")
         return Stage::Final;
     return std::nullopt;
+}
+
+QJsonValue shootOutJson(const ShootOut &shootOut)
+{
+    if (shootOut.isEmpty())
+        return QJsonValue();
+    const auto side = [](const QString &value) { return value.isEmpty() ? QJsonValue() : QJsonValue(value.toInt()); };
+    return QJsonObject{{u"home"_s, side(shootOut.home)}, {u"away"_s, side(shootOut.away)}};
+}
+
+QString scoreText(const MatchView &match)
+{
+    QString text = match.homeScore + u":"_s + match.awayScore;
+    if (const QString shootOut = match.shootOut.text(); !shootOut.isEmpty())
+        text += u", "_s + shootOut + u" on penalties"_s;
+    return text;
 }
 
 Cli::Cli(QTextStream &out, QTextStream &err) : out_(out), err_(err) {}
@@ -104,11 +123,13 @@ std::optional<std::vector<RosterRecord>> Cli::roster()
 
 std::optional<Cli::Shown> Cli::showMatches(Stage stage, std::size_t needed)
 {
-    const bool knockout = stage == Stage::Semifinals || stage == Stage::Final;
+    const bool knockout = stage == Stage::Semifinals || stage == Stage::ThirdPlace || stage == Stage::Final;
     TournamentView view(*files_, knockout ? TournamentView::Reach::Semifinals : TournamentView::Reach::GroupStage);
     auto matches = view.tournament().matches(stage);
     if (!matches || matches->size() < needed) {
-        const KnockoutStage round = stage == Stage::Semifinals ? KnockoutStage::Semifinals : KnockoutStage::Final;
+        const KnockoutStage round = stage == Stage::Semifinals ? KnockoutStage::Semifinals
+            : stage == Stage::ThirdPlace                      ? KnockoutStage::ThirdPlace
+                                                              : KnockoutStage::Final;
         refuse(u"cannot read "_s + DataFile::builtName(knockoutFiles(round).fixtureFile));
         return std::nullopt;
     }
@@ -142,6 +163,8 @@ int Cli::run(const QStringList &arguments)
     }
     if (command.isEmpty())
         return usage(u"no command given"_s);
+    if (command != u"score" && args_.penalties)
+        return usage(u"--penalties is an option of score"_s);
     if (command != u"play" && (args_.dryRun || args_.side || args_.homeKit || args_.awayKit))
         return usage(u"--dry-run, --side, --home-kit and --away-kit are options of play"_s);
     if (args_.zone || args_.now || args_.year || args_.output) {
@@ -299,9 +322,9 @@ int Cli::placings()
 
 int Cli::fixtures()
 {
-    static const QStringList stages = {u"a"_s, u"b"_s, u"semi"_s, u"final"_s, u"quarter"_s};
+    static const QStringList stages = {u"a"_s, u"b"_s, u"semi"_s, u"third"_s, u"final"_s, u"quarter"_s};
     if (!checkWords(1, 1) || !stages.contains(args_.words[1]) || !checkOptions(true, false, false))
-        return usage(u"usage: fixtures a|b|semi|final|quarter [--json]"_s);
+        return usage(u"usage: fixtures a|b|semi|third|final|quarter [--json]"_s);
     const QString word = args_.words[1];
     if (word == u"quarter")
         return quarterFixtures();
@@ -330,6 +353,8 @@ int Cli::printMatches(const std::vector<MatchView> &matches, const std::optional
                                     {u"away"_s, match.away},
                                     {u"homeScore"_s, match.homeScore},
                                     {u"awayScore"_s, match.awayScore},
+                                    {u"penalties"_s, shootOutJson(match.shootOut)},
+                                    {u"winner"_s, match.winner ? QJsonValue(*match.winner) : QJsonValue()},
                                     {u"stadium"_s, match.stadium},
                                     {u"kickOff"_s, match.kickOff.text()},
                                     {u"localKickOff"_s, localKickOff(match.kickOff)}});
@@ -347,7 +372,7 @@ int Cli::printMatches(const std::vector<MatchView> &matches, const std::optional
         lines << QStringList{QString::number(++number),
                              match.home,
                              match.away,
-                             match.homeScore + u":"_s + match.awayScore,
+                             scoreText(match),
                              match.stadium,
                              match.kickOff.text(),
                              localKickOff(match.kickOff)};
@@ -426,16 +451,33 @@ int Cli::status()
     const qint64 semiCount = tournament.semifinalCount();
     const QString groupStage = StageState::isLocked(count) ? u"locked"_s : u"open"_s;
 
+    // The shoot-outs, by match, in the order of pens.res.
+    const ShootOutFile::Lines shootOuts = ShootOutFile::read(tournament.store());
+    static const std::array<QString, ShootOutFile::kLines> shootOutNames = {
+        u"semi-1"_s,    u"semi-2"_s,    u"third"_s,     u"final"_s,
+        u"quarter-1"_s, u"quarter-2"_s, u"quarter-3"_s, u"quarter-4"_s};
+
     if (args_.json) {
+        QJsonObject penalties;
+        for (std::size_t k = 0; k < shootOuts.size(); ++k)
+            penalties.insert(shootOutNames[k], shootOutJson(shootOuts[k]));
         printJson({{u"count"_s, count},
                    {u"groupStage"_s, groupStage},
                    {u"semiCount"_s, semiCount},
+                   {u"penalties"_s, penalties},
                    {u"keys"_s, stageKeysJson()}});
         return Done;
     }
     QList<QStringList> lines = {{u"count"_s, QString::number(count)},
                                 {u"group stage"_s, groupStage},
                                 {u"semi count"_s, QString::number(semiCount)}};
+    for (std::size_t k = 0; k < shootOuts.size(); ++k) {
+        if (!shootOuts[k].isEmpty()) {
+            lines << QStringList{u"penalties "_s + shootOutNames[k],
+                                 (shootOuts[k].home.isEmpty() ? u"_"_s : shootOuts[k].home) + u"-"_s
+                                     + (shootOuts[k].away.isEmpty() ? u"_"_s : shootOuts[k].away)};
+        }
+    }
     for (const auto &[name, value] : stageKeys())
         lines << QStringList{name, value};
     out_ << columns(lines);

@@ -19,9 +19,15 @@
 
 namespace trophalia::cli {
 
-// The stage words of the commands: "a" and "b" (the groups), "semi", "final".
+// The stage words of the commands: "a" and "b" (the groups), "semi", "third", "final".
 bool isGroupLetter(const QString &word);
 std::optional<Stage> stageOfWord(const QString &word);
+
+// A shoot-out as trophalia-cli's JSON shows it: {"home": 6, "away": 5}, a side not typed as null;
+// null without one.
+QJsonValue shootOutJson(const ShootOut &shootOut);
+// "1:1", or "1:1, 6-5 on penalties" when the match has a shoot-out.
+QString scoreText(const MatchView &match);
 
 // A list of names kept as string views (the tables of core), as a string list.
 template <typename Names>

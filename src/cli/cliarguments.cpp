@@ -13,6 +13,8 @@ std::optional<QString> *valuedOption(CliArguments &parsed, const QString &argume
     const QString name = argument.section(u'=', 0, 0);
     if (name == u"--side")
         return &parsed.side;
+    if (name == u"--penalties")
+        return &parsed.penalties;
     if (name == u"--home-kit")
         return &parsed.homeKit;
     if (name == u"--away-kit")

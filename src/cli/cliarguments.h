@@ -17,6 +17,8 @@ struct CliArguments
     bool json = false;
     bool yes = false;
     bool unlock = false;
+    // score: the match's shoot-out, "H-A".
+    std::optional<QString> penalties;
     bool help = false;
     bool version = false;
     // play: what is started, and how.

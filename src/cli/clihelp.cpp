@@ -16,18 +16,19 @@ settings as the desktop program.
 Commands:
   table a|b                    the group's table in rank order
   placings                     group placings as the group stage screen publishes them
-  fixtures a|b|semi|final      matches with teams, stadium and kick-off times
+  fixtures a|b|semi|third|final  matches with teams, stadium and kick-off times
   fixtures quarter             the quarter-finals of a tournament of three groups
   score a|b N HOME AWAY        type fixture N's two scores of a group
   score semi N HOME AWAY       type semifinal N's two scores
-  score final HOME AWAY        type the final's two scores
+  score final|third HOME AWAY  type the final's or the third-place match's scores
+  score ... --penalties H-A    and the shoot-out of a drawn knockout match
   score quarter N HOME AWAY    type quarter-final N's two scores (three groups)
-  play a|b|semi|final N        start the football game on a fixture (through wine)
+  play a|b|semi|third|final N  start the football game on a fixture (through wine)
   reset --yes                  reset all results
   status                       completion count, stage state and every stage key
   scenarios a|b                what each team of the group needs from its open fixtures
   report a|b|semi N            the report of fixture N, as the match report shows it
-  report final                 the final's report
+  report third|final           the third-place match's or the final's report
   stadiums                     the host cities with their stadiums
   stadium CITY                 one stadium's name, capacity, home team and matches
   settings get SECTION KEY [DEFAULT]   a setting's value
@@ -88,14 +89,19 @@ group b): A1 to B3, the thirds' points, goal difference and goals for, the
 played totals GAMEA and GAMEB, and the best thirds M13 and M23.
 )"_s;
 
-const QString kFixturesHelp = uR"(Usage: trophalia-cli fixtures a|b|semi|final|quarter [--json]
+const QString kFixturesHelp = uR"(Usage: trophalia-cli fixtures a|b|semi|third|final|quarter [--json]
 
 Each match with its teams as the screens show them after they open (so the
 semifinals and the final show the labels their screens would show now), its
 stadium, its scores, the stored kick-off (tournament time) and the local
 kick-off (stored hour difference Options/TimeDif, current locale). For the
 final, the congratulation line once the final has a winner (JSON:
-"championLine"). Nothing is written.
+"championLine"). A knockout match decided on penalties shows its shoot-out
+with its score ("1:1, 6-5 on penalties"; JSON: "penalties": {"home": 6,
+"away": 5}, else null), and every match the team its result sends through
+(JSON: "winner", null while undecided). third: the match for third place
+between the losers of semifinal 1 (home) and 2, known once both semifinals
+are decided. Nothing is written.
 
 quarter: the quarter-finals of a tournament of three groups (data\groupc.txt
 and data\4tos.txt): A2 v B2, A1 v the second-best third, C1 v the best third,
@@ -105,8 +111,9 @@ quarter-finals screen wipes them then. Refused without a third group.
 
 const QString kScoreHelp = uR"(Usage: trophalia-cli score a|b N HOME AWAY [--unlock]
        trophalia-cli score semi N HOME AWAY [--unlock]
-       trophalia-cli score final HOME AWAY
+       trophalia-cli score final|third HOME AWAY
        trophalia-cli score quarter N HOME AWAY [--unlock]
+       --penalties H-A on score semi, quarter, third and final
 
 Opens the stage's screen as a user does (which evaluates the stages, as the
 screen's opening does), then types match N's two scores into its boxes: each
@@ -119,8 +126,15 @@ entered) refuses, and so does a change whose first box locks the stage
 before the second can be typed; nothing is written then. --unlock unlocks
 the stage as the screen's unlock button does (without the question)
 whenever a box has to be typed while it is locked. The semifinals take
-results only once the group stage is complete, the final only once the
-semifinals are.
+results only once the group stage is complete; the final and the third-place
+match only once the semifinals are complete and both their teams are
+decided (no "A o B" pair, no placeholder), else they are refused.
+
+--penalties H-A types the match's shoot-out (each side one or two digits,
+"-" to remove it) once its scores are typed: only a drawn match takes one,
+also on a locked stage; any other is refused and nothing is written. A drawn
+match's winner is the shoot-out's. A score that stops being drawn loses its
+shoot-out. Shoot-outs are kept in data\pens.res.
 
 quarter (a tournament of three groups, refused without data\groupc.txt): the
 quarter-finals take results only once all three groups are complete (36
@@ -131,15 +145,17 @@ values); each decided match names its winner as a semifinalist, from
 
 const QString kResetHelp = uR"(Usage: trophalia-cli reset --yes
 
-Resets all results: every stage back to "No" and every results file rewritten
-empty. Semifinal winners and the champion are kept. Refused without --yes.
+Resets all results: every stage back to "No", every results file rewritten
+empty and every shoot-out removed, with the semifinal winners and losers and
+the champion they decided. Refused without --yes.
 )"_s;
 
 const QString kStatusHelp = uR"(Usage: trophalia-cli status [--json]
 
 The completion count of the group results, the group stage's state (open or
-locked), the count of entered semifinal values and every stage key that is
-set.
+locked), the count of entered semifinal values, the shoot-outs typed
+("penalties semi-2  6-5"; JSON: "penalties" by match: semi-1, semi-2, third,
+final, quarter-1 to quarter-4) and every stage key that is set.
 )"_s;
 
 const QString kSettingsHelp = uR"(Usage: trophalia-cli settings get SECTION KEY [DEFAULT] [--json]
@@ -152,7 +168,7 @@ without regard to letter case.
 
 const QString kPlayHelp = uR"(Usage: trophalia-cli play a|b N [OPTIONS]
        trophalia-cli play semi N [OPTIONS]
-       trophalia-cli play final [1] [OPTIONS]
+       trophalia-cli play third|final [1] [OPTIONS]
 
 Starts EA SPORTS' Euro 2004 game on a fixture, as the match launcher does:
 the two teams, the stadium and the kick-off hour as the stage's screen shows
@@ -191,14 +207,14 @@ outcome with each team's place.
 )"_s;
 
 const QString kReportHelp = uR"(Usage: trophalia-cli report a|b|semi N [--json]
-       trophalia-cli report final [1] [--json]
+       trophalia-cli report third|final [1] [--json]
 
 The report of fixture N of the stage (numbered as "fixtures" lists them), as
 the match report screen shows it: the summary, the referee, both line-ups
 with their card markers, the goals of each side, the goal lines and the
 substitution lines. The teams are those the stage's screen shows now, so a
 knockout fixture has a report only once its teams are known. The report file
-is results\<Hom>-<Awa>-<gr|se|fi>.html; the names come from data\rosters.txt
+is results\<Hom>-<Awa>-<gr|se|tp|fi>.html; the names come from data\rosters.txt
 (a shirt number no roster holds shows without a name). A fixture without a
 report file prints the program's message and exits with 1. Nothing is
 written.
@@ -310,13 +326,14 @@ its screen as a user does:
 group    the group stage screen opens (which evaluates the stage) and, when
          it is locked (24 values counted), unlocks: {SemifinalsOpen} becomes
          "No", {Semifinalists} and {SemifinalSlots} are deleted, and
-         data\semi.res, data\3rd.res and data\fina.res are cleared.
-         {GroupStageComplete}, {FinalOpen}, the semifinal winners and
-         data\4tos.res stay.
-semi     "Final Stage" opens the semifinals screen; when all four values are
-         entered it unlocks: data\fina.res is cleared and {FinalOpen}
-         becomes "No". The semifinal results, their winners and data\3rd.res
+         data\semi.res, data\3rd.res and data\fina.res are cleared with
+         their shoot-outs, the semifinal winners and losers and the
+         champion. {GroupStageComplete}, {FinalOpen} and data\4tos.res
          stay.
+semi     "Final Stage" opens the semifinals screen; when all four values are
+         entered it unlocks: data\3rd.res and data\fina.res are cleared
+         with their shoot-outs and the champion, and {FinalOpen} becomes
+         "No". The semifinal results, their shoot-outs and winners stay.
 quarter  the quarter-finals screen of a tournament of three groups (refused
          without data\groupc.txt); when all eight values are entered it
          unlocks: {SemifinalsOpen} becomes "No". The semifinals screen it

@@ -34,17 +34,18 @@ std::optional<bool> isHome(const std::optional<QString> &word)
 int Cli::play()
 {
     const QString usageText =
-        u"usage: play a|b N, play semi N or play final [1], with --side home|away, --home-kit home|away, "
+        u"usage: play a|b N, play semi N, play third [1] or play final [1], with --side home|away, --home-kit home|away, "
         "--away-kit home|away, --dry-run, --json"_s;
     const QString word = args_.words.value(1);
     const Stage stage = stageOfWord(word).value_or(Stage::Final);
-    const int matchCount = stage == Stage::Semifinals ? 2 : stage == Stage::Final ? 1 : 6;
+    const bool single = stage == Stage::Final || stage == Stage::ThirdPlace;
+    const int matchCount = stage == Stage::Semifinals ? 2 : single ? 1 : 6;
     bool numberOk = true;
-    const int number = args_.words.size() > 2 ? args_.words[2].toInt(&numberOk) : (stage == Stage::Final ? 1 : 0);
+    const int number = args_.words.size() > 2 ? args_.words[2].toInt(&numberOk) : (single ? 1 : 0);
     const std::optional<bool> userIsHome = isHome(args_.side);
     const std::optional<bool> homeInHomeKit = isHome(args_.homeKit);
     const std::optional<bool> awayInHomeKit = isHome(args_.awayKit);
-    if ((word != u"a" && word != u"b" && word != u"semi" && word != u"final") || !checkWords(1, 2)
+    if ((word != u"a" && word != u"b" && word != u"semi" && word != u"third" && word != u"final") || !checkWords(1, 2)
         || !checkOptions(true, false, false) || !numberOk || number < 1 || number > matchCount || !userIsHome
         || !homeInHomeKit || !awayInHomeKit) {
         return usage(usageText);
@@ -57,8 +58,9 @@ int Cli::play()
     if (!shown)
         return Refused;
     const MatchView &match = shown->matches[static_cast<std::size_t>(number - 1)];
-    const bool known = stage == Stage::Final ? finalistsKnown(match.home, match.away)
-                                             : semifinalTeamsKnown(match.home, match.away);
+    const bool known = stage == Stage::Final    ? finalistsKnown(match.home, match.away)
+        : stage == Stage::ThirdPlace             ? ThirdPlaceStage::isDecided(match.home) && ThirdPlaceStage::isDecided(match.away)
+                                                 : semifinalTeamsKnown(match.home, match.away);
     if (!known) {
         return refuse(u"both teams of this match are not known yet ("_s + match.home + u" v "_s + match.away
                       + u"): it cannot be played"_s);

@@ -4,6 +4,7 @@
 
 #include "core/tournament/datafile.h"
 #include "core/tournament/fixturefile.h"
+#include "core/tournament/knockoutsteps.h"
 #include "core/tournament/resultsfile.h"
 #include "core/tournament/scoretyping.h"
 
@@ -37,7 +38,10 @@ struct Typist
     ScoreBoxes state;
     std::function<LockChange(const std::vector<ScoreText> &, QStringList &)> change;
     std::function<LockChange(QStringList &)> unlock; // empty: the stage has no unlock button
-    std::function<void(QStringList &)> afterKeyPress; // empty: nothing kept beside the screen
+    // After each key press, all its changes made: the knockout stages drop the shoot-outs of the
+    // matches it left undrawn.
+    std::function<void(QStringList &)> keyPressed = {};
+    std::function<void(QStringList &)> afterKeyPress = {}; // then: what is kept beside the screen
 };
 
 // How typing went.
@@ -71,6 +75,8 @@ Typed type(Typist &typist, const std::vector<std::pair<std::size_t, ScoreText>> 
             typist.boxes[box] = value;
             typist.state = applied(typist.state, typist.change(typist.boxes, typed.failures));
         }
+        if (typist.keyPressed)
+            typist.keyPressed(typed.failures);
         if (typist.afterKeyPress)
             typist.afterKeyPress(typed.failures);
         typed.typedBefore = true;
@@ -94,11 +100,12 @@ std::array<ScoreText, N> toArray(const std::vector<ScoreText> &boxes)
 
 struct ScoreRequest
 {
-    QString stage; // "a", "b", "semi", "final", "quarter"
+    QString stage; // "a", "b", "semi", "third", "final", "quarter"
     int number = 1;
     ScoreText home;
     ScoreText away;
     bool mayUnlock = false;
+    std::optional<ShootOut> penalties; // --penalties: the match's shoot-out, typed after its scores
 };
 
 // What a score command did, or would do.
@@ -201,6 +208,7 @@ struct KnockoutScreen
     StageResult (Tournament::*unlock)();
     qint64 (Tournament::*count)() const;
     qint64 values;     // how many values complete the stage
+    KnockoutStage round;
     QString match;     // "Semifinal", before the match's number
     QString stage;     // "semifinals", in refusals
     QString title;     // "Semifinals", in the status line
@@ -233,6 +241,7 @@ void typeKnockout(Tournament &tournament, const ScoreRequest &request, const Kno
     typist.unlock = [&](QStringList &failures) {
         return reopened(recorded((tournament.*screen.unlock)(), failures), failures);
     };
+    typist.keyPressed = [&](QStringList &failures) { failures << tournament.dropUndrawnShootOuts(screen.round); };
     const Typed typed = typeRequest(typist, request);
     outcome.failures << typed.failures;
     if (typed.refusedAt) {
@@ -249,6 +258,27 @@ void typeKnockout(Tournament &tournament, const ScoreRequest &request, const Kno
     outcome.report << stageLine(screen.title, typist, (tournament.*screen.count)(), screen.values);
 }
 
+// --penalties: once the scores are typed, the match's shoot-out boxes, which take a shoot-out only
+// while the match is drawn (a locked stage's too). `apply` types it; the result line gets it.
+template <typename Apply>
+void typePenalties(const Tournament &tournament, KnockoutStage stage, const ScoreRequest &request, const QString &match,
+                   ScoreOutcome &outcome, Apply apply)
+{
+    if (!request.penalties || !outcome.refusal.isEmpty())
+        return;
+    std::vector<ScoreText> boxes(static_cast<std::size_t>(2 * knockoutFiles(stage).matches));
+    readKnockoutBoxes(tournament.store(), stage, boxes);
+    const std::size_t homeBox = homeBoxOf(request);
+    if (!isDrawn(boxes[homeBox], boxes[homeBox + 1])) {
+        outcome.refusal = match + u" is not drawn ("_s + shown(boxes[homeBox]) + u"-"_s + shown(boxes[homeBox + 1])
+            + u"): only a drawn match is decided on penalties"_s;
+        return;
+    }
+    apply(*request.penalties, outcome.failures);
+    if (!outcome.report.isEmpty() && !request.penalties->isEmpty())
+        outcome.report.front() += u", "_s + request.penalties->text() + u" on penalties"_s;
+}
+
 ScoreOutcome scoreSemifinal(Tournament &tournament, const ScoreRequest &request)
 {
     ScoreOutcome outcome;
@@ -260,10 +290,24 @@ ScoreOutcome scoreSemifinal(Tournament &tournament, const ScoreRequest &request)
     }
     const KnockoutScreen<4> screen{&Tournament::changeSemifinalScores, &Tournament::unlockSemifinals,
                                    &Tournament::semifinalCount,        SemifinalStage::kValues,
+                                   KnockoutStage::Semifinals,
                                    u"Semifinal"_s,                     u"semifinals"_s,
                                    u"Semifinals"_s,                    u"all four values"_s};
     typeKnockout(tournament, request, screen, view.scores, view.boxes, view.teams, outcome);
+    typePenalties(tournament, KnockoutStage::Semifinals, request, u"semifinal "_s + QString::number(request.number),
+                  outcome, [&](const ShootOut &shootOut, QStringList &failures) {
+                      failures << tournament.changeSemifinalShootOut(homeBoxOf(request) / 2, shootOut).failures;
+                  });
     return outcome;
+}
+
+// Why a match between `home` and `away` cannot be typed yet, or empty.
+QString undecidedSides(const QString &match, const QString &home, const QString &away, bool decided)
+{
+    if (decided)
+        return QString();
+    return u"the "_s + match + u" cannot be typed yet: its teams are not decided ("_s + home + u" v "_s + away
+        + u"); a drawn semifinal is decided with score semi N HOME AWAY --penalties H-A"_s;
 }
 
 ScoreOutcome scoreFinal(Tournament &tournament, const ScoreRequest &request)
@@ -271,25 +315,65 @@ ScoreOutcome scoreFinal(Tournament &tournament, const ScoreRequest &request)
     ScoreOutcome outcome;
     outcome.failures << tournament.reachSemifinals().failures;
     const FinalView view = tournament.openFinal();
-    if (!view.boxesEnabled) {
+    if (tournament.store().get(StageKeys::FinalOpen) != StageKeys::kYes) {
         outcome.refusal = u"the final is closed: the semifinals are not complete"_s;
         return outcome;
     }
-    QString line = view.championLine;
+    outcome.refusal = undecidedSides(u"final"_s, view.finalists[0], view.finalists[1], view.boxesEnabled);
+    if (!outcome.refusal.isEmpty())
+        return outcome;
     Typist typist;
     typist.boxes = toVector(view.scores);
     typist.state = ScoreBoxes{true, false};
     typist.change = [&](const std::vector<ScoreText> &boxes, QStringList &failures) {
-        const FinalScores scores = toArray<2>(boxes);
-        failures << tournament.changeFinalScores(view.finalists, scores);
-        line = FinalStage::championLine(view.finalists, scores, line);
+        failures << tournament.changeFinalScores(view.finalists, toArray<2>(boxes));
         return LockChange::None;
     };
+    typist.keyPressed = [&](QStringList &failures) { failures << tournament.dropUndrawnShootOuts(KnockoutStage::Final); };
     const Typed typed = type(typist, {{0, request.home}, {1, request.away}}, false);
     outcome.failures << typed.failures;
     outcome.report << resultLine(u"Final"_s, view.finalists[0], view.finalists[1], typist, 0);
-    if (!line.isEmpty())
+    typePenalties(tournament, KnockoutStage::Final, request, u"the final"_s, outcome,
+                  [&](const ShootOut &shootOut, QStringList &failures) {
+                      failures << tournament.changeFinalShootOut(view.finalists, shootOut);
+                  });
+    if (const QString line = tournament.openFinal().championLine; !line.isEmpty())
         outcome.report << line;
+    return outcome;
+}
+
+// The third-place match on the final screen, between the semifinal losers.
+ScoreOutcome scoreThirdPlace(Tournament &tournament, const ScoreRequest &request)
+{
+    ScoreOutcome outcome;
+    outcome.failures << tournament.reachSemifinals().failures;
+    const ThirdPlaceView view = tournament.openThirdPlace();
+    if (tournament.store().get(StageKeys::FinalOpen) != StageKeys::kYes) {
+        outcome.refusal = u"the third-place match is closed: the semifinals are not complete"_s;
+        return outcome;
+    }
+    outcome.refusal = undecidedSides(u"third-place match"_s, view.teams[0], view.teams[1], view.boxesEnabled);
+    if (!outcome.refusal.isEmpty())
+        return outcome;
+    Typist typist;
+    typist.boxes = toVector(view.scores);
+    typist.state = ScoreBoxes{true, false};
+    typist.change = [&](const std::vector<ScoreText> &boxes, QStringList &failures) {
+        failures << tournament.changeThirdPlaceScores(toArray<2>(boxes));
+        return LockChange::None;
+    };
+    typist.keyPressed = [&](QStringList &failures) {
+        failures << tournament.dropUndrawnShootOuts(KnockoutStage::ThirdPlace);
+    };
+    const Typed typed = type(typist, {{0, request.home}, {1, request.away}}, false);
+    outcome.failures << typed.failures;
+    outcome.report << resultLine(u"3rd Place"_s, view.teams[0], view.teams[1], typist, 0);
+    typePenalties(tournament, KnockoutStage::ThirdPlace, request, u"the third-place match"_s, outcome,
+                  [&](const ShootOut &shootOut, QStringList &failures) {
+                      failures << tournament.changeThirdPlaceShootOut(shootOut);
+                  });
+    if (const auto winner = tournament.openThirdPlace().winner)
+        outcome.report << *winner + u" finish third."_s;
     return outcome;
 }
 
@@ -309,12 +393,19 @@ ScoreOutcome scoreQuarterfinal(Tournament &tournament, const ScoreRequest &reque
                                    &Tournament::unlockQuarterfinals,
                                    &Tournament::quarterfinalCount,
                                    QuarterfinalStage::kValues,
+                                   KnockoutStage::QuarterFinals,
                                    u"Quarter-final"_s,
                                    u"quarter-finals"_s,
                                    u"Quarter-finals"_s,
                                    u"all eight values"_s,
                                    [&](QStringList &failures) { failures << tournament.openSemifinals().failures; }};
     typeKnockout(tournament, request, screen, view.scores, view.boxes, view.teams, outcome);
+    typePenalties(tournament, KnockoutStage::QuarterFinals, request,
+                  u"quarter-final "_s + QString::number(request.number), outcome,
+                  [&](const ShootOut &shootOut, QStringList &failures) {
+                      failures << tournament.changeQuarterfinalShootOut(homeBoxOf(request) / 2, shootOut).failures;
+                      failures << tournament.openSemifinals().failures;
+                  });
     return outcome;
 }
 
@@ -326,6 +417,8 @@ ScoreOutcome scoreOn(Tournament &tournament, const ScoreRequest &request)
         return scoreSemifinal(tournament, request);
     if (request.stage == u"final")
         return scoreFinal(tournament, request);
+    if (request.stage == u"third")
+        return scoreThirdPlace(tournament, request);
     return scoreGroup(tournament, request);
 }
 
@@ -337,25 +430,41 @@ int Cli::score()
     ScoreRequest request;
     request.stage = stage;
     request.mayUnlock = args_.unlock;
+    const bool knockout = stage == u"semi" || stage == u"quarter" || stage == u"final" || stage == u"third";
+    if (args_.penalties && !knockout)
+        return usage(u"--penalties belongs to score semi, score quarter, score third and score final"_s);
+    if (args_.penalties) {
+        if (*args_.penalties == u"-") {
+            request.penalties = ShootOut();
+        } else if (const auto shootOut = parseShootOut(*args_.penalties)) {
+            request.penalties = *shootOut;
+        } else {
+            return usage(u"--penalties takes the shoot-out as H-A, each side one or two digits (6-5), or - to "
+                         "remove it"_s);
+        }
+    }
     if (stage == u"a" || stage == u"b" || stage == u"semi" || stage == u"quarter") {
         bool numberOk = false;
         request.number = args_.words.value(2).toInt(&numberOk);
         const int matches = stage == u"semi" ? 2 : stage == u"quarter" ? 4 : 6;
         if (!checkWords(4, 4) || !numberOk || request.number < 1 || request.number > matches
             || !checkOptions(false, true, false)) {
-            return usage(stage == u"semi"      ? u"usage: score semi N HOME AWAY [--unlock], with N 1 or 2"_s
-                             : stage == u"quarter" ? u"usage: score quarter N HOME AWAY [--unlock], with N from 1 to 4"_s
-                                                   : u"usage: score a|b N HOME AWAY [--unlock], with N from 1 to 6"_s);
+            return usage(stage == u"semi"
+                             ? u"usage: score semi N HOME AWAY [--unlock] [--penalties H-A], with N 1 or 2"_s
+                             : stage == u"quarter"
+                             ? u"usage: score quarter N HOME AWAY [--unlock] [--penalties H-A], with N from 1 to 4"_s
+                             : u"usage: score a|b N HOME AWAY [--unlock], with N from 1 to 6"_s);
         }
         request.home = args_.words[3];
         request.away = args_.words[4];
-    } else if (stage == u"final") {
+    } else if (stage == u"final" || stage == u"third") {
         if (!checkWords(3, 3) || !checkOptions(false, false, false))
-            return usage(u"usage: score final HOME AWAY"_s);
+            return usage(u"usage: score "_s + stage + u" HOME AWAY [--penalties H-A]"_s);
         request.home = args_.words[2];
         request.away = args_.words[3];
     } else {
-        return usage(u"usage: score a|b|semi|quarter N HOME AWAY [--unlock], or score final HOME AWAY"_s);
+        return usage(u"usage: score a|b|semi|quarter N HOME AWAY [--unlock], or score final|third HOME AWAY; "
+                     "--penalties H-A on a knockout match"_s);
     }
     if (!isBoxValue(request.home) || !isBoxValue(request.away))
         return usage(u"a score is one character (\"-\" for not entered) or empty; not a double quote, a control "

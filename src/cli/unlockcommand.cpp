@@ -37,7 +37,8 @@ UnlockOutcome unlockGroup(Tournament &tournament)
         return outcome;
     }
     outcome.failures << tournament.unlockGroupStage().failures;
-    outcome.effect = u"the semifinal, third-place and final results are cleared and "_s
+    outcome.effect = u"the semifinal, third-place and final results are cleared with their shoot-outs and the "
+                     "winners they decided, and "_s
         + keyText(StageKeys::SemifinalsOpen) + u" is \"No\""_s;
     return outcome;
 }
@@ -60,8 +61,8 @@ UnlockOutcome unlockSemifinals(Tournament &tournament)
         return outcome;
     }
     outcome.failures << tournament.unlockSemifinals().failures;
-    outcome.effect = u"the final's result is cleared and "_s + keyText(StageKeys::FinalOpen)
-        + u" is \"No\"; the semifinal results and winners stay"_s;
+    outcome.effect = u"the third-place and final results are cleared and "_s + keyText(StageKeys::FinalOpen)
+        + u" is \"No\"; the semifinal results, their shoot-outs and winners stay"_s;
     return outcome;
 }
 

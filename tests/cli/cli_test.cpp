@@ -178,7 +178,7 @@ TEST_F(CliTest, ALockedStageRefusesAndAnUnlockAllowsOneChange)
     const QJsonObject status = json({u"status"_s});
     EXPECT_EQ(status[u"groupStage"].toString(), u"locked"_s) << "the change locked the stage again";
     EXPECT_EQ(status[u"keys"][u"1/8/Complete"].toString(), u"Yes"_s);
-    EXPECT_EQ(status[u"keys"][u"semi/P1W"].toString(), u"Argentina"_s) << "the unlock keeps the winners";
+    EXPECT_TRUE(status[u"keys"][u"semi/P1W"].isUndefined()) << "the winners go with the semifinals' results";
 
     // Both boxes changing needs the unlock again between them, as on the screen.
     ASSERT_EQ(cli({u"score"_s, u"a"_s, u"1"_s, u"4"_s, u"4"_s, u"--unlock"_s}).code, 0);
@@ -294,7 +294,7 @@ TEST_F(CliTest, ScenariosSayWhatEachTeamNeeds)
     EXPECT_EQ(cli({u"scenarios"_s, u"c"_s}).code, 2);
 }
 
-TEST_F(CliTest, ResetNeedsYesAndKeepsTheWinners)
+TEST_F(CliTest, ResetNeedsYesAndRemovesTheWinners)
 {
     const auto before = snapshot();
     const CliRun refused = cli({u"reset"_s});
@@ -312,7 +312,8 @@ TEST_F(CliTest, ResetNeedsYesAndKeepsTheWinners)
     const QJsonObject status = json({u"status"_s});
     EXPECT_EQ(status[u"count"].toInt(), 0);
     EXPECT_EQ(status[u"keys"][u"1/16/Complete"].toString(), u"No"_s);
-    EXPECT_EQ(status[u"keys"][u"semi/P1W"].toString(), u"Argentina"_s);
+    // What the cleared results decided goes with them: nobody sees last run's names.
+    EXPECT_TRUE(status[u"keys"][u"semi/P1W"].isUndefined());
 }
 
 TEST_F(CliTest, HandEditedAndDamagedFiles)
@@ -469,7 +470,7 @@ TEST_F(CliTest, UnlockPressesTheUnlockButtonAsTheTournamentDoes)
          u"Group stage unlocked (24 of 24 values)"_s,
          {{u"semi.res"_s, kCleared1 + kCleared1}, {u"fina.res"_s, kCleared1}},
          {{u"1/8/Complete"_s, u"No"_s}, {u"1/16/Complete"_s, u"Yes"_s}, {u"semi/Complete"_s, u"Yes"_s},
-          {u"semi/P1W"_s, u"Argentina"_s}, {u"fina/P1"_s, u"Argentina"_s}}},
+          {u"semi/P1W"_s, u"<absent>"_s}, {u"fina/P1"_s, u"<absent>"_s}}},
         {u"semi"_s,
          [](Tournament &t) {
              t.openGroupStage();
@@ -478,8 +479,9 @@ TEST_F(CliTest, UnlockPressesTheUnlockButtonAsTheTournamentDoes)
              t.unlockSemifinals();
          },
          u"Semifinals unlocked (4 of 4 values)"_s,
-         {{u"semi.res"_s, semis}, {u"fina.res"_s, kCleared1}},
-         {{u"semi/Complete"_s, u"No"_s}, {u"1/8/Complete"_s, u"Yes"_s}, {u"semi/P2W"_s, u"Germany"_s}}},
+         {{u"semi.res"_s, semis}, {u"fina.res"_s, kCleared1}, {u"3rd.res"_s, kCleared1}},
+         {{u"semi/Complete"_s, u"No"_s}, {u"1/8/Complete"_s, u"Yes"_s}, {u"semi/P2W"_s, u"Germany"_s},
+          {u"fina/P1"_s, u"<absent>"_s}}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.stage.toStdString());

@@ -18,6 +18,8 @@ QStringView reportStageText(ReportStage stage)
         return u"qu";
     case ReportStage::SemiFinal:
         return u"se";
+    case ReportStage::ThirdPlace:
+        return u"tp";
     case ReportStage::Final:
         return u"fi";
     }

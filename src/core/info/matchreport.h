@@ -18,6 +18,7 @@ enum class ReportStage {
     Group,        // "gr"
     QuarterFinal, // "qu"
     SemiFinal,    // "se"
+    ThirdPlace,   // "tp"
     Final,        // "fi"
 };
 

@@ -3,6 +3,7 @@
 #include "core/tournament/fixturefile.h"
 #include "core/tournament/knockoutstage.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace trophalia {
@@ -15,9 +16,12 @@ const QString kGroupStage = u"Group Stage"_s;
 const QString kQuarterFinal = u"Cuartos de Final"_s;
 const QString kSemifinal = u"Semifinal"_s;
 const QString kFinal = u"Final"_s;
+const QString kThirdPlace = u"3rd Place"_s;
 
 // What the calendar shows for finalists still to be decided, by semifinal.
 const std::array<QString, 2> kFinalistPlaceholders = {u"Ganador Semi P1"_s, u"Ganador Semi P2"_s};
+// And for the third-place teams, the semifinal losers.
+const std::array<QString, 2> kLoserPlaceholders = {u"Looser Semifinal P1"_s, u"Looser Semifinal P2"_s};
 
 // A group is complete when its teams have played its six matches: 12 played counts summed.
 constexpr qint64 kGroupPlayed = 12;
@@ -94,6 +98,24 @@ public:
         ++nextSlot_;
     }
 
+    // After the final's search: the third-place match goes into the first free slot, so the
+    // final's slot 1 and the third-place match never overwrite each other on a shared day.
+    void searchThirdPlace()
+    {
+        const auto matches = FixtureFile::readKnockout(opened_.store().folder(), KnockoutStage::ThirdPlace);
+        if (!matches || matches->empty() || !isTheDay(matches->front().kickOff))
+            return;
+        const auto free = std::find_if(list_.entries.begin(), list_.entries.end(),
+                                       [](const DaySlot &slot) { return slot.stage.isEmpty(); });
+        if (free == list_.entries.end()) {
+            store(kThirdPlace, loser(0), loser(1), matches->front().kickOff);
+            return;
+        }
+        *free = {kThirdPlace, loser(0), loser(1), matches->front().kickOff.timeText()};
+        if (nextSlot_ < std::numeric_limits<int>::max())
+            ++nextSlot_;
+    }
+
 private:
     bool isTheDay(const KickOffText &kickOff) const { return kickOff.dayKey() == list_.day; }
 
@@ -102,9 +124,21 @@ private:
         return opened_.store().value(StageKeys::Semifinalists[slot]).value_or(semifinalistPlaceholder(slot));
     }
 
+    // The finalists and the third-place teams are named only while both semifinals are decided
+    // as their results (and shoot-outs) stand: after a reset or an unlock, the keys of an earlier
+    // run name nobody.
     QString finalist(std::size_t match) const
     {
+        if (!semifinalsDecided_)
+            return kFinalistPlaceholders[match];
         return opened_.store().value(StageKeys::SemifinalWinners[match]).value_or(kFinalistPlaceholders[match]);
+    }
+
+    QString loser(std::size_t match) const
+    {
+        if (!semifinalsDecided_)
+            return kLoserPlaceholders[match];
+        return opened_.store().value(StageKeys::SemifinalLosers[match]).value_or(kLoserPlaceholders[match]);
     }
 
     void store(const QString &caption, const QString &first, const QString &second, const KickOffText &kickOff)
@@ -118,6 +152,7 @@ private:
     const TournamentView &opened_;
     DayList &list_;
     int nextSlot_ = 1;
+    const bool semifinalsDecided_ = SemifinalStage::bothDecided(opened_.store());
 };
 
 MatchDaySearch::MatchDaySearch(const TournamentStore &store) : opened_(store, TournamentView::Reach::GroupStage) {}
@@ -134,6 +169,7 @@ void MatchDaySearch::calendar(const QDate &day, DayList &list) const
     walk.searchGroup(u"b");
     walk.searchSemifinals();
     walk.searchFinal();
+    walk.searchThirdPlace();
 }
 
 void MatchDaySearch::today(const QDate &today, DayList &list) const
@@ -144,6 +180,7 @@ void MatchDaySearch::today(const QDate &today, DayList &list) const
     walk.searchQuarterFinals();
     walk.searchSemifinals();
     walk.searchFinal();
+    walk.searchThirdPlace();
 }
 
 } // namespace trophalia

@@ -40,7 +40,7 @@ struct DayList
 // The calendar and today searches over the fixture files. A search empties slots 1 to 3, then
 // walks the files in a fixed order and stores each match of the day in the next slot (slots 2, 3
 // and 4 in turn, slot 1 for the first match and again from the fifth on); the final always goes
-// into slot 1. A match is the day's when the first five characters of its stored kick-off are
+// into slot 1, and the third-place match, searched last, into the first slot still free. A match is the day's when the first five characters of its stored kick-off are
 // the day "dd/mm", so it is listed under its tournament date whatever the local time.
 //
 // The knockout matches' teams are those of the tournament as the group stage screen's opening
@@ -54,9 +54,9 @@ class MatchDaySearch
 public:
     explicit MatchDaySearch(const TournamentStore &store);
 
-    // A click on a calendar day: groups a and b, the semifinals, the final.
+    // A click on a calendar day: groups a and b, the semifinals, the final, the third place.
     void calendar(const QDate &day, DayList &list) const;
-    // "Today": groups a to d, the quarter-finals, the semifinals, the final.
+    // "Today": groups a to d, the quarter-finals, the semifinals, the final, the third place.
     void today(const QDate &today, DayList &list) const;
 
     // "dd/mm".

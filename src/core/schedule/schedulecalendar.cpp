@@ -67,6 +67,10 @@ std::vector<ScheduledMatch> scheduledMatches(const TournamentStore &store)
                             decided ? match.away : semifinalistPlaceholder(first + 1), match.stadium, match.kickOff});
         }
     }
+    if (const auto thirdPlace = tournament.matches(Stage::ThirdPlace)) {
+        for (const MatchView &match : *thirdPlace)
+            list.push_back({u"third-1"_s, u"3rd Place"_s, match.home, match.away, match.stadium, match.kickOff});
+    }
     if (const auto final = tournament.matches(Stage::Final)) {
         for (const MatchView &match : *final)
             list.push_back({u"final-1"_s, u"Final"_s, match.home, match.away, match.stadium, match.kickOff});

@@ -16,8 +16,8 @@ namespace trophalia {
 // One match of the tournament's schedule, its teams as the result screens show them now.
 struct ScheduledMatch
 {
-    QString id;    // "groupa-1", "semi-2", "final-1": stable from one export to the next
-    QString stage; // "Group A", "Semifinal 1", "Final"
+    QString id;    // "groupa-1", "semi-2", "third-1", "final-1": stable from one export to the next
+    QString stage; // "Group A", "Semifinal 1", "3rd Place", "Final"
     QString home;
     QString away;
     QString stadium;
@@ -25,9 +25,10 @@ struct ScheduledMatch
 };
 
 // Every match of every stage in play order of the files: group a, group b, the semifinals, the
-// final. Group names as the group files give them; the semifinals' teams once the group stage is
+// third-place match, the final. Group names as the group files give them; the semifinals' teams once the group stage is
 // complete and "1st Group A", "2nd Group B", "1st Group B", "2nd Group A" until then; the final's
-// as the final screen shows them ("Winner Semifinal 1" until decided), the screens opened as a
+// and the third-place match's as the final screen shows them ("Winner Semifinal 1" and "Loser
+// Semifinal 1" until decided), the screens opened as a
 // user reaches the final, on a view that writes nothing. A stage whose fixture file is missing is
 // left out.
 std::vector<ScheduledMatch> scheduledMatches(const TournamentStore &store);

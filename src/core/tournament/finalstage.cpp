@@ -34,30 +34,50 @@ FinalView FinalStage::load(const SemifinalTeams &semifinalTeams) const
         view.slot = read->front();
     }
     readKnockoutBoxes(*store_, KnockoutStage::Final, view.scores);
-    view.boxesEnabled = store_->get(StageKeys::FinalOpen) == StageKeys::kYes;
-    view.championLine = championLine(view.finalists, view.scores, QString());
+    view.shootOut = ShootOutFile::read(*store_, KnockoutStage::Final, 0);
+    // Scores are typed between two teams only: never while a finalist is a pair or a placeholder.
+    view.boxesEnabled = store_->get(StageKeys::FinalOpen) == StageKeys::kYes && isDecided(view.finalists[0])
+        && isDecided(view.finalists[1]);
+    view.championLine = championLine(view.finalists, view.scores, view.shootOut);
     return view;
+}
+
+void FinalStage::crown(const Finalists &finalists, const FinalScores &boxes, const ShootOut &shootOut,
+                       QStringList &failures)
+{
+    const auto winner = matchWinner(boxes[0], boxes[1], shootOut);
+    if (winner && isDecided(finalists[*winner]))
+        store_->save(StageKeys::Champion, finalists[*winner], failures);
+    else
+        store_->remove(StageKeys::Champion, failures);
 }
 
 QStringList FinalStage::changeScores(const Finalists &finalists, const FinalScores &boxes)
 {
     QStringList failures;
-    // No champion while a side is still "-" or empty, as the congratulation line shows none.
-    if (const auto winner = knockoutWinner(boxes[0], boxes[1]))
-        store_->save(StageKeys::Champion, finalists[*winner], failures);
+    crown(finalists, boxes, ShootOutFile::read(*store_, KnockoutStage::Final, 0), failures);
     writeKnockoutBoxes(*store_, KnockoutStage::Final, boxes, failures);
     return failures;
 }
 
-QString FinalStage::championLine(const Finalists &finalists, const FinalScores &boxes, const QString &current)
+QStringList FinalStage::changeShootOut(const Finalists &finalists, const ShootOut &shootOut)
 {
-    if (!holdsValue(boxes[0]) || !holdsValue(boxes[1]))
+    QStringList failures;
+    FinalScores boxes;
+    readKnockoutBoxes(*store_, KnockoutStage::Final, boxes);
+    if (!isDrawn(boxes[0], boxes[1]))
+        return failures;
+    ShootOutFile::set(*store_, KnockoutStage::Final, 0, shootOut, failures);
+    crown(finalists, boxes, shootOut, failures);
+    return failures;
+}
+
+QString FinalStage::championLine(const Finalists &finalists, const FinalScores &boxes, const ShootOut &shootOut)
+{
+    const auto winner = matchWinner(boxes[0], boxes[1], shootOut);
+    if (!winner || !isDecided(finalists[*winner]))
         return QString();
-    const qint64 first = scoreValue(boxes[0]);
-    const qint64 second = scoreValue(boxes[1]);
-    if (first == second)
-        return current;
-    return u"Congratulations "_s + (first > second ? finalists[0] : finalists[1]) + u", Trophalia Champions."_s;
+    return u"Congratulations "_s + finalists[*winner] + u", Trophalia Champions."_s;
 }
 
 bool FinalStage::isDecided(const QString &finalist)

@@ -2,6 +2,7 @@
 
 #include "core/tournament/fixture.h"
 #include "core/tournament/semifinalstage.h"
+#include "core/tournament/shootouts.h"
 #include "core/tournament/stagestate.h"
 
 #include <QString>
@@ -23,7 +24,8 @@ struct FinalView
     bool fixtureFound = false; // false: fina.txt is missing, stadium and kick-off are empty
     FixtureSlot slot;
     FinalScores scores;
-    bool boxesEnabled = false; // only while the semifinals are complete
+    ShootOut shootOut;
+    bool boxesEnabled = false; // only while the semifinals are complete and both finalists decided
     QString championLine;      // "Congratulations ..., Trophalia Champions." or empty
 };
 
@@ -42,20 +44,24 @@ public:
     // Reads fina.txt and fina.res and the keys; writes nothing.
     FinalView load(const SemifinalTeams &semifinalTeams) const;
 
-    // After a box changed: store the champion when both sides hold a value (neither
-    // "-" nor empty) and one leads, rewrite fina.res.
-    // Returns the steps that failed.
+    // After a box changed (its shoot-out, kept while a key press passes through other scores, is
+    // dropped by Tournament::dropUndrawnShootOuts once the key press is done): the champion is stored
+    // while the final is decided (more goals, or a draw and a shoot-out with a winner) and removed
+    // while it is not; fina.res is rewritten. Returns the steps that failed.
     QStringList changeScores(const Finalists &finalists, const FinalScores &boxes);
+    // A shoot-out box changed: taken while the final is drawn only; then the champion as above.
+    QStringList changeShootOut(const Finalists &finalists, const ShootOut &shootOut);
 
-    // The congratulation line: empty while a side is "-" or empty; the leader's line; on equal
-    // values the line as it was.
-    static QString championLine(const Finalists &finalists, const FinalScores &boxes, const QString &current);
+    // The congratulation line: the winner's, once the final is decided; empty while it is not.
+    static QString championLine(const Finalists &finalists, const FinalScores &boxes, const ShootOut &shootOut);
 
     // A finalist label that names one team: neither a "Winner Semifinal" placeholder nor two teams
     // joined by " o ". Only then are the team's animation and the game launch offered.
     static bool isDecided(const QString &finalist);
 
 private:
+    void crown(const Finalists &finalists, const FinalScores &boxes, const ShootOut &shootOut, QStringList &failures);
+
     std::shared_ptr<TournamentStore> store_;
 };
 

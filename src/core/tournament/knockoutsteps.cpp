@@ -20,6 +20,18 @@ std::optional<std::size_t> knockoutWinner(QStringView home, QStringView away)
     return first > second ? 0 : 1;
 }
 
+bool isDrawn(QStringView home, QStringView away)
+{
+    return holdsValue(home) && holdsValue(away) && scoreValue(home) == scoreValue(away);
+}
+
+std::optional<std::size_t> matchWinner(QStringView home, QStringView away, const ShootOut &shootOut)
+{
+    if (const auto winner = knockoutWinner(home, away))
+        return winner;
+    return isDrawn(home, away) ? shootOut.winner() : std::nullopt;
+}
+
 bool allEntered(std::span<const ScoreText> boxes)
 {
     return std::all_of(boxes.begin(), boxes.end(), [](const ScoreText &box) { return isEntered(box); });
@@ -64,7 +76,28 @@ void clearKnockoutResults(TournamentStore &store, std::initializer_list<Knockout
     for (KnockoutStage stage : stages) {
         const KnockoutFiles files = knockoutFiles(stage);
         ResultsFile::clear(store, files.resultsFile, files.matches, failures);
+        if (stage == KnockoutStage::Semifinals) {
+            for (std::size_t match = 0; match < 2; ++match) {
+                store.remove(StageKeys::SemifinalWinners[match], failures);
+                store.remove(StageKeys::SemifinalLosers[match], failures);
+            }
+        } else if (stage == KnockoutStage::Final) {
+            store.remove(StageKeys::Champion, failures);
+        }
     }
+    ShootOutFile::clear(store, stages, failures);
+}
+
+void dropUndrawnShootOuts(TournamentStore &store, KnockoutStage stage, std::span<const ScoreText> boxes,
+                          QStringList &failures)
+{
+    ShootOutFile::Lines lines = ShootOutFile::read(store);
+    for (std::size_t match = 0; 2 * match + 1 < boxes.size(); ++match) {
+        const auto line = ShootOutFile::lineOf(stage, match);
+        if (line && !isDrawn(boxes[2 * match], boxes[2 * match + 1]))
+            lines[*line] = ShootOut();
+    }
+    ShootOutFile::write(store, lines, failures);
 }
 
 } // namespace trophalia

@@ -4,6 +4,7 @@
 #include "core/tournament/knockoutstage.h"
 #include "core/tournament/scoreboxes.h"
 #include "core/tournament/scoretext.h"
+#include "core/tournament/shootouts.h"
 #include "core/tournament/stagestate.h"
 #include "core/tournament/tournamentstore.h"
 
@@ -23,6 +24,14 @@ namespace trophalia {
 // before stays.
 std::optional<std::size_t> knockoutWinner(QStringView home, QStringView away);
 
+// A match is drawn when both boxes hold a value (neither "-" nor empty) with equal numbers; only
+// then can a shoot-out decide it.
+bool isDrawn(QStringView home, QStringView away);
+
+// The side that goes through: the one with more goals, else, on a draw, the shoot-out's winner.
+// Nothing while a box holds no value, or on a draw the shoot-out does not decide.
+std::optional<std::size_t> matchWinner(QStringView home, QStringView away, const ShootOut &shootOut);
+
 // Whether every box holds an entered value.
 bool allEntered(std::span<const ScoreText> boxes);
 
@@ -41,8 +50,15 @@ qint64 knockoutEnteredCount(const TournamentStore &store, KnockoutStage stage);
 void writeKnockoutBoxes(TournamentStore &store, KnockoutStage stage, std::span<const ScoreText> boxes,
                         QStringList &failures);
 
-// The results files of `stages` rewritten as all "-"; each failure is added to `failures`.
+// The results files of `stages` rewritten as all "-", their matches' shoot-outs removed, and what
+// those results decided with them: the semifinal winners and losers, the champion. Each failure
+// is added to `failures`.
 void clearKnockoutResults(TournamentStore &store, std::initializer_list<KnockoutStage> stages, QStringList &failures);
+
+// After a change of a stage's boxes: the shoot-out of every match that is not drawn any more is
+// removed (the other matches' lines stay).
+void dropUndrawnShootOuts(TournamentStore &store, KnockoutStage stage, std::span<const ScoreText> boxes,
+                          QStringList &failures);
 
 // A loaded stage that the stage before it does not open yet: every box set to "-" in turn, each a
 // change of its own through `change(teams, scores)` (a box that already shows "-" does not

@@ -43,19 +43,27 @@ QuarterfinalView QuarterfinalStage::load(const GroupPlacings &placings, qint64 g
             return changeScores(shown, boxes);
         });
     }
+    for (std::size_t match = 0; match < 4; ++match)
+        view.shootOuts[match] = ShootOutFile::read(*store_, KnockoutStage::QuarterFinals, match);
     return view;
+}
+
+void QuarterfinalStage::decide(const QuarterfinalTeams &teams, const QuarterfinalScores &boxes, QStringList &failures)
+{
+    const ShootOutFile::Lines shootOuts = ShootOutFile::read(*store_);
+    for (std::size_t match = 0; match < 4; ++match) {
+        const ShootOut &shootOut = shootOuts[*ShootOutFile::lineOf(KnockoutStage::QuarterFinals, match)];
+        if (const auto winner = matchWinner(boxes[2 * match], boxes[2 * match + 1], shootOut))
+            store_->save(StageKeys::Semifinalists[match], teams[2 * match + *winner], failures);
+        else
+            store_->remove(StageKeys::Semifinalists[match], failures);
+    }
 }
 
 StageResult QuarterfinalStage::changeScores(const QuarterfinalTeams &teams, const QuarterfinalScores &boxes)
 {
     StageResult result;
-    for (std::size_t match = 0; match < 4; ++match) {
-        // The refresh below clears the winner of a match with a "-"; a draw writes nothing.
-        const auto winner = knockoutWinner(boxes[2 * match], boxes[2 * match + 1]);
-        if (!winner)
-            continue;
-        store_->save(StageKeys::Semifinalists[match], teams[2 * match + *winner], result.failures);
-    }
+    decide(teams, boxes, result.failures);
     if (allEntered(boxes))
         store_->save(StageKeys::SemifinalsOpen, StageKeys::kYes, result.failures);
 
@@ -64,6 +72,19 @@ StageResult QuarterfinalStage::changeScores(const QuarterfinalTeams &teams, cons
     StageResult refreshed = refresh(boxes);
     result.change = refreshed.change;
     result.failures << refreshed.failures;
+    return result;
+}
+
+StageResult QuarterfinalStage::changeShootOut(const QuarterfinalTeams &teams, std::size_t match,
+                                              const ShootOut &shootOut)
+{
+    StageResult result;
+    QuarterfinalScores boxes;
+    readKnockoutBoxes(*store_, KnockoutStage::QuarterFinals, boxes);
+    if (match >= 4 || !isDrawn(boxes[2 * match], boxes[2 * match + 1]))
+        return result;
+    ShootOutFile::set(*store_, KnockoutStage::QuarterFinals, match, shootOut, result.failures);
+    decide(teams, boxes, result.failures);
     return result;
 }
 

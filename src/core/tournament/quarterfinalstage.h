@@ -3,6 +3,7 @@
 #include "core/tournament/fixture.h"
 #include "core/tournament/groupplacings.h"
 #include "core/tournament/scoreboxes.h"
+#include "core/tournament/shootouts.h"
 #include "core/tournament/stagestate.h"
 
 #include <QString>
@@ -27,6 +28,7 @@ struct QuarterfinalView
     bool fixturesFound = false;       // false: 4tos.txt is missing, stadiums and kick-offs are empty
     std::vector<FixtureSlot> matches; // four
     QuarterfinalScores scores;
+    std::array<ShootOut, 4> shootOuts;
     ScoreBoxes boxes;
     qint64 groupValues = 0; // the completion count of the three groups the opening went by
     QStringList failures; // steps that could not be done, as in StageResult
@@ -59,10 +61,15 @@ public:
     // to "-" (each a score change) and the boxes are disabled.
     QuarterfinalView load(const GroupPlacings &placings, qint64 groupValues);
 
-    // After a box changed: the winner of each match whose two sides hold a value (neither "-" nor
-    // empty) and differ as the semifinalist of the same slot, SemifinalsOpen when all eight values
-    // are entered (an empty one counts), 4tos.res rewritten, refresh.
+    // After a box changed (shoot-outs are dropped once a key press is done, by
+    // Tournament::dropUndrawnShootOuts): the winner of each
+    // decided match (more goals, or a draw and a shoot-out with a winner) as the semifinalist of
+    // the same slot, while that of a match no longer decided is removed; SemifinalsOpen when all
+    // eight values are entered (an empty one counts), 4tos.res rewritten, refresh.
     StageResult changeScores(const QuarterfinalTeams &teams, const QuarterfinalScores &boxes);
+    // A shoot-out box of quarter-final `match` (from 0) changed: taken while the match is drawn
+    // only, also while the boxes are locked; then the winners decided again.
+    StageResult changeShootOut(const QuarterfinalTeams &teams, std::size_t match, const ShootOut &shootOut);
 
     // The refresh step, with the boxes as they are: locks at exactly eight entered values in
     // 4tos.res; below eight opens the boxes, closes the semifinals and the final (SemifinalsOpen
@@ -77,6 +84,8 @@ public:
     qint64 enteredCount() const;
 
 private:
+    void decide(const QuarterfinalTeams &teams, const QuarterfinalScores &boxes, QStringList &failures);
+
     std::shared_ptr<TournamentStore> store_;
 };
 

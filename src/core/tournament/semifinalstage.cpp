@@ -42,20 +42,32 @@ SemifinalView SemifinalStage::load(const GroupPlacings &placings)
             return changeScores(shown, boxes);
         });
     }
+    for (std::size_t match = 0; match < 2; ++match)
+        view.shootOuts[match] = ShootOutFile::read(*store_, KnockoutStage::Semifinals, match);
     return view;
+}
+
+void SemifinalStage::decide(const SemifinalTeams &teams, const SemifinalScores &boxes, QStringList &failures)
+{
+    const ShootOutFile::Lines shootOuts = ShootOutFile::read(*store_);
+    for (std::size_t match = 0; match < 2; ++match) {
+        const std::size_t first = 2 * match;
+        const ShootOut &shootOut = shootOuts[*ShootOutFile::lineOf(KnockoutStage::Semifinals, match)];
+        if (const auto winner = matchWinner(boxes[first], boxes[first + 1], shootOut)) {
+            store_->save(StageKeys::SemifinalWinners[match], teams[first + *winner], failures);
+            store_->save(StageKeys::SemifinalLosers[match], teams[first + 1 - *winner], failures);
+        } else {
+            // A match that stops being decided (2-1 changed to 2-2) keeps no winner of before.
+            store_->remove(StageKeys::SemifinalWinners[match], failures);
+            store_->remove(StageKeys::SemifinalLosers[match], failures);
+        }
+    }
 }
 
 StageResult SemifinalStage::changeScores(const SemifinalTeams &teams, const SemifinalScores &boxes)
 {
     StageResult result;
-    for (std::size_t match = 0; match < 2; ++match) {
-        const std::size_t first = 2 * match;
-        // The refresh below clears the keys of a semifinal with a "-"; a draw keeps them.
-        if (const auto winner = knockoutWinner(boxes[first], boxes[first + 1])) {
-            store_->save(StageKeys::SemifinalWinners[match], teams[first + *winner], result.failures);
-            store_->save(StageKeys::SemifinalLosers[match], teams[first + 1 - *winner], result.failures);
-        }
-    }
+    decide(teams, boxes, result.failures);
     if (allEntered(boxes))
         store_->save(StageKeys::FinalOpen, StageKeys::kYes, result.failures);
 
@@ -65,6 +77,37 @@ StageResult SemifinalStage::changeScores(const SemifinalTeams &teams, const Semi
     result.change = refreshed.change;
     result.failures << refreshed.failures;
     return result;
+}
+
+StageResult SemifinalStage::changeShootOut(const SemifinalTeams &teams, std::size_t match, const ShootOut &shootOut)
+{
+    StageResult result;
+    SemifinalScores boxes;
+    readKnockoutBoxes(*store_, KnockoutStage::Semifinals, boxes);
+    if (match >= 2 || !isDrawn(boxes[2 * match], boxes[2 * match + 1]))
+        return result;
+    ShootOutFile::set(*store_, KnockoutStage::Semifinals, match, shootOut, result.failures);
+    decide(teams, boxes, result.failures);
+    return result;
+}
+
+std::array<std::optional<std::size_t>, 2> SemifinalStage::winners(const TournamentStore &store)
+{
+    SemifinalScores boxes;
+    readKnockoutBoxes(store, KnockoutStage::Semifinals, boxes);
+    const ShootOutFile::Lines shootOuts = ShootOutFile::read(store);
+    std::array<std::optional<std::size_t>, 2> decided;
+    for (std::size_t match = 0; match < 2; ++match) {
+        decided[match] = matchWinner(boxes[2 * match], boxes[2 * match + 1],
+                                     shootOuts[*ShootOutFile::lineOf(KnockoutStage::Semifinals, match)]);
+    }
+    return decided;
+}
+
+bool SemifinalStage::bothDecided(const TournamentStore &store)
+{
+    const auto decided = winners(store);
+    return decided[0] && decided[1];
 }
 
 StageResult SemifinalStage::refresh(const SemifinalScores &boxes)
@@ -93,7 +136,8 @@ StageResult SemifinalStage::unlock()
 {
     StageResult result;
     result.change = LockChange::Open;
-    clearKnockoutResults(*store_, {KnockoutStage::Final}, result.failures);
+    // The third-place match hangs on the semifinals as the final does.
+    clearKnockoutResults(*store_, {KnockoutStage::ThirdPlace, KnockoutStage::Final}, result.failures);
     store_->save(StageKeys::FinalOpen, StageKeys::kNo, result.failures);
     return result;
 }

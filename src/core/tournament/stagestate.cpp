@@ -114,4 +114,47 @@ StageResult StageState::reset()
     return result;
 }
 
+namespace {
+
+bool holdsResults(const TournamentStore &store, KnockoutStage stage)
+{
+    return knockoutEnteredCount(store, stage) > 0;
+}
+
+// "a", "a y b", "a, b y c".
+QString spokenList(const QStringList &items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return items.mid(0, items.size() - 1).join(u", "_s) + u" y "_s + items.last();
+}
+
+} // namespace
+
+QString StageState::unlockQuestion(const TournamentStore &store)
+{
+    QString question = u"Estas seguro que quieres destrabar los resultados?"_s;
+    QStringList cleared;
+    const std::array<std::pair<KnockoutStage, QString>, 3> stages = {{
+        {KnockoutStage::Semifinals, u"semifinales"_s},
+        {KnockoutStage::ThirdPlace, u"tercer puesto"_s},
+        {KnockoutStage::Final, u"final"_s},
+    }};
+    for (const auto &[stage, name] : stages) {
+        if (holdsResults(store, stage))
+            cleared << name;
+    }
+    if (!cleared.isEmpty())
+        question += u"\nSe borraran los resultados de "_s + spokenList(cleared) + u"."_s;
+    return question;
+}
+
+std::optional<QString> StageState::semifinalUnlockQuestion(const TournamentStore &store)
+{
+    if (!holdsResults(store, KnockoutStage::ThirdPlace) && !holdsResults(store, KnockoutStage::Final))
+        return std::nullopt;
+    return u"Estas seguro que quieres destrabar los resultados de semifinales? Se borraran los resultados de "
+           "tercer puesto y final."_s;
+}
+
 } // namespace trophalia

@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include <memory>
+#include <optional>
 
 namespace trophalia {
 
@@ -52,14 +53,23 @@ public:
     GroupStageEvaluation evaluate();
     // Sets GroupStageComplete to "Yes"; the boxes lock.
     StageResult lock();
-    // The unlock button, once the user has confirmed: closes the semifinals and clears their and
-    // the final's results. Neither counts nor evaluates: the next score change does.
+    // The unlock button, once the user has confirmed: closes the semifinals and clears their, the
+    // third-place match's and the final's results with their shoot-outs and what they decided. Neither counts nor evaluates: the next score change does.
     StageResult unlock();
     // Reset all results, once the user has confirmed: every stage back to "No", every results file
-    // rewritten empty (missing ones created). Semifinal winners and the champion stay.
+    // rewritten empty (missing ones created), the shoot-outs removed, and with them the semifinal
+    // winners and losers and the champion they decided.
     StageResult reset();
 
     const TournamentStore &store() const { return *store_; }
+
+    // The group stage unlock's question: "Estas seguro que quieres destrabar los resultados?",
+    // and, when knockout results are typed, a second line naming the stages whose results it
+    // clears ("Se borraran los resultados de semifinales, tercer puesto y final.").
+    static QString unlockQuestion(const TournamentStore &store);
+    // The semifinals' unlock's question while the third-place match or the final holds results
+    // (it clears them); nothing, as it always asked nothing, while they hold none.
+    static std::optional<QString> semifinalUnlockQuestion(const TournamentStore &store);
 
 private:
     // The group stage closed: the semifinalists and the semifinals' slots deleted, as every cascade

@@ -21,6 +21,7 @@ QString groupLetter(Stage stage)
     case Stage::GroupB:
         return u"b"_s;
     case Stage::Semifinals:
+    case Stage::ThirdPlace:
     case Stage::Final:
         break;
     }
@@ -28,6 +29,18 @@ QString groupLetter(Stage stage)
 }
 
 namespace {
+
+// The side a knockout match's result sends through, when it names a team.
+std::optional<QString> winnerOf(const MatchView &match)
+{
+    const auto winner = matchWinner(match.homeScore, match.awayScore, match.shootOut);
+    if (!winner)
+        return std::nullopt;
+    const QString &team = *winner == 0 ? match.home : match.away;
+    if (!FinalStage::isDecided(team) || !ThirdPlaceStage::isDecided(team))
+        return std::nullopt;
+    return team;
+}
 
 // A knockout round's matches: its fixture file's places with `teams` two by two and the scores of
 // its results file; nothing without the fixture file.
@@ -39,10 +52,15 @@ std::optional<std::vector<MatchView>> knockoutMatches(const TournamentStore &sto
         return std::nullopt;
     const KnockoutFiles files = knockoutFiles(stage);
     const auto lines = ResultsFile::read(store, files.resultsFile, files.matches);
+    const ShootOutFile::Lines shootOuts = ShootOutFile::read(store);
     std::vector<MatchView> list;
     for (std::size_t k = 0; k < places->size() && k < lines.size() && 2 * k + 1 < teams.size(); ++k) {
-        list.push_back({teams[2 * k], teams[2 * k + 1], (*places)[k].stadium, (*places)[k].kickOff, lines[k].home,
-                        lines[k].away});
+        MatchView match{teams[2 * k], teams[2 * k + 1], (*places)[k].stadium, (*places)[k].kickOff, lines[k].home,
+                        lines[k].away};
+        if (const auto line = ShootOutFile::lineOf(stage, k))
+            match.shootOut = shootOuts[*line];
+        match.winner = winnerOf(match);
+        list.push_back(match);
     }
     return list;
 }
@@ -56,7 +74,7 @@ Tournament::Tournament(AppFolder folder, SettingsStore settings)
 
 Tournament::Tournament(std::shared_ptr<TournamentStore> store)
     : changes_(std::make_shared<OneChangeStore>(std::move(store))), store_(changes_), groups_(store_),
-      semifinals_(store_), final_(store_), quarterfinals_(store_)
+      semifinals_(store_), final_(store_), thirdPlace_(store_), quarterfinals_(store_)
 {
 }
 
@@ -132,6 +150,7 @@ KnockoutKeystroke Tournament::typeKnockoutScore(KnockoutStage stage, std::size_t
             }
         }
         result.scores.assign(scores.begin(), scores.end());
+        failures << dropUndrawnShootOuts(stage);
     });
     result.failures = failures;
     return result;
@@ -235,6 +254,34 @@ SemifinalTeams Tournament::semifinalTeams() const
     return semifinalTeams_.value_or(SemifinalStage::teams(placings_));
 }
 
+KnockoutKeystroke Tournament::typeThirdPlaceScore(std::size_t box, const ScoreText &typed,
+                                                  std::span<const ScoreText> shown)
+{
+    return typeKnockoutScore<2>(KnockoutStage::ThirdPlace, box, typed, shown, [&](const ThirdPlaceScores &scores) {
+        return StageResult{LockChange::None, changeThirdPlaceScores(scores)};
+    });
+}
+
+QStringList Tournament::dropUndrawnShootOuts(KnockoutStage stage)
+{
+    QStringList failures;
+    std::vector<ScoreText> boxes(static_cast<std::size_t>(2 * knockoutFiles(stage).matches));
+    readKnockoutBoxes(*store_, stage, boxes);
+    trophalia::dropUndrawnShootOuts(*store_, stage, boxes, failures);
+    return failures;
+}
+
+StageResult Tournament::changeSemifinalShootOut(std::size_t match, const ShootOut &shootOut)
+{
+    StageResult result;
+    result.failures << asOneChange([&] {
+        const StageResult changed = semifinals_.changeShootOut(semifinalTeams(), match, shootOut);
+        result.change = changed.change;
+        result.failures << changed.failures;
+    });
+    return result;
+}
+
 FinalView Tournament::openFinal() const
 {
     return final_.load(semifinalTeams());
@@ -243,6 +290,30 @@ FinalView Tournament::openFinal() const
 QStringList Tournament::changeFinalScores(const Finalists &finalists, const FinalScores &boxes)
 {
     return final_.changeScores(finalists, boxes);
+}
+
+QStringList Tournament::changeFinalShootOut(const Finalists &finalists, const ShootOut &shootOut)
+{
+    QStringList failures;
+    failures << asOneChange([&] { failures << final_.changeShootOut(finalists, shootOut); });
+    return failures;
+}
+
+ThirdPlaceView Tournament::openThirdPlace() const
+{
+    return thirdPlace_.load();
+}
+
+QStringList Tournament::changeThirdPlaceScores(const ThirdPlaceScores &boxes)
+{
+    return thirdPlace_.changeScores(boxes);
+}
+
+QStringList Tournament::changeThirdPlaceShootOut(const ShootOut &shootOut)
+{
+    QStringList failures;
+    failures << asOneChange([&] { failures << thirdPlace_.changeShootOut(shootOut); });
+    return failures;
 }
 
 QuarterfinalView Tournament::reachQuarterfinals()
@@ -265,6 +336,17 @@ QuarterfinalView Tournament::openQuarterfinals()
 StageResult Tournament::changeQuarterfinalScores(const QuarterfinalScores &boxes)
 {
     return quarterfinals_.changeScores(quarterfinalTeams(), boxes);
+}
+
+StageResult Tournament::changeQuarterfinalShootOut(std::size_t match, const ShootOut &shootOut)
+{
+    StageResult result;
+    result.failures << asOneChange([&] {
+        const StageResult changed = quarterfinals_.changeShootOut(quarterfinalTeams(), match, shootOut);
+        result.change = changed.change;
+        result.failures << changed.failures;
+    });
+    return result;
 }
 
 StageResult Tournament::unlockQuarterfinals()
@@ -302,7 +384,10 @@ std::optional<std::vector<MatchView>> Tournament::matches(Stage stage) const
         const GroupScores scores = ResultsFile::readGroup(*store_, letter);
         int box = 0;
         for (const Fixture &fixture : group->fixtures()) {
-            list.push_back({fixture.home, fixture.away, fixture.stadium, fixture.kickOff, scores[box], scores[box + 1]});
+            MatchView match{fixture.home, fixture.away, fixture.stadium, fixture.kickOff, scores[box], scores[box + 1]};
+            if (const auto winner = knockoutWinner(match.homeScore, match.awayScore))
+                match.winner = *winner == 0 ? match.home : match.away;
+            list.push_back(match);
             box += 2;
         }
         return list;
@@ -313,8 +398,18 @@ std::optional<std::vector<MatchView>> Tournament::matches(Stage stage) const
         const FinalView view = openFinal();
         if (!view.fixtureFound)
             return std::nullopt;
-        list.push_back({view.finalists[0], view.finalists[1], view.slot.stadium, view.slot.kickOff, view.scores[0],
-                        view.scores[1]});
+        MatchView match{view.finalists[0], view.finalists[1], view.slot.stadium, view.slot.kickOff, view.scores[0],
+                        view.scores[1], view.shootOut};
+        match.winner = winnerOf(match);
+        list.push_back(match);
+        return list;
+    }
+    case Stage::ThirdPlace: {
+        const ThirdPlaceView view = openThirdPlace();
+        if (!view.fixtureFound)
+            return std::nullopt;
+        list.push_back({view.teams[0], view.teams[1], view.slot.stadium, view.slot.kickOff, view.scores[0],
+                        view.scores[1], view.shootOut, view.winner});
         return list;
     }
     }

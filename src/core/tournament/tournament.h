@@ -7,6 +7,7 @@
 #include "core/tournament/onechangestore.h"
 #include "core/tournament/quarterfinalstage.h"
 #include "core/tournament/semifinalstage.h"
+#include "core/tournament/thirdplacestage.h"
 #include "core/tournament/tournamentstore.h"
 
 #include <QString>
@@ -21,7 +22,7 @@
 namespace trophalia {
 
 // The stages that have a result screen in this tournament.
-enum class Stage { GroupA, GroupB, Semifinals, Final };
+enum class Stage { GroupA, GroupB, Semifinals, ThirdPlace, Final };
 
 // "a" for GroupA, "b" for GroupB; empty for the knockout stages.
 QString groupLetter(Stage stage);
@@ -37,6 +38,11 @@ struct MatchView
     KickOffText kickOff;
     ScoreText homeScore = kNotEntered.toString();
     ScoreText awayScore = kNotEntered.toString();
+    // A knockout match's shoot-out (none for a group match).
+    ShootOut shootOut = {};
+    // The team the result sends through (a knockout match) or that won (a group match); nothing
+    // for a draw not decided on penalties, a result not complete, or a side not known yet.
+    std::optional<QString> winner = std::nullopt;
 };
 
 // What opening the group stage screen leaves: both groups loaded (group "a" last, as the screen
@@ -102,6 +108,12 @@ public:
     KnockoutKeystroke typeQuarterfinalScore(std::size_t box, const ScoreText &typed, std::span<const ScoreText> shown);
     KnockoutKeystroke typeFinalScore(const Finalists &finalists, std::size_t box, const ScoreText &typed,
                                      std::span<const ScoreText> shown);
+    KnockoutKeystroke typeThirdPlaceScore(std::size_t box, const ScoreText &typed, std::span<const ScoreText> shown);
+
+    // After a key press (all its steps) in a knockout stage's boxes: the shoot-out of each of its
+    // matches that the scores now leave undrawn is removed. Only the scores a key press leaves
+    // count: the box emptied on the way to the same value again drops nothing.
+    QStringList dropUndrawnShootOuts(KnockoutStage stage);
 
     // --- The group stage screen.
 
@@ -143,11 +155,21 @@ public:
     SemifinalTeams semifinalTeams() const;
     qint64 semifinalCount() const { return semifinals_.enteredCount(); }
 
+    // A shoot-out box of semifinal `match` (from 0).
+    StageResult changeSemifinalShootOut(std::size_t match, const ShootOut &shootOut);
+
     // --- The final screen.
 
     FinalView openFinal() const;
     // After a box changed: the champion when one side leads, fina.res.
     QStringList changeFinalScores(const Finalists &finalists, const FinalScores &boxes);
+    QStringList changeFinalShootOut(const Finalists &finalists, const ShootOut &shootOut);
+
+    // --- The third-place match, on the final screen.
+
+    ThirdPlaceView openThirdPlace() const;
+    QStringList changeThirdPlaceScores(const ThirdPlaceScores &boxes);
+    QStringList changeThirdPlaceShootOut(const ShootOut &shootOut);
 
     // --- The quarter-finals screen, for a tournament of three groups (no screen of this one
     // opens it).
@@ -164,6 +186,7 @@ public:
     QuarterfinalView openQuarterfinals();
     // After a box changed: winners, completion, 4tos.res, refresh.
     StageResult changeQuarterfinalScores(const QuarterfinalScores &boxes);
+    StageResult changeQuarterfinalShootOut(std::size_t match, const ShootOut &shootOut);
     // The quarter-finals' unlock button.
     StageResult unlockQuarterfinals();
     // The team labels of the quarter-finals screen: those of its last load, or (before any) the
@@ -195,6 +218,7 @@ private:
     GroupStage groups_;
     SemifinalStage semifinals_;
     FinalStage final_;
+    ThirdPlaceStage thirdPlace_;
     GroupPlacings placings_;
     std::optional<SemifinalTeams> semifinalTeams_;
     QuarterfinalStage quarterfinals_;

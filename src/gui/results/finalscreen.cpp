@@ -14,6 +14,8 @@
 #include "gui/widgets/keyboard.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/scorebox.h"
+#include "gui/widgets/shootoutbox.h"
+#include "core/tournament/knockoutsteps.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -25,13 +27,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QSize kSize(780, 262);
+constexpr QSize kSize(780, 380);
 const QRect kPanel(12, 58, 756, 150);
 constexpr int kRowTop = 70;
 // The scores' frame between the finalists' names, and the room kept free on each side of it.
 const QRect kScoreFrame(352, kRowTop + 25, 76, 40);
 constexpr int kNameGap = 12;
 constexpr int kNameWidth = 186;
+// The third-place match: its heading, then its panel with one fixture row.
+constexpr int kThirdHeadingTop = 256;
+const QRect kThirdPanel(12, 288, 756, 80);
+constexpr int kThirdRowTop = 298;
 
 } // namespace
 
@@ -42,7 +48,10 @@ FinalScreen::FinalScreen(ScreenContext &context, QWidget *parent) : ShapedWindow
     setWindowIcon(QIcon(u":/shell/icon.png"_s));
     setFixedSize(kSize);
     setStyleSheet(resultlook::styleSheet(Windows::Final));
-    setBackgroundPicture(resultlook::background(context_, kSize, [](QPainter &p) { resultlook::drawPanel(p, kPanel, false); }));
+    setBackgroundPicture(resultlook::background(context_, kSize, [](QPainter &p) {
+        resultlook::drawPanel(p, kPanel, false);
+        resultlook::drawPanel(p, kThirdPanel, false);
+    }));
     buildControls();
     // Directly below the semifinals screen.
     if (const QWidget *semifinals = context_.navigator.window(Windows::Semifinals))
@@ -61,12 +70,74 @@ void FinalScreen::buildControls()
     styled(caption(this, u"Label17", u"Final"_s, QRect(24, 10, 260, 42), Qt::AlignLeft | Qt::AlignVCenter), "title");
     buildFinalists();
     buildMatchDetails();
+    buildThirdPlace();
     connect(&context_.hourDifference, &HourDifference::changed, this, &FinalScreen::showKickOff);
 }
 
 QList<QWidget *> FinalScreen::firstTabStops() const
 {
-    return QList<QWidget *>(boxes_.begin(), boxes_.end());
+    QList<QWidget *> stops(boxes_.begin(), boxes_.end());
+    stops << shootOut_[0] << shootOut_[1] << thirdBoxes_[0] << thirdBoxes_[1] << thirdShootOut_[0]
+          << thirdShootOut_[1];
+    return stops;
+}
+
+std::array<ShootOutBox *, 2> FinalScreen::buildShootOut(int match, int first, std::array<int, 2> x, int y)
+{
+    QLabel *caption = styled(trophalia::caption(this, u"LabelPen"_s + QString::number(match), u"penalties"_s,
+                                                QRect(x[0] - 100, y, 92, 18), Qt::AlignRight | Qt::AlignVCenter),
+                             "penalties");
+    (match == 1 ? shootOutCaption_ : thirdShootOutCaption_) = caption;
+    std::array<ShootOutBox *, 2> boxes{};
+    for (int side = 0; side < 2; ++side) {
+        auto *box = new ShootOutBox(this);
+        box->setObjectName(u"Pen"_s + QString::number(first + side));
+        box->setProperty("role", "shootout");
+        box->setGeometry(x[static_cast<std::size_t>(side)], y, 22, 18);
+        boxes[static_cast<std::size_t>(side)] = box;
+    }
+    return boxes;
+}
+
+void FinalScreen::buildThirdPlace()
+{
+    styled(caption(this, u"Label18"_s, u"3rd Place"_s, QRect(24, kThirdHeadingTop, 300, 28), Qt::AlignLeft | Qt::AlignVCenter),
+           "section");
+    resultlook::panelOutline(this, u"Shape2", kThirdPanel);
+    const resultlook::FixtureRow row = resultlook::buildFixtureRow(
+        this, context_, kThirdRowTop,
+        {.teams = {u"Label4"_s, u"Label5"_s},
+         .flags = {u"Image1"_s, u"Image2"_s},
+         .boxes = {u"Text3"_s, u"Text4"_s},
+         .teamTexts = {u"Label1"_s, u"Label1"_s},
+         .boxTexts = {u"Text3"_s, u"Text4"_s},
+         .kickOff = u"Tim2"_s,
+         .stadium = u"st2"_s,
+         .report = u"Image14"_s,
+         .launch = u"Image26"_s});
+    thirdNames_ = row.teams;
+    thirdFlags_ = row.flags;
+    thirdBoxes_ = row.boxes;
+    thirdKickOff_ = row.kickOff;
+    thirdStadium_ = row.stadium;
+    thirdReport_ = row.report;
+    thirdLaunch_ = row.launch;
+    for (std::size_t side = 0; side < 2; ++side) {
+        thirdBoxes_[side]->setEnabled(false);
+        connect(thirdBoxes_[side], &ScoreBox::keyPressed, this,
+                [this, side](const QString &typed) { thirdPlaceTyped(side, typed); });
+    }
+    thirdShootOut_ = buildShootOut(2, 3, {221, 261}, kThirdRowTop + 34);
+    for (ShootOutBox *box : thirdShootOut_)
+        connect(box, &QLineEdit::textChanged, this, &FinalScreen::thirdPlaceShootOutChanged);
+    setTabOrder(thirdBoxes_[0], thirdBoxes_[1]);
+    setTabOrder(thirdBoxes_[1], thirdShootOut_[0]);
+    setTabOrder(thirdShootOut_[0], thirdShootOut_[1]);
+    connect(thirdReport_, &PictureButton::clicked, this, [this] {
+        openMatchReport(context_, this, thirdNames_[0]->text(), thirdNames_[1]->text(), thirdStadium_->text(),
+                        ReportStage::ThirdPlace);
+    });
+    connect(thirdLaunch_, &PictureButton::clicked, this, &FinalScreen::launchThirdPlace);
 }
 
 void FinalScreen::buildFinalists()
@@ -93,7 +164,12 @@ void FinalScreen::buildFinalists()
                 [this, side](const QString &typed) { scoreTyped(static_cast<std::size_t>(side), typed); });
         boxes_[static_cast<std::size_t>(side)] = box;
     }
+    shootOut_ = buildShootOut(1, 1, {363, 395}, kRowTop + 68);
+    for (ShootOutBox *box : shootOut_)
+        connect(box, &QLineEdit::textChanged, this, &FinalScreen::shootOutChanged);
     setTabOrder(boxes_[0], boxes_[1]);
+    setTabOrder(boxes_[1], shootOut_[0]);
+    setTabOrder(shootOut_[0], shootOut_[1]);
 }
 
 void FinalScreen::buildMatchDetails()
@@ -110,7 +186,7 @@ void FinalScreen::buildMatchDetails()
                             QRect(526, 170, 22, 22));
     launch_->hide();
     connect(launch_, &PictureButton::clicked, this, &FinalScreen::launch);
-    champion_ = styled(caption(this, u"Label3", QString(), QRect(20, 214, 740, 36), Qt::AlignCenter), "champion");
+    champion_ = styled(caption(this, u"Label3", QString(), QRect(20, 212, 740, 36), Qt::AlignCenter), "champion");
 
     // The final has no close button of its own: Escape does what the semifinals' close does.
     onEscape(this, [this] {
@@ -123,7 +199,8 @@ void FinalScreen::buildMatchDetails()
 
 void FinalScreen::load()
 {
-    showFinal(context_.tournament.openFinal());
+    const FinalView final = context_.tournament.openFinal();
+    showFinal(final, context_.tournament.openThirdPlace());
 }
 
 void FinalScreen::reload()
@@ -131,10 +208,11 @@ void FinalScreen::reload()
     if (!loaded_)
         return;
     const TournamentView view(context_.tournament.store(), TournamentView::Reach::Semifinals);
-    showFinal(view.tournament().openFinal());
+    const FinalView final = view.tournament().openFinal();
+    showFinal(final, view.tournament().openThirdPlace());
 }
 
-void FinalScreen::showFinal(const FinalView &view)
+void FinalScreen::showFinal(const FinalView &view, const ThirdPlaceView &thirdPlace)
 {
     loaded_ = false;
     finalists_ = view.finalists;
@@ -152,7 +230,15 @@ void FinalScreen::showFinal(const FinalView &view)
     }
     for (ScoreBox *box : boxes_)
         box->setEnabled(view.boxesEnabled);
+    settingShootOuts_ = true;
+    shootOut_[0]->setText(view.shootOut.home);
+    shootOut_[1]->setText(view.shootOut.away);
+    for (std::size_t side = 0; side < 2; ++side)
+        shootOut_[side]->setAccessibleName(u"Penalties of "_s + finalists_[side] + u" in the final"_s);
+    settingShootOuts_ = false;
     champion_->setText(view.championLine);
+    showThirdPlace(thirdPlace);
+    showShootOuts();
     loaded_ = true;
 
     launch_->setVisible(finalLaunchOffered(context_.settings.get(Settings::GameFolder), finalists_[0], finalists_[1]));
@@ -173,9 +259,61 @@ void FinalScreen::showFinal(const FinalView &view)
     }
 }
 
+void FinalScreen::showThirdPlace(const ThirdPlaceView &view)
+{
+    thirdTeams_ = view.teams;
+    thirdSlot_ = view.slot;
+    const QString match = thirdTeams_[0] + u" v "_s + thirdTeams_[1];
+    for (std::size_t side = 0; side < 2; ++side) {
+        thirdNames_[side]->setText(thirdTeams_[side]);
+        const bool known = ThirdPlaceStage::isDecided(thirdTeams_[side]);
+        resultlook::showFlag(thirdFlags_[side], context_.folder, known ? thirdTeams_[side] : QString());
+        thirdBoxes_[side]->setText(view.scores[side]);
+        thirdBoxes_[side]->setEnabled(view.boxesEnabled);
+        thirdBoxes_[side]->setAccessibleName(u"Score of "_s + thirdTeams_[side] + u", third place, "_s + match);
+        thirdShootOut_[side]->setAccessibleName(u"Penalties of "_s + thirdTeams_[side] + u", third place, "_s + match);
+    }
+    settingShootOuts_ = true;
+    thirdShootOut_[0]->setText(view.shootOut.home);
+    thirdShootOut_[1]->setText(view.shootOut.away);
+    settingShootOuts_ = false;
+    thirdStadium_->setText(thirdSlot_.stadium);
+    thirdStadium_->setToolTip(thirdSlot_.stadium);
+    thirdStadium_->setAccessibleName(u"Stadium: "_s + thirdSlot_.stadium);
+    thirdReport_->setAccessibleName(u"Match report, third place, "_s + match);
+    thirdLaunch_->setAccessibleName(u"Play "_s + match + u" for third place in the game"_s);
+    thirdLaunch_->setVisible(launchOffered(context_.settings.get(Settings::GameFolder))
+                             && ThirdPlaceStage::isDecided(thirdTeams_[0]) && ThirdPlaceStage::isDecided(thirdTeams_[1]));
+    showKickOff();
+}
+
 void FinalScreen::showKickOff()
 {
     kickOff_->setText(resultlook::localKickOff(slot_.kickOff, context_.hourDifference.value()));
+    thirdKickOff_->setText(resultlook::localKickOff(thirdSlot_.kickOff, context_.hourDifference.value()));
+}
+
+ShootOut FinalScreen::finalShootOut() const
+{
+    return {shootOut_[0]->text(), shootOut_[1]->text()};
+}
+
+void FinalScreen::showShootOuts()
+{
+    settingShootOuts_ = true;
+    const auto follow = [](const std::array<ScoreBox *, 2> &scores, const std::array<ShootOutBox *, 2> &shootOut,
+                           QLabel *caption) {
+        const bool drawn = isDrawn(scores[0]->text(), scores[1]->text());
+        for (ShootOutBox *box : shootOut) {
+            if (!drawn && !box->text().isEmpty())
+                box->clear();
+            box->setVisible(drawn);
+        }
+        caption->setVisible(drawn);
+    };
+    follow(boxes_, shootOut_, shootOutCaption_);
+    follow(thirdBoxes_, thirdShootOut_, thirdShootOutCaption_);
+    settingShootOuts_ = false;
 }
 
 void FinalScreen::scoreTyped(std::size_t box, const ScoreText &typed)
@@ -191,8 +329,50 @@ void FinalScreen::scoreTyped(std::size_t box, const ScoreText &typed)
         if (boxes_[side]->text() != scores[side])
             boxes_[side]->setText(scores[side]);
     }
-    champion_->setText(FinalStage::championLine(finalists_, scores, champion_->text()));
+    showShootOuts();
+    champion_->setText(FinalStage::championLine(finalists_, scores, finalShootOut()));
     saveProblems_.report(this, keystroke.failures);
+}
+
+void FinalScreen::shootOutChanged()
+{
+    if (!loaded_ || settingShootOuts_)
+        return;
+    const FileFollower::OwnWrites ownWrites;
+    const QStringList failures = context_.tournament.changeFinalShootOut(finalists_, finalShootOut());
+    champion_->setText(FinalStage::championLine(finalists_, {boxes_[0]->text(), boxes_[1]->text()}, finalShootOut()));
+    saveProblems_.report(this, failures);
+}
+
+void FinalScreen::thirdPlaceTyped(std::size_t box, const ScoreText &typed)
+{
+    if (!loaded_)
+        return;
+    const FileFollower::OwnWrites ownWrites;
+    const ThirdPlaceScores shown = {thirdBoxes_[0]->text(), thirdBoxes_[1]->text()};
+    const KnockoutKeystroke keystroke = context_.tournament.typeThirdPlaceScore(box, typed, shown);
+    for (std::size_t side = 0; side < 2 && side < keystroke.scores.size(); ++side) {
+        if (thirdBoxes_[side]->text() != keystroke.scores[side])
+            thirdBoxes_[side]->setText(keystroke.scores[side]);
+    }
+    showShootOuts();
+    saveProblems_.report(this, keystroke.failures);
+}
+
+void FinalScreen::thirdPlaceShootOutChanged()
+{
+    if (!loaded_ || settingShootOuts_)
+        return;
+    const FileFollower::OwnWrites ownWrites;
+    const QStringList failures =
+        context_.tournament.changeThirdPlaceShootOut({thirdShootOut_[0]->text(), thirdShootOut_[1]->text()});
+    saveProblems_.report(this, failures);
+}
+
+void FinalScreen::launchThirdPlace()
+{
+    const Fixture shown{thirdNames_[0]->text(), thirdNames_[1]->text(), thirdSlot_.stadium, thirdSlot_.kickOff};
+    openMatchLauncher(context_, launchFixture(context_.folder, KnockoutStage::ThirdPlace, 0, shown));
 }
 
 void FinalScreen::launch()

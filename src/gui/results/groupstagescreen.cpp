@@ -451,7 +451,8 @@ void GroupStageScreen::goToFinalStage()
 
 void GroupStageScreen::unlockResults()
 {
-    if (!askYesNo(this, u"Estas seguro que quieres destrabar los resultados?"_s))
+    // It says which typed knockout results the unlock clears.
+    if (!askYesNo(this, StageState::unlockQuestion(context_.tournament.store())))
         return;
     const FileFollower::OwnWrites ownWrites;
     const StageResult result = context_.tournament.unlockGroupStage();

@@ -11,6 +11,9 @@
 #include "gui/widgets/tooltips.h"
 #include "gui/widgets/picturebutton.h"
 #include "gui/widgets/scorebox.h"
+#include "gui/widgets/shootoutbox.h"
+#include "gui/widgets/messages.h"
+#include "core/tournament/knockoutsteps.h"
 
 #include <QComboBox>
 #include <QIcon>
@@ -28,7 +31,8 @@ namespace {
 
 constexpr int kWidth = 780;
 constexpr int kRowsTop = 66;
-constexpr int kRowHeight = 44;
+// A row: the teams and score boxes, then the shoot-out boxes under the score boxes.
+constexpr int kRowHeight = 58;
 constexpr int kPanelTop = 58;
 
 QRect panel(int matches)
@@ -124,6 +128,18 @@ void KnockoutScreen::buildMatchRows()
                     [this, box](const QString &typed) { scoreTyped(box, typed); });
             boxes_.push_back(row.boxes[side]);
         }
+        const QString matchNumber = QString::number(m + 1);
+        shootOutCaptions_.push_back(styled(caption(this, u"LabelPen"_s + matchNumber, u"penalties"_s,
+                                                   QRect(120, y + 34, 92, 18), Qt::AlignRight | Qt::AlignVCenter),
+                                           "penalties"));
+        for (int side = 0; side < 2; ++side) {
+            auto *shootOut = new ShootOutBox(this);
+            shootOut->setObjectName(u"Pen"_s + QString::number(first + side + 1));
+            shootOut->setProperty("role", "shootout");
+            shootOut->setGeometry(side == 0 ? 221 : 261, y + 34, 22, 18);
+            connect(shootOut, &QLineEdit::textChanged, this, [this, m] { shootOutChanged(m); });
+            shootOutBoxes_.push_back(shootOut);
+        }
         kickOffs_.push_back(row.kickOff);
         stadiums_.push_back(row.stadium);
         connect(row.report, &PictureButton::clicked, this, [this, m] {
@@ -133,8 +149,17 @@ void KnockoutScreen::buildMatchRows()
         connect(row.launch, &PictureButton::clicked, this, [this, m] { launch(m); });
         launches_.push_back(row.launch);
     }
-    for (std::size_t i = 1; i < boxes_.size(); ++i)
-        setTabOrder(boxes_[i - 1], boxes_[i]);
+    // Each match's score boxes, then its shoot-out boxes, match by match.
+    QWidget *previous = nullptr;
+    for (std::size_t i = 0; i < boxes_.size(); i += 2) {
+        for (QWidget *next : {static_cast<QWidget *>(boxes_[i]), static_cast<QWidget *>(boxes_[i + 1]),
+                              static_cast<QWidget *>(shootOutBoxes_[i]), static_cast<QWidget *>(shootOutBoxes_[i + 1])}) {
+            if (previous)
+                setTabOrder(previous, next);
+            previous = next;
+        }
+    }
+    showShootOuts();
 }
 
 void KnockoutScreen::buildUnlock()
@@ -154,7 +179,7 @@ QString KnockoutScreen::team(int side) const
 }
 
 void KnockoutScreen::showStage(std::span<const QString> teams, const std::vector<FixtureSlot> &matches,
-                               std::span<const ScoreText> scores)
+                               std::span<const ScoreText> scores, std::span<const ShootOut> shootOuts)
 {
     loaded_ = false;
     matches_ = matches;
@@ -174,19 +199,30 @@ void KnockoutScreen::showStage(std::span<const QString> teams, const std::vector
         boxes_[2 * m]->setAccessibleName(u"Score of "_s + home + u", "_s + match);
         boxes_[2 * m + 1]->setAccessibleName(u"Score of "_s + away + u", "_s + match);
         reports_[m]->setAccessibleName(u"Match report, "_s + match);
+        shootOutBoxes_[2 * m]->setAccessibleName(u"Penalties of "_s + home + u", "_s + match);
+        shootOutBoxes_[2 * m + 1]->setAccessibleName(u"Penalties of "_s + away + u", "_s + match);
         launches_[m]->setAccessibleName(u"Play "_s + match + u" in the game"_s);
     }
     showKickOffs();
     std::vector<ScoreText> shown(scores.begin(), scores.end());
     shown.resize(boxes_.size(), kNotEntered.toString());
     showScores(shown);
+    settingShootOuts_ = true;
+    for (std::size_t m = 0; 2 * m + 1 < shootOutBoxes_.size(); ++m) {
+        const ShootOut stored = m < shootOuts.size() ? shootOuts[m] : ShootOut();
+        shootOutBoxes_[2 * m]->setText(stored.home);
+        shootOutBoxes_[2 * m + 1]->setText(stored.away);
+    }
+    settingShootOuts_ = false;
+    showShootOuts();
     loaded_ = true;
 }
 
 void KnockoutScreen::showLoad(std::span<const QString> teams, const std::vector<FixtureSlot> &matches,
-                              std::span<const ScoreText> scores, ScoreBoxes boxes, const QStringList &failures)
+                              std::span<const ScoreText> scores, std::span<const ShootOut> shootOuts,
+                              ScoreBoxes boxes, const QStringList &failures)
 {
-    showStage(teams, matches, scores);
+    showStage(teams, matches, scores, shootOuts);
     boxState_ = boxes;
     applyBoxes(LockChange::None);
     pendingFailures_ = failures;
@@ -200,9 +236,10 @@ void KnockoutScreen::showLoad(std::span<const QString> teams, const std::vector<
 }
 
 void KnockoutScreen::showReload(std::span<const QString> teams, const std::vector<FixtureSlot> &matches,
-                                std::span<const ScoreText> scores, ScoreBoxes boxes)
+                                std::span<const ScoreText> scores, std::span<const ShootOut> shootOuts,
+                                ScoreBoxes boxes)
 {
-    showStage(teams, matches, scores);
+    showStage(teams, matches, scores, shootOuts);
     if (unlocked_ && !boxes.enabled && boxes.unlockShown)
         boxes = ScoreBoxes{true, false};
     else
@@ -267,12 +304,44 @@ void KnockoutScreen::scoreTyped(std::size_t box, const ScoreText &typed)
     const KnockoutKeystroke keystroke = typeScore(box, typed, shown);
     showScores(keystroke.scores);
     applyBoxes(keystroke.change);
+    showShootOuts();
     reopenKept();
     saveProblems_.report(this, keystroke.failures);
 }
 
+void KnockoutScreen::shootOutChanged(int m)
+{
+    if (!loaded_ || settingShootOuts_)
+        return;
+    const ShootOut shootOut{shootOutBoxes_[at(2 * m)]->text(), shootOutBoxes_[at(2 * m + 1)]->text()};
+    const FileFollower::OwnWrites ownWrites;
+    const StageResult result = changeShootOut(m, shootOut);
+    applyBoxes(result.change);
+    reopenKept();
+    saveProblems_.report(this, result.failures);
+}
+
+void KnockoutScreen::showShootOuts()
+{
+    settingShootOuts_ = true;
+    for (std::size_t m = 0; m < shootOutCaptions_.size(); ++m) {
+        const bool drawn = isDrawn(boxes_[2 * m]->text(), boxes_[2 * m + 1]->text());
+        for (std::size_t side = 0; side < 2; ++side) {
+            ShootOutBox *box = shootOutBoxes_[2 * m + side];
+            // The rules drop the shoot-out of a match that is not drawn; the boxes follow.
+            if (!drawn && !box->text().isEmpty())
+                box->clear();
+            box->setVisible(drawn);
+        }
+        shootOutCaptions_[m]->setVisible(drawn);
+    }
+    settingShootOuts_ = false;
+}
+
 void KnockoutScreen::unlockResults()
 {
+    if (const auto question = unlockQuestion(); question && !askYesNo(this, *question))
+        return;
     const FileFollower::OwnWrites ownWrites;
     const StageResult result = unlockStage();
     applyBoxes(result.change);

@@ -5,6 +5,7 @@
 #include "core/tournament/knockoutstage.h"
 #include "core/tournament/scoreboxes.h"
 #include "core/tournament/scoretext.h"
+#include "core/tournament/shootouts.h"
 #include "core/tournament/stagestate.h"
 #include "core/tournament/tournament.h"
 #include "gui/results/resultlook.h"
@@ -14,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -27,6 +29,7 @@ class ClickableLabel;
 class FileFollower;
 class PictureButton;
 class ScoreBox;
+class ShootOutBox;
 struct ScreenContext;
 
 // What sets one knockout screen apart from another.
@@ -50,8 +53,10 @@ struct KnockoutDesign
 
 // A result screen of a knockout round that takes scores (the semifinals, Form4, and the
 // quarter-finals, Form3). One row per match: the two teams with their flags, two score boxes, the
-// local kick-off, the stadium (a click opens its detail), the match report and the game launch;
-// then the unlock button with its label, the stage list and the close button. Every rule comes
+// local kick-off, the stadium (a click opens its detail), the match report and the game launch,
+// and under the score boxes the two shoot-out boxes, shown only while the match is drawn and
+// usable while the stage is locked; then the unlock button with its label, the stage list and the
+// close button. Every rule comes
 // from the tournament: a screen gives its stage's load, score change and unlock, and this class
 // shows what they answer, reopens the screens it keeps beside it after each change and takes the
 // focus back.
@@ -71,19 +76,24 @@ protected:
     // cannot be read).
     virtual KnockoutKeystroke typeScore(std::size_t box, const ScoreText &typed, std::span<const ScoreText> shown) = 0;
     virtual StageResult unlockStage() = 0;
+    // A shoot-out box of match `m` (from 0) changed.
+    virtual StageResult changeShootOut(int m, const ShootOut &shootOut) = 0;
+    // The question the unlock button asks first; nothing to unlock without asking.
+    virtual std::optional<QString> unlockQuestion() const { return std::nullopt; }
 
     // The load: the teams (two a match) with their flags, the stadiums and kick-offs of the fixture
     // file (empty for a match it lacks), then the stored scores, put into the boxes before any
     // change counts, and the boxes as the load left them. `failures` are told once the screen is
     // on view.
     void showLoad(std::span<const QString> teams, const std::vector<FixtureSlot> &matches,
-                  std::span<const ScoreText> scores, ScoreBoxes boxes, const QStringList &failures);
+                  std::span<const ScoreText> scores, std::span<const ShootOut> shootOuts, ScoreBoxes boxes,
+                  const QStringList &failures);
     // The files changed on disk (another program wrote them): the screen shows the stage as it now
     // stands through the stage's pure view (TournamentView), writing nothing, with showReload.
     virtual void reload() = 0;
     // What a reload shows, as showLoad; an unlock by the user lasts until the next key press.
     void showReload(std::span<const QString> teams, const std::vector<FixtureSlot> &matches,
-                    std::span<const ScoreText> scores, ScoreBoxes boxes);
+                    std::span<const ScoreText> scores, std::span<const ShootOut> shootOuts, ScoreBoxes boxes);
     // Shows the launch picture of match `m` (from 0) when `offered`.
     void offerLaunch(int m, bool offered);
 
@@ -109,11 +119,14 @@ private:
     // The teams, their flags, the stadiums, the kick-offs and the scores, without counting as
     // changes.
     void showStage(std::span<const QString> teams, const std::vector<FixtureSlot> &matches,
-                   std::span<const ScoreText> scores);
+                   std::span<const ScoreText> scores, std::span<const ShootOut> shootOuts);
     void applyBoxes(LockChange change);
     void scoreTyped(std::size_t box, const ScoreText &typed);
     // The boxes, without counting as changes.
     void showScores(std::span<const ScoreText> scores);
+    void shootOutChanged(int m);
+    // Each match's shoot-out boxes shown while it is drawn; a match that is not loses what they held.
+    void showShootOuts();
     void unlockResults();
     void reopenKept();
     void backToGroupStage();
@@ -134,6 +147,9 @@ private:
     std::vector<QLabel *> names_;
     std::vector<QLabel *> flags_;
     std::vector<ScoreBox *> boxes_;
+    std::vector<ShootOutBox *> shootOutBoxes_; // two a match, as the score boxes
+    std::vector<QLabel *> shootOutCaptions_;     // one a match
+    bool settingShootOuts_ = false;
     std::vector<QLabel *> kickOffs_;
     std::vector<ClickableLabel *> stadiums_;
     std::vector<PictureButton *> reports_;

@@ -53,7 +53,7 @@ QuarterFinalsScreen::QuarterFinalsScreen(ScreenContext &context, QWidget *parent
 void QuarterFinalsScreen::load()
 {
     const QuarterfinalView view = context().tournament.openQuarterfinals();
-    showLoad(view.teams, view.matches, view.scores, view.boxes, view.failures);
+    showLoad(view.teams, view.matches, view.scores, view.shootOuts, view.boxes, view.failures);
     offerLaunches();
 }
 
@@ -70,7 +70,7 @@ void QuarterFinalsScreen::reload()
     const QuarterfinalView &quarterfinals = *view.quarterfinals();
     // Its next key press names the teams it shows.
     context().tournament.adoptHandOns(view.tournament());
-    showReload(quarterfinals.teams, quarterfinals.matches, quarterfinals.scores, quarterfinals.boxes);
+    showReload(quarterfinals.teams, quarterfinals.matches, quarterfinals.scores, quarterfinals.shootOuts, quarterfinals.boxes);
     offerLaunches();
 }
 
@@ -82,6 +82,11 @@ KnockoutKeystroke QuarterFinalsScreen::typeScore(std::size_t box, const ScoreTex
 StageResult QuarterFinalsScreen::unlockStage()
 {
     return context().tournament.unlockQuarterfinals();
+}
+
+StageResult QuarterFinalsScreen::changeShootOut(int m, const ShootOut &shootOut)
+{
+    return context().tournament.changeQuarterfinalShootOut(static_cast<std::size_t>(m), shootOut);
 }
 
 } // namespace trophalia

@@ -24,6 +24,7 @@ protected:
     KnockoutKeystroke typeScore(std::size_t box, const ScoreText &typed, std::span<const ScoreText> shown) override;
     StageResult unlockStage() override;
     void reload() override;
+    StageResult changeShootOut(int m, const ShootOut &shootOut) override;
 
 private:
     void load();

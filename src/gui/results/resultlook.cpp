@@ -128,6 +128,8 @@ QString styleSheet(WindowName window)
 @ > QLineEdit { background: #f4f1e6; color: #13261a; border: 1px solid #e8be54; border-radius: 4px;
                 font-size: 16px; font-weight: bold; padding: 0px; selection-background-color: #2c7a3c; }
 @ > QLineEdit:focus { border: 2px solid #ffe79a; }
+@ > QLineEdit[role="shootout"] { font-size: 11px; border-radius: 3px; }
+@ > QLabel[role="penalties"] { color: #d8e6d0; font-size: 11px; font-style: italic; }
 @ > QLineEdit:disabled { background: #c9d3c4; color: #13261a; border: 1px solid #6f8a6f; }
 @ > QComboBox { background: #f4f1e6; color: #13261a; border: 1px solid #e8be54; border-radius: 4px;
                 padding: 2px 8px; font-size: 13px; }

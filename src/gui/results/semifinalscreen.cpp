@@ -43,7 +43,7 @@ SemifinalScreen::SemifinalScreen(ScreenContext &context, QWidget *parent)
 void SemifinalScreen::load()
 {
     const SemifinalView view = context().tournament.openSemifinals();
-    showLoad(view.teams, view.matches, view.scores, view.boxes, view.failures);
+    showLoad(view.teams, view.matches, view.scores, view.shootOuts, view.boxes, view.failures);
     offerLaunches();
 }
 
@@ -60,7 +60,7 @@ void SemifinalScreen::reload()
     const SemifinalView &semifinals = *view.semifinals();
     // Its next key press names the teams it shows.
     context().tournament.adoptHandOns(view.tournament());
-    showReload(semifinals.teams, semifinals.matches, semifinals.scores, semifinals.boxes);
+    showReload(semifinals.teams, semifinals.matches, semifinals.scores, semifinals.shootOuts, semifinals.boxes);
     offerLaunches();
 }
 
@@ -72,6 +72,16 @@ KnockoutKeystroke SemifinalScreen::typeScore(std::size_t box, const ScoreText &t
 StageResult SemifinalScreen::unlockStage()
 {
     return context().tournament.unlockSemifinals();
+}
+
+StageResult SemifinalScreen::changeShootOut(int m, const ShootOut &shootOut)
+{
+    return context().tournament.changeSemifinalShootOut(static_cast<std::size_t>(m), shootOut);
+}
+
+std::optional<QString> SemifinalScreen::unlockQuestion() const
+{
+    return StageState::semifinalUnlockQuestion(context().tournament.store());
 }
 
 } // namespace trophalia

@@ -27,6 +27,8 @@ protected:
     KnockoutKeystroke typeScore(std::size_t box, const ScoreText &typed, std::span<const ScoreText> shown) override;
     StageResult unlockStage() override;
     void reload() override;
+    StageResult changeShootOut(int m, const ShootOut &shootOut) override;
+    std::optional<QString> unlockQuestion() const override;
 
 private:
     void load();

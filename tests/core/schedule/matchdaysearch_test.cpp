@@ -142,8 +142,13 @@ TEST_F(MatchDaySearchTest, TheSearchTakesTheGroupStageAsItsScreenOpens)
     settings.save(u"semi"_s, u"P2W"_s, u"Germany"_s);
     EXPECT_EQ(calendar(QDate(2026, 6, 26)).entries[0],
               (DaySlot{u"Semifinal"_s, u"Argentina"_s, u"2nd Group B"_s, u"20:00"_s}));
+    // A finalist key left without the semifinal results that decide it names nobody.
     EXPECT_EQ(calendar(QDate(2026, 6, 30)).entries[0],
-              (DaySlot{u"Final"_s, u"Ganador Semi P1"_s, u"Germany"_s, u"22:00"_s}));
+              (DaySlot{u"Final"_s, u"Ganador Semi P1"_s, u"Ganador Semi P2"_s, u"22:00"_s}));
+    writeFile(u"data/semi.res"_s, "\"2\",\"1\"\r\n\"0\",\"3\"\r\n");
+    settings.save(u"semi"_s, u"P1W"_s, u"Mexico"_s);
+    EXPECT_EQ(calendar(QDate(2026, 6, 30)).entries[0],
+              (DaySlot{u"Final"_s, u"Mexico"_s, u"Germany"_s, u"22:00"_s}));
     EXPECT_EQ(settings.get(u"1/16"_s, u"Complete"_s), u"Yes"_s);
     EXPECT_EQ(settings.get(u"1/8"_s, u"Complete"_s), u"Yes"_s);
 }

@@ -92,24 +92,29 @@ TEST_F(KnockoutTest, SemifinalScoresDecideWinnersAndLock)
     EXPECT_EQ(key(u"semi"_s, u"Complete"_s), u"Yes"_s);
     EXPECT_EQ(readFile(u"data/semi.res"_s), QByteArray("\"2\",\"1\"\r\n\"0\",\"3\"\r\n"));
 
-    // A draw leaves the earlier winner standing; it is still four values, so the stage locks.
+    // A draw keeps no winner of before (only a shoot-out decides it); it is still four values, so
+    // the stage locks.
     result = stage.changeScores(view.teams, {u"2"_s, u"2"_s, u"0"_s, u"3"_s});
     EXPECT_EQ(result.change, LockChange::Lock);
-    EXPECT_EQ(key(u"semi"_s, u"P1W"_s), u"Mexico"_s);
+    EXPECT_EQ(key(u"semi"_s, u"P1W"_s), u"<absent>"_s);
+    EXPECT_EQ(key(u"semi"_s, u"P1L"_s), u"<absent>"_s);
+    EXPECT_EQ(key(u"semi"_s, u"P2W"_s), u"Brazil"_s);
 
     // Reloading a locked stage keeps it locked.
     EXPECT_EQ(semifinals().load(placings_).boxes, (ScoreBoxes{false, true}));
 }
 
-TEST_F(KnockoutTest, SemifinalUnlockClearsOnlyTheFinal)
+TEST_F(KnockoutTest, SemifinalUnlockClearsTheThirdPlaceMatchAndTheFinal)
 {
     store().save(u"1/8"_s, u"Complete"_s, u"Yes"_s);
     SemifinalStage stage = semifinals();
     stage.changeScores(SemifinalStage::teams(placings_), {u"2"_s, u"1"_s, u"0"_s, u"3"_s});
     writeFile(u"data/fina.res"_s, "\"1\",\"0\"\r\n");
+    writeFile(u"data/3rd.res"_s, "\"2\",\"0\"\r\n");
 
     EXPECT_EQ(stage.unlock().change, LockChange::Open);
     EXPECT_EQ(readFile(u"data/fina.res"_s), kCleared1);
+    EXPECT_EQ(readFile(u"data/3rd.res"_s), kCleared1);
     EXPECT_EQ(key(u"semi"_s, u"Complete"_s), u"No"_s);
     EXPECT_EQ(readFile(u"data/semi.res"_s), QByteArray("\"2\",\"1\"\r\n\"0\",\"3\"\r\n"));
     EXPECT_EQ(key(u"semi"_s, u"P1W"_s), u"Mexico"_s);
@@ -134,17 +139,18 @@ TEST_F(KnockoutTest, FinalScoresCrownTheChampion)
     EXPECT_TRUE(stage.changeScores(view.finalists, {u"3"_s, u"1"_s}).isEmpty());
     EXPECT_EQ(key(u"fina"_s, u"P1"_s), u"Mexico"_s);
     EXPECT_EQ(readFile(u"data/fina.res"_s), QByteArray("\"3\",\"1\"\r\n"));
-    const QString line = FinalStage::championLine(view.finalists, {u"3"_s, u"1"_s}, QString());
+    const QString line = FinalStage::championLine(view.finalists, {u"3"_s, u"1"_s}, {});
     EXPECT_EQ(line, u"Congratulations Mexico, Trophalia Champions."_s);
     EXPECT_EQ(stage.load(SemifinalStage::teams(placings_)).championLine, line);
 
-    // A level final changes neither the key nor the line; a "-" empties the line but keeps the key.
+    // A level final crowns nobody until a shoot-out decides it; nor does a side not entered.
     stage.changeScores(view.finalists, {u"1"_s, u"1"_s});
-    EXPECT_EQ(key(u"fina"_s, u"P1"_s), u"Mexico"_s);
-    EXPECT_EQ(FinalStage::championLine(view.finalists, {u"1"_s, u"1"_s}, line), line);
+    EXPECT_EQ(key(u"fina"_s, u"P1"_s), u"<absent>"_s);
+    EXPECT_TRUE(FinalStage::championLine(view.finalists, {u"1"_s, u"1"_s}, {}).isEmpty());
+    stage.changeScores(view.finalists, {u"3"_s, u"1"_s});
     stage.changeScores(view.finalists, {u"-"_s, u"2"_s});
-    EXPECT_EQ(key(u"fina"_s, u"P1"_s), u"Mexico"_s) << "no champion while a side is not entered";
-    EXPECT_TRUE(FinalStage::championLine(view.finalists, {u"-"_s, u"2"_s}, line).isEmpty());
+    EXPECT_EQ(key(u"fina"_s, u"P1"_s), u"<absent>"_s) << "no champion while a side is not entered";
+    EXPECT_TRUE(FinalStage::championLine(view.finalists, {u"-"_s, u"2"_s}, {}).isEmpty());
 }
 
 // Typing goes through an empty box (the key press empties it before its character enters). A
@@ -164,8 +170,8 @@ TEST_F(KnockoutTest, TypingThroughAnEmptyBoxDecidesNoWinner)
         semis[0] = value;
         stage.changeScores(teams, semis);
     }
-    EXPECT_EQ(key(u"semi"_s, u"P1W"_s), u"Mexico"_s);
-    EXPECT_EQ(key(u"semi"_s, u"P1L"_s), u"Germany"_s);
+    EXPECT_EQ(key(u"semi"_s, u"P1W"_s), u"<absent>"_s) << "a draw keeps no winner";
+    EXPECT_EQ(key(u"semi"_s, u"P1L"_s), u"<absent>"_s);
 
     s.save(u"semi"_s, u"P2W"_s, u"Brazil"_s);
     s.save(u"fina"_s, u"P1"_s, u"Uruguay"_s);
@@ -177,14 +183,15 @@ TEST_F(KnockoutTest, TypingThroughAnEmptyBoxDecidesNoWinner)
         for (const ScoreText &value : typedValues(scores[box], u"1"_s)) {
             scores[box] = value;
             finalStage.changeScores(finalists, scores);
-            line = FinalStage::championLine(finalists, scores, line);
+            line = FinalStage::championLine(finalists, scores, {});
+            EXPECT_NE(key(u"fina"_s, u"P1"_s), u"Mexico"_s) << "decided on a passing empty box";
         }
     }
     EXPECT_EQ(scores, (FinalScores{u"1"_s, u"1"_s}));
-    EXPECT_EQ(key(u"fina"_s, u"P1"_s), u"Uruguay"_s);
+    EXPECT_EQ(key(u"fina"_s, u"P1"_s), u"<absent>"_s);
     EXPECT_TRUE(line.isEmpty());
     // A deleted score is no result either.
-    EXPECT_TRUE(FinalStage::championLine(finalists, {u"3"_s, QString()}, QString()).isEmpty());
+    EXPECT_TRUE(FinalStage::championLine(finalists, {u"3"_s, QString()}, {}).isEmpty());
 }
 
 } // namespace

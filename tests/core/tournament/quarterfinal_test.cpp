@@ -181,8 +181,11 @@ TEST_F(QuarterfinalTest, TypingThroughAnEmptyBoxNamesNoWinner)
         }
     }
     EXPECT_EQ(boxes, scores({u"1", u"1", u"-", u"-", u"1", u"1", u"-", u"-"}));
-    EXPECT_EQ(key(u"1/8"_s, u"P1"_s), u"Japan"_s) << "not Brazil, through the emptied box's 0 against 1";
-    EXPECT_EQ(key(u"1/8"_s, u"P3"_s), u"Korea"_s) << "not Spain, through 1 against the emptied box";
+    // A draw names nobody until a shoot-out decides it; never the side the emptied box made lead.
+    EXPECT_EQ(key(u"1/8"_s, u"P1"_s), u"<absent>"_s) << "not Brazil, through the emptied box's 0 against 1";
+    EXPECT_EQ(key(u"1/8"_s, u"P3"_s), u"<absent>"_s) << "not Spain, through 1 against the emptied box";
+    quarter.changeShootOut(teams, 0, {u"3"_s, u"4"_s});
+    EXPECT_EQ(key(u"1/8"_s, u"P1"_s), u"Brazil"_s) << "on penalties";
 
     // A side deleted for good (Backspace) names no winner either, while the other side leads.
     boxes[7] = u"3"_s;

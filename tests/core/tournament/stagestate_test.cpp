@@ -113,7 +113,9 @@ TEST_F(StageStateTest, AnIncompleteGroupStageClearsEveryLaterStage)
         EXPECT_EQ(key(u"1/8"_s, QString::fromUtf16(name)), u"<absent>"_s);
     EXPECT_EQ(key(u"semi"_s, u"P1"_s), u"<absent>"_s);
     EXPECT_EQ(key(u"semi"_s, u"P2"_s), u"<absent>"_s);
-    EXPECT_EQ(key(u"semi"_s, u"P1W"_s), u"T"_s) << "winners are the semifinal screen's to clear";
+    // The winners and the champion go with the results that decided them.
+    EXPECT_EQ(key(u"semi"_s, u"P1W"_s), u"<absent>"_s);
+    EXPECT_EQ(key(u"fina"_s, u"P1"_s), u"<absent>"_s);
     EXPECT_EQ(readFile(u"data/semi.res"_s), kCleared1 + kCleared1);
     EXPECT_EQ(readFile(u"data/4tos.res"_s), kCleared1 + kCleared1 + kCleared1 + kCleared1);
     EXPECT_EQ(readFile(u"data/3rd.res"_s), kCleared1);
@@ -138,8 +140,10 @@ TEST_F(StageStateTest, UnlockClosesTheSemifinalsAndTheNextChangeLocksAgain)
     // Left as they were:
     EXPECT_EQ(key(u"1/16"_s, u"Complete"_s), u"Yes"_s);
     EXPECT_EQ(key(u"semi"_s, u"Complete"_s), u"Yes"_s);
-    EXPECT_EQ(key(u"semi"_s, u"P1W"_s), u"T"_s);
     EXPECT_EQ(readFile(u"data/4tos.res"_s), QByteArray("\"1\",\"0\"\r\n"));
+    // The semifinal winners and the champion go with the results that decided them.
+    EXPECT_EQ(key(u"semi"_s, u"P1W"_s), u"<absent>"_s);
+    EXPECT_EQ(key(u"fina"_s, u"P1"_s), u"<absent>"_s);
 
     // The key press empties a box first: still 24 entered values, so the stage locks at once, and
     // the typed character is written all the same.
@@ -159,7 +163,7 @@ TEST_F(StageStateTest, UnlockClosesTheSemifinalsAndTheNextChangeLocksAgain)
     EXPECT_EQ(key(u"1/8"_s, u"Complete"_s), u"No"_s);
 }
 
-TEST_F(StageStateTest, ResetClearsAndCreatesEveryResultsFileButKeepsWinners)
+TEST_F(StageStateTest, ResetClearsAndCreatesEveryResultsFileAndRemovesWhatTheyDecided)
 {
     writeGroup(u"a"_s, u"1"_s);
     playKnockouts();
@@ -177,9 +181,11 @@ TEST_F(StageStateTest, ResetClearsAndCreatesEveryResultsFileButKeepsWinners)
     for (const char16_t *section : {u"1/16", u"1/8", u"semi"})
         EXPECT_EQ(key(QString::fromUtf16(section), u"Complete"_s), u"No"_s);
     EXPECT_EQ(key(u"1/8"_s, u"P4"_s), u"<absent>"_s);
-    EXPECT_EQ(key(u"semi"_s, u"P1W"_s), u"T"_s);
-    EXPECT_EQ(key(u"semi"_s, u"P2W"_s), u"T"_s);
-    EXPECT_EQ(key(u"fina"_s, u"P1"_s), u"Champion"_s);
+    // Nothing names last run's finalists or champion: they are decided again as the stages are
+    // typed.
+    for (const char16_t *name : {u"P1W", u"P1L", u"P2W", u"P2L"})
+        EXPECT_EQ(key(u"semi"_s, QString::fromUtf16(name)), u"<absent>"_s);
+    EXPECT_EQ(key(u"fina"_s, u"P1"_s), u"<absent>"_s);
 }
 
 TEST_F(StageStateTest, AFailedStepIsReportedAndTheOthersStillRun)

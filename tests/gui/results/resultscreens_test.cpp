@@ -285,7 +285,9 @@ TEST_F(ResultScreensTest, TheLastValueLocksAndAnUnlockLastsUntilTheNextChange)
     answer = false;
     click(Windows::GroupStage, u"Command1"_s);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], u"Estas seguro que quieres destrabar los resultados?"_s);
+    // It says that the typed semifinal results go.
+    EXPECT_EQ(messages[0], u"Estas seguro que quieres destrabar los resultados?\nSe borraran los resultados de "
+                           "semifinales."_s);
     EXPECT_FALSE(box(Windows::GroupStage, 1)->isEnabled());
     EXPECT_EQ(key(u"1/8"_s, u"Complete"_s), u"Yes"_s);
     EXPECT_NE(readFile(u"data/semi.res"_s), clearedLines(2));
@@ -306,7 +308,7 @@ TEST_F(ResultScreensTest, TheLastValueLocksAndAnUnlockLastsUntilTheNextChange)
     EXPECT_EQ(key(u"1/8"_s, u"Complete"_s), u"Yes"_s);
 }
 
-TEST_F(ResultScreensTest, ResetAsksAndOnYesClearsEveryResultButKeepsTheWinners)
+TEST_F(ResultScreensTest, ResetAsksAndOnYesClearsEveryResultAndWhatTheyDecided)
 {
     writeCompleteGroups();
     writeResults(u"semi.res"_s, {u"2"_s, u"1"_s, u"0"_s, u"3"_s});
@@ -333,8 +335,9 @@ TEST_F(ResultScreensTest, ResetAsksAndOnYesClearsEveryResultButKeepsTheWinners)
     EXPECT_EQ(readFile(u"data/semi.res"_s), clearedLines(2));
     EXPECT_EQ(readFile(u"data/8vos.res"_s), clearedLines(8));
     EXPECT_EQ(key(u"1/16"_s, u"Complete"_s), u"No"_s);
-    EXPECT_EQ(key(u"semi"_s, u"P1W"_s), u"Mexico"_s);
-    EXPECT_EQ(key(u"fina"_s, u"P1"_s), u"Brazil"_s);
+    // Nobody of the last run stays named.
+    EXPECT_EQ(key(u"semi"_s, u"P1W"_s), u"<absent>"_s);
+    EXPECT_EQ(key(u"fina"_s, u"P1"_s), u"<absent>"_s);
 }
 
 TEST_F(ResultScreensTest, TheKnockoutScreensFollowTheGroupsToTheChampionAndAgreeWithAFreshTournament)
@@ -397,14 +400,17 @@ TEST_F(ResultScreensTest, TheKnockoutScreensFollowTheGroupsToTheChampionAndAgree
     EXPECT_EQ(label(Windows::Final, u"Label3"_s), final.championLine);
     EXPECT_EQ(label(Windows::Final, u"st1"_s), final.slot.stadium);
 
-    // The semifinals' unlock asks nothing, keeps the semifinal results and clears the final.
+    // The semifinals' unlock asks first (the final holds a result), keeps the semifinal results
+    // and clears the final.
     click(Windows::Semifinals, u"Command1"_s);
     EXPECT_TRUE(box(Windows::Semifinals, 1)->isEnabled());
     EXPECT_EQ(readFile(u"data/fina.res"_s), clearedLines(1));
     EXPECT_EQ(box(Windows::Final, 1)->text(), u"-"_s);
     EXPECT_EQ(label(Windows::Final, u"Label3"_s), QString());
     EXPECT_EQ(key(u"semi"_s, u"P1W"_s), u"Mexico"_s);
-    EXPECT_EQ(messages, QStringList());
+    EXPECT_EQ(key(u"fina"_s, u"P1"_s), u"<absent>"_s);
+    EXPECT_EQ(messages, QStringList{u"Estas seguro que quieres destrabar los resultados de semifinales? Se borraran los "
+                                    "resultados de tercer puesto y final."_s});
 
     // "Group Stage" brings the kept screen back on group A and closes the knockout screens.
     choose(Windows::Semifinals, u"Group Stage"_s);
@@ -447,7 +453,7 @@ TEST_F(ResultScreensTest, ALevelOrHalfEnteredFinalNamesNoChampion)
     EXPECT_EQ(label(Windows::Final, u"Label3"_s), QString());
     type(Windows::Final, 2, u"1"_s);
     EXPECT_EQ(label(Windows::Final, u"Label3"_s), QString());
-    EXPECT_EQ(key(u"fina"_s, u"P1"_s), u"Uruguay"_s);
+    EXPECT_EQ(key(u"fina"_s, u"P1"_s), u"<absent>"_s) << "a level final crowns nobody";
     EXPECT_EQ(readFile(u"data/fina.res"_s), "\"1\",\"1\"\r\n");
 }
 
