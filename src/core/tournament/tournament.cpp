@@ -366,9 +366,12 @@ std::optional<std::vector<MatchView>> Tournament::quarterfinalMatches() const
 
 void Tournament::adoptHandOns(const Tournament &other)
 {
-    placings_ = other.placings_;
-    semifinalTeams_ = other.semifinalTeams_;
-    quarterfinalTeams_ = other.quarterfinalTeams_;
+    // Only what the other one's screens opened: a view of the semifinals knows nothing of a
+    // third group, whose placings the quarter-finals' teams need.
+    if (other.semifinalTeams_)
+        semifinalTeams_ = other.semifinalTeams_;
+    if (other.quarterfinalTeams_)
+        quarterfinalTeams_ = other.quarterfinalTeams_;
 }
 
 std::optional<std::vector<MatchView>> Tournament::matches(Stage stage) const

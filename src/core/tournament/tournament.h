@@ -197,9 +197,9 @@ public:
     // read.
     std::optional<std::vector<MatchView>> quarterfinalMatches() const;
 
-    // What the screens of `other` handed on to each other (the placings and the knockout team
-    // labels), taken over: a screen reloaded through a view (TournamentView) shows that view's
-    // teams, and its next key press names the same ones.
+    // The knockout team labels of the screens `other` opened, taken over: a screen reloaded
+    // through a view (TournamentView) shows that view's teams, and its next key press names the
+    // same ones.
     void adoptHandOns(const Tournament &other);
 
     // --- Reading.

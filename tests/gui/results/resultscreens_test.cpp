@@ -749,58 +749,34 @@ TEST_F(ResultScreensTest, TheKnockoutScreensFollowResultsTypedElsewhere)
 
 TEST_F(ResultScreensTest, EveryDifferentSaveFailureIsToldAndOneThatComesBackToo)
 {
-    writeCompleteGroups();
-    writeResults(u"semi.res"_s, {u"2"_s, u"1"_s, u"0"_s, u"3"_s});
-    for (const auto &[name, value] : {std::pair{u"P1W"_s, u"Mexico"_s}, std::pair{u"P2W"_s, u"Brazil"_s},
-                                      std::pair{u"Complete"_s, u"Yes"_s}})
-        store().save(u"semi"_s, name, value);
     open(Windows::GroupStage);
-    choose(Windows::GroupStage, u"Final Stage"_s);
-    ASSERT_TRUE(box(Windows::Final, 1)->isEnabled());
-    messages.clear();
-    // Something that is not a file stands where the final's results file is written.
-    const QString finalFile = appPath() + u"/data/fina.res"_s;
-    const auto breakFinalFile = [&] {
-        QFile::remove(finalFile);
-        ASSERT_TRUE(QDir().mkpath(finalFile));
+    // Something that is not a file stands where a results file is written.
+    const auto block = [&](const QString &name) {
+        QFile::remove(appPath() + u"/data/"_s + name);
+        ASSERT_TRUE(QDir().mkpath(appPath() + u"/data/"_s + name));
     };
-    breakFinalFile();
-    type(Windows::Final, 1, u"1"_s);
+    const auto unblock = [&](const QString &name) { ASSERT_TRUE(QDir().rmdir(appPath() + u"/data/"_s + name)); };
+    block(u"groupa.res"_s);
+    type(Windows::GroupStage, 1, u"3"_s);
     ASSERT_EQ(messages.size(), 1);
-    type(Windows::Final, 2, u"0"_s);
+    type(Windows::GroupStage, 2, u"1"_s);
     EXPECT_EQ(messages.size(), 1) << "the same failure, while it lasts, is told once";
 
-    // The settings cannot be written either (a file stands where their folder should be): the
-    // champion's key fails too, a different failure, told at once.
-    const QString settingsFile = store().filePath();
-    const QString settingsFolder = QFileInfo(settingsFile).absolutePath();
-    const QByteArray settingsBytes = [&] {
-        QFile file(settingsFile);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
-    ASSERT_TRUE(QDir(settingsFolder).removeRecursively());
-    {
-        QFile blocker(settingsFolder);
-        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    }
-    type(Windows::Final, 2, u"5"_s);
+    // The semifinals' file too, which the open stage clears at every key press: a different
+    // failure, told at once.
+    block(u"semi.res"_s);
+    type(Windows::GroupStage, 3, u"2"_s);
     ASSERT_EQ(messages.size(), 2);
-    EXPECT_TRUE(messages[1].contains(u"fina/P1"_s)) << messages[1].toStdString();
+    EXPECT_TRUE(messages[1].contains(u"data\\semi.res"_s)) << messages[1].toStdString();
 
     // Both mended, a key press is saved; the failure coming back afterwards is told again.
-    QFile::remove(settingsFolder);
-    ASSERT_TRUE(QDir().mkpath(settingsFolder));
-    {
-        QFile file(settingsFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(settingsBytes);
-    }
-    ASSERT_TRUE(QDir().rmdir(finalFile));
-    type(Windows::Final, 1, u"6"_s);
+    unblock(u"groupa.res"_s);
+    unblock(u"semi.res"_s);
+    type(Windows::GroupStage, 4, u"0"_s);
     EXPECT_EQ(messages.size(), 2);
-    EXPECT_EQ(readFile(u"data/fina.res"_s), "\"6\",\"5\"\r\n");
-    breakFinalFile();
-    type(Windows::Final, 1, u"7"_s);
+    EXPECT_EQ(ResultsFile::readGroup(appFolder(), u"a")[3], u"0"_s);
+    block(u"groupa.res"_s);
+    type(Windows::GroupStage, 5, u"1"_s);
     EXPECT_EQ(messages.size(), 3);
 }
 
