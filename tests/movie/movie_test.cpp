@@ -81,12 +81,12 @@ TEST(MovieData, OnlyARegularFileIsReadFromDisk)
     ASSERT_TRUE(trophalia::test::linkToEndlessFile(dir.filePath(u"endless.swf"_s)));
     ASSERT_TRUE(QDir(dir.path()).mkdir(u"folder.swf"_s));
 
-    for (const QString name : {u"real.swf"_s, u"linked.swf"_s}) {
+    for (const QString &name : {u"real.swf"_s, u"linked.swf"_s}) {
         const auto data = MovieData::fromFile(dir.filePath(name));
         ASSERT_TRUE(data.has_value()) << name.toStdString();
         EXPECT_EQ(data->frameCount(), 3);
     }
-    for (const QString name : {u"fifo.swf"_s, u"endless.swf"_s, u"folder.swf"_s, u"absent.swf"_s}) {
+    for (const QString &name : {u"fifo.swf"_s, u"endless.swf"_s, u"folder.swf"_s, u"absent.swf"_s}) {
         QString error;
         EXPECT_FALSE(MovieData::fromFile(dir.filePath(name), &error).has_value()) << name.toStdString();
         EXPECT_FALSE(error.isEmpty()) << name.toStdString();

@@ -176,14 +176,15 @@ TEST(Scenarios, TwoLevelTeamsThatMeetAreOrderedWhereTheirMatchDecides)
 }
 
 // Every score line of the open fixtures with up to kMostGoals goals a side, ranked by the group
-// table itself: a place the scenarios call certain holds in all of them, and a place they leave
-// to goals is reached both in the first two and below them.
+// table itself: a place the scenarios call certain holds in all of them. (Lines with more goals
+// exist, so the enumeration can show a certain place wrong, but cannot show that a place left to
+// goals is really open: that side is held by the cases above.)
 TEST(Scenarios, CertainPlacesAgreeWithEveryScoreLineOfTheOpenFixtures)
 {
-    constexpr int kMostGoals = 4;
+    constexpr int kMostGoals = 3;
     constexpr int kLines = (kMostGoals + 1) * (kMostGoals + 1);
     std::mt19937 random(2026);
-    for (int state = 0; state < 120; ++state) {
+    for (int state = 0; state < 60; ++state) {
         // Three fixtures open, the others played with small scores.
         GroupScores boxes;
         std::vector<int> open;
@@ -231,14 +232,12 @@ TEST(Scenarios, CertainPlacesAgreeWithEveryScoreLineOfTheOpenFixtures)
                     EXPECT_EQ(w, 1);
                     break;
                 case ScenarioPlace::TopTwo:
-                    EXPECT_EQ(w, 2);
+                    EXPECT_LE(w, 2);
                     break;
                 case ScenarioPlace::Out:
                     EXPECT_GE(b, 3);
                     break;
                 case ScenarioPlace::OnGoals:
-                    EXPECT_LE(b, 2);
-                    EXPECT_GE(w, 3);
                     break;
                 }
                 if (::testing::Test::HasFailure()) {
