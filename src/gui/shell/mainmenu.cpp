@@ -27,6 +27,9 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QPolygonF>
+#include <QTimer>
 #include <QTableView>
 #include <QTextCharFormat>
 #include <QToolButton>
@@ -81,6 +84,32 @@ void setLook(QWidget *widget, int pixelSize, bool bold, std::initializer_list<st
     widget->setPalette(palette);
 }
 
+// An arrow of `colour` pointing in `direction`, drawn for every pixel ratio a screen may have.
+QIcon arrowIcon(Qt::ArrowType direction, QSize size, const QColor &colour)
+{
+    QIcon icon;
+    for (const qreal ratio : {1.0, 2.0, 3.0}) {
+        QPixmap picture(size * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal w = size.width();
+        const qreal h = size.height();
+        QPolygonF arrow;
+        if (direction == Qt::LeftArrow)
+            arrow << QPointF(w * 0.25, h * 0.5) << QPointF(w * 0.75, h * 0.1) << QPointF(w * 0.75, h * 0.9);
+        else
+            arrow << QPointF(w * 0.75, h * 0.5) << QPointF(w * 0.25, h * 0.1) << QPointF(w * 0.25, h * 0.9);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawPolygon(arrow);
+        painter.end();
+        icon.addPixmap(picture);
+    }
+    return icon;
+}
+
 } // namespace
 
 MainMenu::MainMenu(ScreenContext &context, QWidget *parent)
@@ -132,11 +161,14 @@ void MainMenu::buildControls()
 QList<QWidget *> MainMenu::firstTabStops() const
 {
     // The screens' buttons in reading order, Matches first, then the small buttons and the music
-    // switch, the calendar and the close button.
+    // switch, the calendar (its navigation bar from left to right, then its days) and the close
+    // button.
     QList<QWidget *> order;
     for (const char *name : {"Image4", "Image2", "Image12", "Image1", "Image3", "Image5", "Image8", "Image10",
-                             "Image14", "Image7", "Image6", "Image17", "Check1", "Image15", "Mview", "Image16"}) {
-        if (auto *control = findChild<QWidget *>(QLatin1StringView(name), Qt::FindDirectChildrenOnly))
+                             "Image14", "Image7", "Image6", "Image17", "Check1", "Image15", "qt_calendar_prevmonth",
+                             "qt_calendar_monthbutton", "qt_calendar_yearbutton", "qt_calendar_yearedit",
+                             "qt_calendar_nextmonth", "Mview", "Image16"}) {
+        if (auto *control = findChild<QWidget *>(QLatin1StringView(name)))
             order.append(control);
     }
     return order;
@@ -292,6 +324,26 @@ void MainMenu::buildCalendar()
         if (auto *part = calendar_->findChild<QWidget *>(QString::fromUtf16(name)))
             part->setAccessibleName(text);
     }
+    // The navigation bar's buttons are reached with Tab too, and pressed with Space or Return; the
+    // month arrows are drawn light, to be seen on the bar's green.
+    for (const char16_t *name : {u"qt_calendar_prevmonth", u"qt_calendar_monthbutton", u"qt_calendar_yearbutton",
+                                 u"qt_calendar_nextmonth"}) {
+        if (auto *button = calendar_->findChild<QToolButton *>(QString::fromUtf16(name))) {
+            button->setFocusPolicy(Qt::TabFocus);
+            pressOnReturn(button);
+        }
+    }
+    const QColor arrowColour(0xf4, 0xf1, 0xe6);
+    for (const auto &[name, direction] : {std::pair{u"qt_calendar_prevmonth", Qt::LeftArrow},
+                                          std::pair{u"qt_calendar_nextmonth", Qt::RightArrow}}) {
+        if (auto *arrow = calendar_->findChild<QToolButton *>(QString::fromUtf16(name))) {
+            arrow->setIconSize(QSize(10, 10));
+            arrow->setIcon(arrowIcon(direction, QSize(10, 10), arrowColour));
+        }
+    }
+    // Return in the year box takes its year and gives the keyboard back to the year button.
+    if (auto *yearBox = calendar_->findChild<QWidget *>(u"qt_calendar_yearedit"_s))
+        yearBox->installEventFilter(this);
 
     caption(this, u"Label25", u"Click on calendar to check out matches to be played every day."_s,
             QRect(326, 230, 160, 44), Qt::AlignLeft | Qt::AlignTop)
@@ -551,6 +603,19 @@ void MainMenu::connectSchedule()
 
 bool MainMenu::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched->objectName() == u"qt_calendar_yearedit"_s) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                // The calendar takes the year when the box hides; the focus goes back to the year.
+                QTimer::singleShot(0, this, [this] {
+                    if (auto *year = calendar_->findChild<QWidget *>(u"qt_calendar_yearbutton"_s); year && year->isVisible())
+                        year->setFocus(Qt::TabFocusReason);
+                });
+            }
+        }
+        return ShapedWindow::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPointer>
 #include <QShortcut>
@@ -41,12 +42,16 @@ void collectTabStops(QWidget *parent, QList<QWidget *> &stops)
 {
     for (QObject *object : parent->children()) {
         auto *child = qobject_cast<QWidget *>(object);
-        if (!child || child->isWindow())
+        if (!child || child->isWindow() || child == parent->focusProxy())
             continue;
-        if (isTabStop(child))
+        if (isTabStop(child)) {
             stops.append(child);
-        else
+            // A compound control's own parts may take Tab apart from it.
+            if (child->focusProxy() != nullptr)
+                collectTabStops(child, stops);
+        } else {
             collectTabStops(child, stops);
+        }
     }
 }
 
@@ -100,6 +105,27 @@ void setReadingTabOrder(QWidget *window, const QList<QWidget *> &first)
 
 namespace {
 
+class ReturnPresses : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        if (button != nullptr && event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier
+                && !key->isAutoRepeat()) {
+                button->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 class FocusToolTip : public QObject
 {
 public:
@@ -124,6 +150,11 @@ protected:
 };
 
 } // namespace
+
+void pressOnReturn(QAbstractButton *button)
+{
+    button->installEventFilter(new ReturnPresses(button));
+}
 
 void showToolTipOnFocus(QWidget *widget)
 {

@@ -297,14 +297,15 @@ TEST_F(KeyboardAccessTest, TheMenuOpensOnMatchesAndTabsInReadingOrder)
 
     ASSERT_EQ(focusedStop(menu.get()), menu->findChild<QWidget *>(u"Image4"_s));
     QStringList order{focusedStop(menu.get())->objectName()};
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < 19; ++i) {
         press(menu.get(), Qt::Key_Tab);
         ASSERT_NE(focusedStop(menu.get()), nullptr) << order.join(u' ').toStdString();
         order << focusedStop(menu.get())->objectName();
     }
     EXPECT_EQ(order, (QStringList{u"Image4"_s, u"Image2"_s, u"Image12"_s, u"Image1"_s, u"Image3"_s, u"Image5"_s,
                                   u"Image8"_s, u"Image10"_s, u"Image14"_s, u"Image7"_s, u"Image6"_s, u"Image17"_s,
-                                  u"Check1"_s, u"Image15"_s, u"Mview"_s, u"Image16"_s}));
+                                  u"Check1"_s, u"Image15"_s, u"qt_calendar_prevmonth"_s, u"qt_calendar_monthbutton"_s,
+                                  u"qt_calendar_yearbutton"_s, u"qt_calendar_nextmonth"_s, u"Mview"_s, u"Image16"_s}));
     press(menu.get(), Qt::Key_Tab);
     EXPECT_EQ(focusedStop(menu.get())->objectName(), u"Image4"_s) << "round again";
 
@@ -336,6 +337,31 @@ TEST_F(KeyboardAccessTest, TheMenuOpensOnMatchesAndTabsInReadingOrder)
         ASSERT_NE(arrow, nullptr);
         EXPECT_EQ(QAccessible::queryAccessibleInterface(arrow)->text(QAccessible::Name), name);
     }
+    // The month arrows and the year answer Return and Space as a click; the year box gives the
+    // keyboard back to the year when its year is taken.
+    calendar->setCurrentPage(2026, 6);
+    calendar->findChild<QWidget *>(u"qt_calendar_nextmonth"_s)->setFocus(Qt::TabFocusReason);
+    press(menu.get(), Qt::Key_Return);
+    EXPECT_EQ(calendar->monthShown(), 7);
+    press(menu.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+    press(menu.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+    press(menu.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), u"qt_calendar_prevmonth"_s);
+    press(menu.get(), Qt::Key_Space);
+    press(menu.get(), Qt::Key_Return);
+    EXPECT_EQ(calendar->monthShown(), 5);
+    auto *year = calendar->findChild<QWidget *>(u"qt_calendar_yearbutton"_s);
+    year->setFocus(Qt::TabFocusReason);
+    press(menu.get(), Qt::Key_Return);
+    auto *yearBox = calendar->findChild<QWidget *>(u"qt_calendar_yearedit"_s);
+    ASSERT_TRUE(yearBox->isVisible());
+    QTest::keyClicks(QApplication::focusWidget(), u"2027"_s);
+    press(menu.get(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(calendar->yearShown(), 2027);
+    EXPECT_FALSE(yearBox->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), year);
+
     calendar->setSelectedDate(QDate(2026, 6, 9));
     calendar->setFocus(Qt::TabFocusReason);
     press(menu.get(), Qt::Key_Right);
