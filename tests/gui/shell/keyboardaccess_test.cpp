@@ -35,6 +35,7 @@
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <functional>
@@ -414,10 +415,14 @@ TEST_F(KeyboardAccessTest, TheGroupStageTabsThroughItsScoresFirstAndTellsEachRow
     ASSERT_EQ(focusedStop(window), leader);
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), leader->toolTip());
-    EXPECT_TRUE(leader->toolTip().startsWith(leader->text() + u": "_s));
+    // The tool tip is formatted text so that it wraps; what it says is the row's description.
+    QTextDocument shown;
+    shown.setHtml(leader->toolTip());
+    const QString said = shown.toPlainText();
+    EXPECT_TRUE(said.startsWith(leader->text() + u": "_s)) << said.toStdString();
     const QString description = QAccessible::queryAccessibleInterface(leader)->text(QAccessible::Description);
     EXPECT_FALSE(description.isEmpty());
-    EXPECT_TRUE(leader->toolTip().endsWith(description));
+    EXPECT_TRUE(said.endsWith(description)) << said.toStdString() << " / " << description.toStdString();
 }
 
 // A stadium label acts as a button: Return opens the stadium, and a screen reader can press it.

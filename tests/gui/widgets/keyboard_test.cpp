@@ -76,7 +76,8 @@ TEST(ReadingOrder, RowsFromTheTopEachFromTheLeft)
     }
 }
 
-// A compound control is one tab stop; a plain container is looked into.
+// A compound control is one tab stop, listed before those of its own parts that take Tab apart
+// from it (a calendar's year box); a plain container is looked into.
 TEST(ReadingOrder, TabStopsCountACompoundControlOnceAndLookIntoContainers)
 {
     QWidget window;
@@ -90,7 +91,8 @@ TEST(ReadingOrder, TabStopsCountACompoundControlOnceAndLookIntoContainers)
     inside->setObjectName(u"inside"_s);
     auto *label = new QWidget(&window); // takes no focus
     label->setObjectName(u"label"_s);
-    EXPECT_EQ(names(tabStops(&window)), (QStringList{u"calendar"_s, u"combo"_s, u"inside"_s}));
+    EXPECT_EQ(names(tabStops(&window)),
+              (QStringList{u"calendar"_s, u"qt_calendar_yearedit"_s, u"combo"_s, u"inside"_s}));
 }
 
 } // namespace
