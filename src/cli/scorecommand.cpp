@@ -310,33 +310,59 @@ QString undecidedSides(const QString &match, const QString &home, const QString 
         + u"); a drawn semifinal is decided with score semi N HOME AWAY --penalties H-A"_s;
 }
 
+// One match of the final screen (the final or the third-place match): open once both semifinals
+// are complete, typed once both its teams are decided; its two boxes, then its shoot-out.
+struct FinalScreenMatch
+{
+    KnockoutStage stage;
+    QString name;    // "final", "third-place match"
+    QString heading; // of the result line
+    std::array<QString, 2> teams;
+    std::array<ScoreText, 2> scores;
+    bool decided;
+    std::function<QStringList(const std::array<ScoreText, 2> &)> changeScores;
+    std::function<QStringList(const ShootOut &)> changeShootOut;
+};
+
+void typeFinalScreenMatch(Tournament &tournament, const ScoreRequest &request, const FinalScreenMatch &match,
+                          ScoreOutcome &outcome)
+{
+    if (tournament.store().get(StageKeys::FinalOpen) != StageKeys::kYes) {
+        outcome.refusal = u"the "_s + match.name + u" is closed: the semifinals are not complete"_s;
+        return;
+    }
+    outcome.refusal = undecidedSides(match.name, match.teams[0], match.teams[1], match.decided);
+    if (!outcome.refusal.isEmpty())
+        return;
+    Typist typist;
+    typist.boxes = toVector(match.scores);
+    typist.state = ScoreBoxes{true, false};
+    typist.change = [&](const std::vector<ScoreText> &boxes, QStringList &failures) {
+        failures << match.changeScores(toArray<2>(boxes));
+        return LockChange::None;
+    };
+    typist.keyPressed = [&](QStringList &failures) { failures << tournament.dropUndrawnShootOuts(match.stage); };
+    const Typed typed = type(typist, {{0, request.home}, {1, request.away}}, false);
+    outcome.failures << typed.failures;
+    outcome.report << resultLine(match.heading, match.teams[0], match.teams[1], typist, 0);
+    typePenalties(tournament, match.stage, request, u"the "_s + match.name, outcome,
+                  [&](const ShootOut &shootOut, QStringList &failures) { failures << match.changeShootOut(shootOut); });
+}
+
 ScoreOutcome scoreFinal(Tournament &tournament, const ScoreRequest &request)
 {
     ScoreOutcome outcome;
     outcome.failures << tournament.reachSemifinals().failures;
     const FinalView view = tournament.openFinal();
-    if (tournament.store().get(StageKeys::FinalOpen) != StageKeys::kYes) {
-        outcome.refusal = u"the final is closed: the semifinals are not complete"_s;
-        return outcome;
-    }
-    outcome.refusal = undecidedSides(u"final"_s, view.finalists[0], view.finalists[1], view.boxesEnabled);
+    typeFinalScreenMatch(tournament, request,
+                         {KnockoutStage::Final, u"final"_s, u"Final"_s, view.finalists, view.scores, view.boxesEnabled,
+                          [&](const FinalScores &scores) { return tournament.changeFinalScores(view.finalists, scores); },
+                          [&](const ShootOut &shootOut) {
+                              return tournament.changeFinalShootOut(view.finalists, shootOut);
+                          }},
+                         outcome);
     if (!outcome.refusal.isEmpty())
         return outcome;
-    Typist typist;
-    typist.boxes = toVector(view.scores);
-    typist.state = ScoreBoxes{true, false};
-    typist.change = [&](const std::vector<ScoreText> &boxes, QStringList &failures) {
-        failures << tournament.changeFinalScores(view.finalists, toArray<2>(boxes));
-        return LockChange::None;
-    };
-    typist.keyPressed = [&](QStringList &failures) { failures << tournament.dropUndrawnShootOuts(KnockoutStage::Final); };
-    const Typed typed = type(typist, {{0, request.home}, {1, request.away}}, false);
-    outcome.failures << typed.failures;
-    outcome.report << resultLine(u"Final"_s, view.finalists[0], view.finalists[1], typist, 0);
-    typePenalties(tournament, KnockoutStage::Final, request, u"the final"_s, outcome,
-                  [&](const ShootOut &shootOut, QStringList &failures) {
-                      failures << tournament.changeFinalShootOut(view.finalists, shootOut);
-                  });
     if (const QString line = tournament.openFinal().championLine; !line.isEmpty())
         outcome.report << line;
     return outcome;
@@ -348,30 +374,14 @@ ScoreOutcome scoreThirdPlace(Tournament &tournament, const ScoreRequest &request
     ScoreOutcome outcome;
     outcome.failures << tournament.reachSemifinals().failures;
     const ThirdPlaceView view = tournament.openThirdPlace();
-    if (tournament.store().get(StageKeys::FinalOpen) != StageKeys::kYes) {
-        outcome.refusal = u"the third-place match is closed: the semifinals are not complete"_s;
-        return outcome;
-    }
-    outcome.refusal = undecidedSides(u"third-place match"_s, view.teams[0], view.teams[1], view.boxesEnabled);
+    typeFinalScreenMatch(tournament, request,
+                         {KnockoutStage::ThirdPlace, u"third-place match"_s, u"3rd Place"_s, view.teams, view.scores,
+                          view.boxesEnabled,
+                          [&](const ThirdPlaceScores &scores) { return tournament.changeThirdPlaceScores(scores); },
+                          [&](const ShootOut &shootOut) { return tournament.changeThirdPlaceShootOut(shootOut); }},
+                         outcome);
     if (!outcome.refusal.isEmpty())
         return outcome;
-    Typist typist;
-    typist.boxes = toVector(view.scores);
-    typist.state = ScoreBoxes{true, false};
-    typist.change = [&](const std::vector<ScoreText> &boxes, QStringList &failures) {
-        failures << tournament.changeThirdPlaceScores(toArray<2>(boxes));
-        return LockChange::None;
-    };
-    typist.keyPressed = [&](QStringList &failures) {
-        failures << tournament.dropUndrawnShootOuts(KnockoutStage::ThirdPlace);
-    };
-    const Typed typed = type(typist, {{0, request.home}, {1, request.away}}, false);
-    outcome.failures << typed.failures;
-    outcome.report << resultLine(u"3rd Place"_s, view.teams[0], view.teams[1], typist, 0);
-    typePenalties(tournament, KnockoutStage::ThirdPlace, request, u"the third-place match"_s, outcome,
-                  [&](const ShootOut &shootOut, QStringList &failures) {
-                      failures << tournament.changeThirdPlaceShootOut(shootOut);
-                  });
     if (const auto winner = tournament.openThirdPlace().winner)
         outcome.report << *winner + u" finish third."_s;
     return outcome;
