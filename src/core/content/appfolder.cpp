@@ -6,18 +6,19 @@
 #include <QImage>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace trophalia {
 namespace {
 
-bool sameEntryName(const QString &onDisk, const QString &wanted)
+bool isAscii(const QString &text)
 {
-    if (onDisk.compare(wanted, Qt::CaseInsensitive) == 0)
-        return true;
-    return onDisk.normalized(QString::NormalizationForm_C)
-               .compare(wanted.normalized(QString::NormalizationForm_C), Qt::CaseInsensitive) == 0;
+    return std::all_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.unicode() < 0x80; });
 }
 
-// The entry of `folder` whose name matches `name`, exact spelling first.
+// The entry of `folder` whose name matches `name`, exact spelling first. Names in ASCII are their
+// own normal form, so only the others are normalized (once for `name`), which spares a listing of
+// the folder most of its cost.
 std::optional<QString> matchEntry(const QString &folder, const QString &name)
 {
     const QString direct = folder + u'/' + name;
@@ -25,8 +26,16 @@ std::optional<QString> matchEntry(const QString &folder, const QString &name)
         return direct;
     const QStringList entries =
         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const bool asciiName = isAscii(name);
+    std::optional<QString> normalName;
     for (const QString &entry : entries) {
-        if (sameEntryName(entry, name))
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return folder + u'/' + entry;
+        if (asciiName && isAscii(entry))
+            continue;
+        if (!normalName)
+            normalName = name.normalized(QString::NormalizationForm_C);
+        if (entry.normalized(QString::NormalizationForm_C).compare(*normalName, Qt::CaseInsensitive) == 0)
             return folder + u'/' + entry;
     }
     return std::nullopt;
