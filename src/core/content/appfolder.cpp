@@ -2,11 +2,17 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QStringList>
 
 #include <algorithm>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#endif
 
 namespace trophalia {
 namespace {
@@ -14,6 +20,32 @@ namespace {
 bool isAscii(const QString &text)
 {
     return std::all_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.unicode() < 0x80; });
+}
+
+// The names in `folder` but "." and "..", sorted as QDir sorts them by name. Read with the
+// system's calls where there are: a missing file in a folder lists it, in every score change.
+QStringList entryNames(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    QStringList names;
+    DIR *directory = ::opendir(QFile::encodeName(folder).constData());
+    if (!directory)
+        return names;
+    while (const dirent *entry = ::readdir(directory)) {
+        const char *name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        names.append(QFile::decodeName(name));
+    }
+    ::closedir(directory);
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    return names;
+#else
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+#endif
 }
 
 // The entry of `folder` whose name matches `name`, exact spelling first. Names in ASCII are their
@@ -24,8 +56,7 @@ std::optional<QString> matchEntry(const QString &folder, const QString &name)
     const QString direct = folder + u'/' + name;
     if (QFileInfo::exists(direct))
         return direct;
-    const QStringList entries =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList entries = entryNames(folder);
     const bool asciiName = isAscii(name);
     std::optional<QString> normalName;
     for (const QString &entry : entries) {
