@@ -3,7 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,30 +25,14 @@ RegularFile::Read failed(RegularFile::Failure failure, QFileDevice::FileError er
     return read;
 }
 
-// Opens the file for reading without waiting: should a FIFO or a device have taken the checked
-// file's place, the open returns at once and the check after it refuses the file.
+#ifndef Q_OS_UNIX
 RegularFile::Failure openRegularFile(const QString &path, QFile &file)
 {
-#ifdef Q_OS_UNIX
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return RegularFile::Failure::CannotOpen;
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
-        return RegularFile::Failure::NotARegularFile;
-    }
-    if (!file.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
-        return RegularFile::Failure::CannotOpen;
-    }
-    return RegularFile::Failure::None;
-#else
     file.setFileName(path);
     return file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ? RegularFile::Failure::None
                                                                    : RegularFile::Failure::CannotOpen;
-#endif
 }
+#endif
 
 } // namespace
 
@@ -72,6 +59,66 @@ bool RegularFile::isRegular(const QString &path)
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
+#ifdef Q_OS_UNIX
+// The same steps with the system's calls alone: one look at the path, then open, check and read
+// on the descriptor. The results and settings files are read many times in every change.
+RegularFile::Read RegularFile::read(const QString &path, Kind kind)
+{
+    if (path.isEmpty())
+        return failed(Failure::Missing);
+    const QByteArray name = QFile::encodeName(path);
+    struct stat before {};
+    if (::stat(name.constData(), &before) != 0)
+        return failed(Failure::Missing);
+    if (!S_ISREG(before.st_mode))
+        return failed(Failure::NotARegularFile);
+    const qint64 cap = maxBytes(kind);
+    if (before.st_size > cap)
+        return failed(Failure::TooLarge);
+
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0)
+        return failed(Failure::CannotOpen, QFileDevice::OpenError);
+    struct Closer
+    {
+        int descriptor;
+        ~Closer() { ::close(descriptor); }
+    } closer{descriptor};
+    // Should a FIFO or a device have taken the checked file's place, the open returned at once and
+    // this refuses it.
+    struct stat opened {};
+    if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode))
+        return failed(Failure::NotARegularFile);
+    if (opened.st_size > cap)
+        return failed(Failure::TooLarge);
+
+    Read read;
+    // Room for one byte more than the file's size, so that a file of unchanged size is read to its
+    // end by one call and the next one only sees the end.
+    qint64 size = 0;
+    read.bytes.resize(static_cast<qsizetype>(std::min<qint64>(opened.st_size, cap) + 1));
+    for (;;) {
+        if (size == read.bytes.size()) {
+            if (size > cap)
+                return failed(Failure::TooLarge);
+            read.bytes.resize(static_cast<qsizetype>(std::min<qint64>(size * 2 + 4096, cap + 1)));
+        }
+        const ssize_t got = ::read(descriptor, read.bytes.data() + size, static_cast<size_t>(read.bytes.size() - size));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return failed(Failure::CannotRead, QFileDevice::ReadError);
+        }
+        if (got == 0)
+            break;
+        size += got;
+    }
+    if (size > cap)
+        return failed(Failure::TooLarge);
+    read.bytes.resize(static_cast<qsizetype>(size));
+    return read;
+}
+#else
 RegularFile::Read RegularFile::read(const QString &path, Kind kind)
 {
     if (path.isEmpty())
@@ -106,6 +153,7 @@ RegularFile::Read RegularFile::read(const QString &path, Kind kind)
     }
     return read;
 }
+#endif
 
 std::optional<QByteArray> RegularFile::bytes(const QString &path, Kind kind)
 {

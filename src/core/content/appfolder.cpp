@@ -2,31 +2,71 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QStringList>
 
+#include <algorithm>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#endif
+
 namespace trophalia {
 namespace {
 
-bool sameEntryName(const QString &onDisk, const QString &wanted)
+bool isAscii(const QString &text)
 {
-    if (onDisk.compare(wanted, Qt::CaseInsensitive) == 0)
-        return true;
-    return onDisk.normalized(QString::NormalizationForm_C)
-               .compare(wanted.normalized(QString::NormalizationForm_C), Qt::CaseInsensitive) == 0;
+    return std::all_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.unicode() < 0x80; });
 }
 
-// The entry of `folder` whose name matches `name`, exact spelling first.
+// The names in `folder` but "." and "..", sorted as QDir sorts them by name. Read with the
+// system's calls where there are: a missing file in a folder lists it, in every score change.
+QStringList entryNames(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    QStringList names;
+    DIR *directory = ::opendir(QFile::encodeName(folder).constData());
+    if (!directory)
+        return names;
+    while (const dirent *entry = ::readdir(directory)) {
+        const char *name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        names.append(QFile::decodeName(name));
+    }
+    ::closedir(directory);
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    return names;
+#else
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+#endif
+}
+
+// The entry of `folder` whose name matches `name`, exact spelling first. Names in ASCII are their
+// own normal form, so only the others are normalized (once for `name`), which spares a listing of
+// the folder most of its cost.
 std::optional<QString> matchEntry(const QString &folder, const QString &name)
 {
     const QString direct = folder + u'/' + name;
     if (QFileInfo::exists(direct))
         return direct;
-    const QStringList entries =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList entries = entryNames(folder);
+    const bool asciiName = isAscii(name);
+    std::optional<QString> normalName;
     for (const QString &entry : entries) {
-        if (sameEntryName(entry, name))
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return folder + u'/' + entry;
+        if (asciiName && isAscii(entry))
+            continue;
+        if (!normalName)
+            normalName = name.normalized(QString::NormalizationForm_C);
+        if (entry.normalized(QString::NormalizationForm_C).compare(*normalName, Qt::CaseInsensitive) == 0)
             return folder + u'/' + entry;
     }
     return std::nullopt;

@@ -2,7 +2,17 @@
 
 #include "core/tournament/datafile.h"
 
-#include <QLockFile>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace trophalia {
 
@@ -66,7 +76,7 @@ bool FileTournamentStore::writeFile(const QString &fileName, const QByteArray &b
 
 std::optional<QString> FileTournamentStore::value(const StageKey &key) const
 {
-    if (!holding_)
+    if (holds_ == 0)
         return settings_.find(QString(key.section), QString(key.key));
     if (!held_)
         held_ = settings_.snapshot();
@@ -85,19 +95,97 @@ bool FileTournamentStore::setValue(const StageKey &key, const std::optional<QStr
 
 void FileTournamentStore::holdReads(bool hold)
 {
-    holding_ = hold;
+    if (hold) {
+        if (holds_++ > 0)
+            return;
+        held_.reset();
+        takeLock();
+        return;
+    }
+    if (holds_ == 0 || --holds_ > 0)
+        return;
     held_.reset();
-    lock_.reset();
-    if (!hold)
+    if (lock_)
+        lock_->release();
+}
+
+void FileTournamentStore::takeLock()
+{
+    if (!folder_.find(u"data"))
         return;
     const QString path = folder_.path(DataFile::builtName(u".results.lock"));
-    if (path.isEmpty() || !folder_.find(u"data"))
+    if (path.isEmpty())
         return;
-    lock_ = std::make_unique<QLockFile>(path);
-    // A lock left by a program that was killed is taken over at once (its process is gone).
-    lock_->setStaleLockTime(30000);
-    if (!lock_->tryLock(5000))
-        lock_.reset();
+    if (!lock_ || lock_->path() != path)
+        lock_ = std::make_unique<ResultsLock>(path);
+    lock_->take(5000);
+}
+
+FileTournamentStore::ResultsLock::~ResultsLock()
+{
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+bool FileTournamentStore::ResultsLock::open()
+{
+    if (descriptor_ >= 0)
+        return true;
+    const QByteArray name = QFile::encodeName(path_);
+    // Non-blocking, so that a FIFO put in its place is never waited for; only a regular file is
+    // kept. A read-only one (a read-only data folder) locks as well.
+    int descriptor = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (descriptor < 0)
+        descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0)
+        return false;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return false;
+    }
+    descriptor_ = descriptor;
+    return true;
+}
+
+bool FileTournamentStore::ResultsLock::take(int timeoutMs)
+{
+    if (taken_)
+        return true;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (!open())
+            return false;
+        if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {
+            // A lock on a file that was removed or replaced since it was opened keeps no one out:
+            // the others lock the file now at the path. Open that one and lock again.
+            struct stat locked {};
+            struct stat atPath {};
+            const QByteArray name = QFile::encodeName(path_);
+            if (::fstat(descriptor_, &locked) == 0 && ::stat(name.constData(), &atPath) == 0
+                && locked.st_dev == atPath.st_dev && locked.st_ino == atPath.st_ino) {
+                taken_ = true;
+                return true;
+            }
+            ::close(descriptor_);
+            descriptor_ = -1;
+            continue;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return false;
+        if (waited.elapsed() >= timeoutMs)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+void FileTournamentStore::ResultsLock::release()
+{
+    if (!taken_)
+        return;
+    ::flock(descriptor_, LOCK_UN);
+    taken_ = false;
 }
 
 bool FileTournamentStore::setValues(const std::vector<KeyChange> &changes)

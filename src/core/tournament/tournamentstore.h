@@ -12,8 +12,6 @@
 #include <optional>
 #include <vector>
 
-class QLockFile;
-
 namespace trophalia {
 
 // A stage key set to a value, or deleted when the value holds nothing.
@@ -90,15 +88,42 @@ public:
     // in the data folder keeps the changes of other programs (a second copy, trophalia-cli) out
     // until it is released, so that a change read from the files and written back never loses one
     // of theirs. A lock that cannot be had within a few seconds (a read-only folder, a hung
-    // program) is done without.
+    // program) is done without. Holds nest: the lock is released with the outermost hold.
+    //
+    // The lock is an flock(2) on data\.results.lock, opened once and kept open: taking and
+    // releasing it costs a system call each, and the kernel releases it when its holder dies, so a
+    // killed program never leaves it taken.
     void holdReads(bool hold) override;
 
 private:
+    // The lock file, opened at the first hold that finds the data folder and kept open.
+    class ResultsLock
+    {
+    public:
+        explicit ResultsLock(QString path) : path_(std::move(path)) {}
+        ~ResultsLock();
+        ResultsLock(const ResultsLock &) = delete;
+        ResultsLock &operator=(const ResultsLock &) = delete;
+
+        // Waits up to `timeoutMs` for the lock. False when it could not be had.
+        bool take(int timeoutMs);
+        void release();
+        const QString &path() const { return path_; }
+
+    private:
+        bool open();
+
+        QString path_;
+        int descriptor_ = -1;
+        bool taken_ = false;
+    };
+    void takeLock();
+
     AppFolder folder_;
     SettingsStore settings_;
-    bool holding_ = false;
+    int holds_ = 0;
     mutable std::optional<SettingsSnapshot> held_;
-    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<ResultsLock> lock_;
 };
 
 } // namespace trophalia
