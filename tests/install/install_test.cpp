@@ -281,13 +281,16 @@ TEST_P(FirstStartTest, MakesTheUsersCopyWhereResultsLandAndLeavesTheInstalledFil
     if (!c.cliFirst)
         score();
 
-    // The copy is whole; only the results files are the user's own now.
+    // The copy is whole; only the results files (and the lock that keeps two writers of them
+    // apart) are the user's own now.
     const QString installedContent = prefix() + u"/share/trophalia/content"_s;
     QMap<QString, QByteArray> copied = snapshot(user);
     QMap<QString, QByteArray> sample = snapshot(installedContent);
     ASSERT_GT(sample.size(), 100);
     for (auto *tree : {&copied, &sample})
-        tree->removeIf([](QMap<QString, QByteArray>::iterator entry) { return entry.key().endsWith(u".res"_s); });
+        tree->removeIf([](QMap<QString, QByteArray>::iterator entry) {
+            return entry.key().endsWith(u".res"_s) || entry.key().endsWith(u"/.results.lock"_s);
+        });
     EXPECT_EQ(copied, sample);
     QFile results(user + u"/data/groupa.res"_s);
     ASSERT_TRUE(results.open(QIODevice::ReadOnly));
