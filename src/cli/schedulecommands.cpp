@@ -3,7 +3,7 @@
 #include "cli/cli.h"
 
 #include "cli/columns.h"
-#include "core/content/wholefile.h"
+#include "platform/wholefile.h"
 #include "core/schedule/kickoffdisplay.h"
 #include "core/schedule/matchdaysearch.h"
 #include "core/schedule/schedulecalendar.h"
@@ -223,7 +223,7 @@ int Cli::ics()
         out_.flush();
         return Done;
     }
-    if (writeWholeFile(*args_.output, calendar.text) != QFileDevice::NoError)
+    if (platform::writeWholeFile(*args_.output, calendar.text) != QFileDevice::NoError)
         return refuse(u"could not write "_s + QDir::toNativeSeparators(*args_.output));
     out_ << "Wrote " << calendar.events << " matches to " << QDir::toNativeSeparators(*args_.output) << "\n";
     out_.flush();

@@ -112,6 +112,9 @@ RegularFile::Read RegularFile::read(const QString &path, Kind kind)
         if (got == 0)
             break;
         size += got;
+        // A regular file gives less than was asked only at its end: no further call to see it.
+        if (size < read.bytes.size())
+            break;
     }
     if (size > cap)
         return failed(Failure::TooLarge);

@@ -12,6 +12,7 @@
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
+#include <sys/stat.h>
 #endif
 
 namespace trophalia {
@@ -72,6 +73,23 @@ std::optional<QString> matchEntry(const QString &folder, const QString &name)
     return std::nullopt;
 }
 
+// Whether something is at `path` once links are followed: true for a file or a folder, false for
+// anything else (a FIFO, a device); nothing when there is nothing there.
+std::optional<bool> isFileOrFolder(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return S_ISREG(status.st_mode) || S_ISDIR(status.st_mode);
+#else
+    const QFileInfo entry(path);
+    if (!entry.exists())
+        return std::nullopt;
+    return entry.isFile() || entry.isDir();
+#endif
+}
+
 } // namespace
 
 AppFolder::AppFolder(const QString &root) : root_(QDir::cleanPath(QDir(root).absolutePath())) {}
@@ -111,6 +129,13 @@ std::optional<AppFolder::Resolved> AppFolder::resolve(QStringView builtName) con
     if (parts.isEmpty())
         return std::nullopt;
 
+    // Names as they are spelt on disk need no walk through their folders: one look at the whole
+    // path finds them. Each part of the walk below also takes its exact spelling first, so it would
+    // come to the same path.
+    const QString spelt = root_ + u'/' + parts.join(u'/');
+    if (const std::optional<bool> found = isFileOrFolder(spelt))
+        return Resolved{spelt, *found};
+
     QString current = root_;
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const auto match = matchEntry(current, parts[i]);
@@ -120,8 +145,7 @@ std::optional<AppFolder::Resolved> AppFolder::resolve(QStringView builtName) con
         }
         current = *match;
     }
-    const QFileInfo entry(current);
-    return Resolved{current, entry.isFile() || entry.isDir()};
+    return Resolved{current, isFileOrFolder(current).value_or(false)};
 }
 
 std::optional<QString> AppFolder::find(QStringView builtName) const

@@ -1,7 +1,7 @@
 #include "core/settings/settingsstore.h"
 
 #include "core/content/contentfile.h"
-#include "core/content/wholefile.h"
+#include "platform/wholefile.h"
 #include "core/text/cp1252.h"
 
 #include <QDateTime>
@@ -353,7 +353,7 @@ bool SettingsStore::modify(Edit edit)
     QString text;
     for (const Line &line : doc.lines)
         text += lineText(line) + u'\n';
-    return writeWholeFile(filePath_, text.toUtf8()) == QFileDevice::NoError;
+    return platform::writeWholeFile(filePath_, text.toUtf8()) == QFileDevice::NoError;
 }
 
 bool SettingsStore::save(const QString &section, const QString &key, const QString &value)

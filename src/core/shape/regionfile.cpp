@@ -1,7 +1,7 @@
 #include "core/shape/regionfile.h"
 
 #include "core/content/contentfile.h"
-#include "core/content/wholefile.h"
+#include "platform/wholefile.h"
 
 namespace trophalia {
 namespace {
@@ -58,7 +58,7 @@ std::optional<ShapeError> saveRegionDataToFile(const QString &file, const std::v
     const QByteArray data = encodeRegionData(rects);
     if (data.size() < 1)
         return ShapeError{kShapeRegionSize, source, u"Unable to determine size of region in SaveRegionDataToFile"_s};
-    if (const auto error = writeWholeFile(file, data); error != QFileDevice::NoError)
+    if (const auto error = platform::writeWholeFile(file, data); error != QFileDevice::NoError)
         return fileError(error, source, true);
     return std::nullopt;
 }

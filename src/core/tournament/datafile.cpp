@@ -1,7 +1,7 @@
 #include "core/tournament/datafile.h"
 
 #include "core/content/contentfile.h"
-#include "core/content/wholefile.h"
+#include "platform/wholefile.h"
 
 #include <QFileInfo>
 
@@ -30,7 +30,13 @@ bool DataFile::write(const AppFolder &folder, QStringView fileName, const QByteA
         if (const auto current = ContentFile::bytes(path, ContentFile::Kind::Text); current && *current == bytes)
             return true;
     }
-    return writeWholeFile(path, bytes) == QFileDevice::NoError;
+    return platform::writeWholeFile(path, bytes) == QFileDevice::NoError;
+}
+
+bool DataFile::replace(const AppFolder &folder, QStringView fileName, const QByteArray &bytes)
+{
+    const QString path = folder.path(builtName(fileName));
+    return !path.isEmpty() && platform::writeWholeFile(path, bytes) == QFileDevice::NoError;
 }
 
 } // namespace trophalia

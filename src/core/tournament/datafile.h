@@ -25,6 +25,9 @@ public:
     // was. Creates a missing file (not a missing data folder); a file that already holds exactly
     // these bytes is not rewritten. Returns false on failure.
     static bool write(const AppFolder &folder, QStringView fileName, const QByteArray &bytes);
+
+    // The same write for a caller that knows the file holds other bytes: it is not read first.
+    static bool replace(const AppFolder &folder, QStringView fileName, const QByteArray &bytes);
 };
 
 } // namespace trophalia

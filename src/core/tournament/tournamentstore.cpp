@@ -66,12 +66,30 @@ FileTournamentStore::~FileTournamentStore() = default;
 
 std::optional<QByteArray> FileTournamentStore::readFile(const QString &fileName) const
 {
-    return DataFile::read(folder_, fileName);
+    if (holds_ == 0)
+        return DataFile::read(folder_, fileName);
+    const QString name = fileName.trimmed().toLower();
+    if (const auto held = heldFiles_.find(name); held != heldFiles_.end())
+        return held->second;
+    return heldFiles_[name] = DataFile::read(folder_, fileName);
 }
 
 bool FileTournamentStore::writeFile(const QString &fileName, const QByteArray &bytes)
 {
-    return DataFile::write(folder_, fileName, bytes);
+    if (holds_ == 0)
+        return DataFile::write(folder_, fileName, bytes);
+    const QString name = fileName.trimmed().toLower();
+    const auto held = heldFiles_.find(name);
+    if (held == heldFiles_.end())
+        return DataFile::write(folder_, fileName, bytes);
+    if (held->second == bytes)
+        return true;
+    if (!DataFile::replace(folder_, fileName, bytes)) {
+        heldFiles_.erase(held);
+        return false;
+    }
+    held->second = bytes;
+    return true;
 }
 
 std::optional<QString> FileTournamentStore::value(const StageKey &key) const
@@ -99,12 +117,14 @@ void FileTournamentStore::holdReads(bool hold)
         if (holds_++ > 0)
             return;
         held_.reset();
+        heldFiles_.clear();
         takeLock();
         return;
     }
     if (holds_ == 0 || --holds_ > 0)
         return;
     held_.reset();
+    heldFiles_.clear();
     if (lock_)
         lock_->release();
 }

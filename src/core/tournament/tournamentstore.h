@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -84,7 +85,9 @@ public:
     bool setValue(const StageKey &key, const std::optional<QString> &value) override;
     // In one save of the settings file.
     bool setValues(const std::vector<KeyChange> &changes) override;
-    // Held, the settings file is read once, at the first key read, and the tournament's lock file
+    // Held, the settings file is read once, at the first key read, each results file once, at its
+    // first read (a write that changes a file read meanwhile is made without reading it again),
+    // and the tournament's lock file
     // in the data folder keeps the changes of other programs (a second copy, trophalia-cli) out
     // until it is released, so that a change read from the files and written back never loses one
     // of theirs. A lock that cannot be had within a few seconds (a read-only folder, a hung
@@ -123,6 +126,8 @@ private:
     SettingsStore settings_;
     int holds_ = 0;
     mutable std::optional<SettingsSnapshot> held_;
+    // What the files read or written during the hold hold, by their names in lower case.
+    mutable std::map<QString, std::optional<QByteArray>> heldFiles_;
     std::unique_ptr<ResultsLock> lock_;
 };
 

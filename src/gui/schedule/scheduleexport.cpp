@@ -1,6 +1,6 @@
 #include "gui/schedule/scheduleexport.h"
 
-#include "core/content/wholefile.h"
+#include "platform/wholefile.h"
 #include "core/schedule/schedulecalendar.h"
 #include "core/schedule/zoneconverter.h"
 #include "core/schedule/zonelist.h"
@@ -77,7 +77,7 @@ bool exportSchedule(QWidget *parent, const ScreenContext &context, int year)
 
     const ScheduleCalendar calendar =
         scheduleCalendar(scheduledMatches(context.tournament.store()), tournamentZone, year, now.toUTC());
-    if (writeWholeFile(path, calendar.text) != QFileDevice::NoError) {
+    if (platform::writeWholeFile(path, calendar.text) != QFileDevice::NoError) {
         showMessage(parent, u"Could not write "_s + QDir::toNativeSeparators(path));
         return false;
     }

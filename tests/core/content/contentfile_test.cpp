@@ -4,7 +4,7 @@
 #include "support/isolatedtest.h"
 
 #include "core/content/contentfile.h"
-#include "core/content/wholefile.h"
+#include "platform/wholefile.h"
 #include "core/settings/settingsstore.h"
 #include "core/shape/regionfile.h"
 #include "core/tournament/datafile.h"
@@ -129,7 +129,7 @@ TEST_F(ContentFileTest, WritesNeitherWaitOnAFifoNorFollowALinkToOne)
     FifoWatch target(path(u"elsewhere/fifo"_s));
     ASSERT_TRUE(target.made());
     ASSERT_TRUE(QFile::link(path(u"elsewhere/fifo"_s), path(u"data/fina.res"_s)));
-    EXPECT_NE(writeWholeFile(path(u"data/fina.res"_s), "\"1\",\"0\"\r\n"), QFileDevice::NoError);
+    EXPECT_NE(platform::writeWholeFile(path(u"data/fina.res"_s), "\"1\",\"0\"\r\n"), QFileDevice::NoError);
     EXPECT_FALSE(QFileInfo(path(u"elsewhere/fifo"_s)).isFile());
     EXPECT_FALSE(target.opened());
 

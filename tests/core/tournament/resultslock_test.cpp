@@ -119,5 +119,39 @@ TEST_F(ResultsLockTest, AFifoInPlaceOfTheLockFileIsDoneWithout)
     files.holdReads(false);
 }
 
+// While held, a file is read once and a write that would give it the bytes it holds is not made;
+// once the hold ends, what other programs wrote meanwhile is read again.
+TEST_F(ResultsLockTest, HeldFilesAreReadOnceAndWrittenOnlyWhenTheyChange)
+{
+    const auto inode = [this](const QString &relative) {
+        struct stat status {};
+        return ::stat(QFile::encodeName(appPath() + u'/' + relative).constData(), &status) == 0 ? status.st_ino : 0;
+    };
+    writeFile(u"data/semi.res"_s, "\"2\",\"1\"\r\n");
+    const ino_t first = inode(u"data/semi.res"_s);
+    FileTournamentStore files(appFolder(), store());
+
+    files.holdReads(true);
+    ASSERT_EQ(files.readFile(u"SEMI.RES"_s), QByteArray("\"2\",\"1\"\r\n"));
+    EXPECT_TRUE(files.writeFile(u"semi.res"_s, "\"2\",\"1\"\r\n"));
+    EXPECT_EQ(inode(u"data/semi.res"_s), first) << "the same bytes are not written";
+    EXPECT_TRUE(files.writeFile(u"semi.res"_s, "\"3\",\"1\"\r\n"));
+    EXPECT_EQ(readFile(u"data/semi.res"_s), QByteArray("\"3\",\"1\"\r\n"));
+    EXPECT_EQ(files.readFile(u"semi.res"_s), QByteArray("\"3\",\"1\"\r\n"));
+    // A file missing when read is created by a write.
+    EXPECT_EQ(files.readFile(u"fina.res"_s), std::nullopt);
+    EXPECT_TRUE(files.writeFile(u"fina.res"_s, "\"-\",\"-\"\r\n"));
+    EXPECT_EQ(readFile(u"data/fina.res"_s), QByteArray("\"-\",\"-\"\r\n"));
+    files.holdReads(false);
+
+    writeFile(u"data/semi.res"_s, "\"0\",\"0\"\r\n");
+    files.holdReads(true);
+    EXPECT_EQ(files.readFile(u"semi.res"_s), QByteArray("\"0\",\"0\"\r\n"));
+    // The bytes the file held in the hold before are a change now.
+    EXPECT_TRUE(files.writeFile(u"semi.res"_s, "\"3\",\"1\"\r\n"));
+    files.holdReads(false);
+    EXPECT_EQ(readFile(u"data/semi.res"_s), QByteArray("\"3\",\"1\"\r\n"));
+}
+
 } // namespace
 } // namespace trophalia::test
