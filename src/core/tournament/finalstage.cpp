@@ -64,11 +64,8 @@ QStringList FinalStage::changeShootOut(const Finalists &finalists, const ShootOu
 {
     QStringList failures;
     FinalScores boxes;
-    readKnockoutBoxes(*store_, KnockoutStage::Final, boxes);
-    if (!isDrawn(boxes[0], boxes[1]))
-        return failures;
-    ShootOutFile::set(*store_, KnockoutStage::Final, 0, shootOut, failures);
-    crown(finalists, boxes, shootOut, failures);
+    if (setShootOutWhileDrawn(*store_, KnockoutStage::Final, 0, shootOut, boxes, failures))
+        crown(finalists, boxes, shootOut, failures);
     return failures;
 }
 

@@ -9,22 +9,6 @@ namespace trophalia {
 
 using namespace Qt::StringLiterals;
 
-std::optional<std::size_t> knockoutWinner(QStringView home, QStringView away)
-{
-    if (!holdsValue(home) || !holdsValue(away))
-        return std::nullopt;
-    const qint64 first = scoreValue(home);
-    const qint64 second = scoreValue(away);
-    if (first == second)
-        return std::nullopt;
-    return first > second ? 0 : 1;
-}
-
-bool isDrawn(QStringView home, QStringView away)
-{
-    return holdsValue(home) && holdsValue(away) && scoreValue(home) == scoreValue(away);
-}
-
 std::optional<std::size_t> matchWinner(QStringView home, QStringView away, const ShootOut &shootOut)
 {
     if (const auto winner = knockoutWinner(home, away))
@@ -86,6 +70,16 @@ void clearKnockoutResults(TournamentStore &store, std::initializer_list<Knockout
         }
     }
     ShootOutFile::clear(store, stages, failures);
+}
+
+bool setShootOutWhileDrawn(TournamentStore &store, KnockoutStage stage, std::size_t match, const ShootOut &shootOut,
+                           std::span<ScoreText> boxes, QStringList &failures)
+{
+    readKnockoutBoxes(store, stage, boxes);
+    if (2 * match + 1 >= boxes.size() || !isDrawn(boxes[2 * match], boxes[2 * match + 1]))
+        return false;
+    ShootOutFile::set(store, stage, match, shootOut, failures);
+    return true;
 }
 
 void dropUndrawnShootOuts(TournamentStore &store, KnockoutStage stage, std::span<const ScoreText> boxes,

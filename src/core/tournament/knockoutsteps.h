@@ -19,15 +19,6 @@ namespace trophalia {
 
 // The steps in which the knockout stages' rules (quarter-finals, semifinals, final) are the same.
 
-// The side a knockout match's two boxes make the winner: 0 the home side, 1 the away side. Nothing
-// while a box holds no value, nor on a draw: there is no tie-break, and what the match decided
-// before stays.
-std::optional<std::size_t> knockoutWinner(QStringView home, QStringView away);
-
-// A match is drawn when both boxes hold a value (neither "-" nor empty) with equal numbers; only
-// then can a shoot-out decide it.
-bool isDrawn(QStringView home, QStringView away);
-
 // The side that goes through: the one with more goals, else, on a draw, the shoot-out's winner.
 // Nothing while a box holds no value, or on a draw the shoot-out does not decide.
 std::optional<std::size_t> matchWinner(QStringView home, QStringView away, const ShootOut &shootOut);
@@ -54,6 +45,12 @@ void writeKnockoutBoxes(TournamentStore &store, KnockoutStage stage, std::span<c
 // those results decided with them: the semifinal winners and losers, the champion. Each failure
 // is added to `failures`.
 void clearKnockoutResults(TournamentStore &store, std::initializer_list<KnockoutStage> stages, QStringList &failures);
+
+// A shoot-out box of match `match` of the stage changed: `boxes` are read from the stage's results
+// file, and the shoot-out is stored only while that match is drawn. Whether it was taken; a failed
+// write is added to `failures`.
+bool setShootOutWhileDrawn(TournamentStore &store, KnockoutStage stage, std::size_t match, const ShootOut &shootOut,
+                           std::span<ScoreText> boxes, QStringList &failures);
 
 // After a change of a stage's boxes: the shoot-out of every match that is not drawn any more is
 // removed (the other matches' lines stay).

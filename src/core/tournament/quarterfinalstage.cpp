@@ -80,11 +80,8 @@ StageResult QuarterfinalStage::changeShootOut(const QuarterfinalTeams &teams, st
 {
     StageResult result;
     QuarterfinalScores boxes;
-    readKnockoutBoxes(*store_, KnockoutStage::QuarterFinals, boxes);
-    if (match >= 4 || !isDrawn(boxes[2 * match], boxes[2 * match + 1]))
-        return result;
-    ShootOutFile::set(*store_, KnockoutStage::QuarterFinals, match, shootOut, result.failures);
-    decide(teams, boxes, result.failures);
+    if (setShootOutWhileDrawn(*store_, KnockoutStage::QuarterFinals, match, shootOut, boxes, result.failures))
+        decide(teams, boxes, result.failures);
     return result;
 }
 

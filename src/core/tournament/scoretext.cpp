@@ -25,4 +25,20 @@ qint64 scoreValue(QStringView text)
     return negative ? -value : value;
 }
 
+std::optional<std::size_t> knockoutWinner(QStringView home, QStringView away)
+{
+    if (!holdsValue(home) || !holdsValue(away))
+        return std::nullopt;
+    const qint64 first = scoreValue(home);
+    const qint64 second = scoreValue(away);
+    if (first == second)
+        return std::nullopt;
+    return first > second ? 0 : 1;
+}
+
+bool isDrawn(QStringView home, QStringView away)
+{
+    return holdsValue(home) && holdsValue(away) && scoreValue(home) == scoreValue(away);
+}
+
 } // namespace trophalia

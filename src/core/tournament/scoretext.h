@@ -4,6 +4,9 @@
 #include <QStringView>
 #include <QtGlobal>
 
+#include <cstddef>
+#include <optional>
+
 namespace trophalia {
 
 // One side's score as typed and stored: normally one character, "-" when not entered, empty when
@@ -31,5 +34,14 @@ inline bool holdsValue(QStringView text)
 // an empty text and a letter are all 0. Digits beyond the fifteenth are ignored, so sums of
 // hand-edited values stay exact in 64 bits.
 qint64 scoreValue(QStringView text);
+
+// The side a knockout match's two boxes (or its shoot-out's) make the winner: 0 the home side, 1
+// the away side. Nothing while a box holds no value, nor on a draw: there is no tie-break, and
+// what the match decided before stays.
+std::optional<std::size_t> knockoutWinner(QStringView home, QStringView away);
+
+// A match is drawn when both boxes hold a value (neither "-" nor empty) with equal numbers; only
+// then can a shoot-out decide it.
+bool isDrawn(QStringView home, QStringView away);
 
 } // namespace trophalia

@@ -83,11 +83,8 @@ StageResult SemifinalStage::changeShootOut(const SemifinalTeams &teams, std::siz
 {
     StageResult result;
     SemifinalScores boxes;
-    readKnockoutBoxes(*store_, KnockoutStage::Semifinals, boxes);
-    if (match >= 2 || !isDrawn(boxes[2 * match], boxes[2 * match + 1]))
-        return result;
-    ShootOutFile::set(*store_, KnockoutStage::Semifinals, match, shootOut, result.failures);
-    decide(teams, boxes, result.failures);
+    if (setShootOutWhileDrawn(*store_, KnockoutStage::Semifinals, match, shootOut, boxes, result.failures))
+        decide(teams, boxes, result.failures);
     return result;
 }
 

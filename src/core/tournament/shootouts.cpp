@@ -49,13 +49,8 @@ QString storedValue(const QString &side)
 
 std::optional<std::size_t> ShootOut::winner() const
 {
-    if (home.isEmpty() || away.isEmpty())
-        return std::nullopt;
-    const qint64 first = scoreValue(home);
-    const qint64 second = scoreValue(away);
-    if (first == second)
-        return std::nullopt;
-    return first > second ? 0 : 1;
+    // A side is empty or one or two digits, so only an empty side holds no value.
+    return knockoutWinner(home, away);
 }
 
 QString ShootOut::text() const

@@ -60,9 +60,7 @@ QStringList ThirdPlaceStage::changeShootOut(const ShootOut &shootOut)
 {
     QStringList failures;
     ThirdPlaceScores boxes;
-    readKnockoutBoxes(*store_, KnockoutStage::ThirdPlace, boxes);
-    if (isDrawn(boxes[0], boxes[1]))
-        ShootOutFile::set(*store_, KnockoutStage::ThirdPlace, 0, shootOut, failures);
+    setShootOutWhileDrawn(*store_, KnockoutStage::ThirdPlace, 0, shootOut, boxes, failures);
     return failures;
 }
 

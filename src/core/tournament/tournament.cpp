@@ -274,11 +274,8 @@ QStringList Tournament::dropUndrawnShootOuts(KnockoutStage stage)
 StageResult Tournament::changeSemifinalShootOut(std::size_t match, const ShootOut &shootOut)
 {
     StageResult result;
-    result.failures << asOneChange([&] {
-        const StageResult changed = semifinals_.changeShootOut(semifinalTeams(), match, shootOut);
-        result.change = changed.change;
-        result.failures << changed.failures;
-    });
+    const QStringList unwritten = asOneChange([&] { result = semifinals_.changeShootOut(semifinalTeams(), match, shootOut); });
+    result.failures << unwritten;
     return result;
 }
 
@@ -341,11 +338,8 @@ StageResult Tournament::changeQuarterfinalScores(const QuarterfinalScores &boxes
 StageResult Tournament::changeQuarterfinalShootOut(std::size_t match, const ShootOut &shootOut)
 {
     StageResult result;
-    result.failures << asOneChange([&] {
-        const StageResult changed = quarterfinals_.changeShootOut(quarterfinalTeams(), match, shootOut);
-        result.change = changed.change;
-        result.failures << changed.failures;
-    });
+    const QStringList unwritten = asOneChange([&] { result = quarterfinals_.changeShootOut(quarterfinalTeams(), match, shootOut); });
+    result.failures << unwritten;
     return result;
 }
 
