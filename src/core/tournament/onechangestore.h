@@ -27,11 +27,11 @@ public:
     // Ends the change begun last; the outermost one writes what was gathered. The steps that could
     // not be written, as TournamentStore names them.
     QStringList end();
-    bool gathering() const { return depth_ > 0; }
 
     const AppFolder &folder() const override { return below_->folder(); }
     std::optional<QByteArray> readFile(const QString &fileName) const override;
     bool writeFile(const QString &fileName, const QByteArray &bytes) override;
+    bool replaceFile(const QString &fileName, const QByteArray &bytes) override;
     std::optional<QString> value(const StageKey &key) const override;
     bool setValue(const StageKey &key, const std::optional<QString> &value) override;
     bool setValues(const std::vector<KeyChange> &changes) override;

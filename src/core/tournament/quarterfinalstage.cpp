@@ -103,9 +103,7 @@ StageResult QuarterfinalStage::refresh(const QuarterfinalScores &boxes)
         if (!isEntered(boxes[2 * match]) || !isEntered(boxes[2 * match + 1]))
             store_->remove(StageKeys::Semifinalists[match], result.failures);
     }
-    for (const StageKey &key : {StageKeys::SemifinalLosers[0], StageKeys::SemifinalLosers[1],
-                                StageKeys::SemifinalWinners[0], StageKeys::SemifinalWinners[1]})
-        store_->remove(key, result.failures);
+    // Clearing the semifinals removes their winners and losers too.
     clearKnockoutResults(*store_, {KnockoutStage::Semifinals, KnockoutStage::ThirdPlace, KnockoutStage::Final},
                          result.failures);
     return result;

@@ -17,14 +17,7 @@ bool fileCanHold(QChar ch)
 
 QList<ScoreText> typedValues(const ScoreText &current, const ScoreText &wanted)
 {
-    QList<ScoreText> values;
-    if (current == wanted)
-        return values;
-    if (!current.isEmpty())
-        values << ScoreText();
-    if (!wanted.isEmpty())
-        values << wanted;
-    return values;
+    return current == wanted ? QList<ScoreText>() : keyPressValues(current, wanted);
 }
 
 QList<ScoreText> keyPressValues(const ScoreText &current, const ScoreText &typed)

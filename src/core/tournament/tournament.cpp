@@ -73,14 +73,14 @@ Tournament::Tournament(AppFolder folder, SettingsStore settings)
 }
 
 Tournament::Tournament(std::shared_ptr<TournamentStore> store)
-    : changes_(std::make_shared<OneChangeStore>(std::move(store))), store_(changes_), groups_(store_),
+    : store_(std::make_shared<OneChangeStore>(std::move(store))), groups_(store_),
       semifinals_(store_), final_(store_), thirdPlace_(store_), quarterfinals_(store_)
 {
 }
 
 QStringList Tournament::asOneChange(const std::function<void()> &steps)
 {
-    changes_->begin();
+    store_->begin();
     struct End
     {
         OneChangeStore &store;
@@ -89,7 +89,7 @@ QStringList Tournament::asOneChange(const std::function<void()> &steps)
     };
     QStringList failures;
     {
-        const End end{*changes_, failures};
+        const End end{*store_, failures};
         steps();
     }
     return failures;

@@ -213,8 +213,8 @@ private:
     KnockoutKeystroke typeKnockoutScore(KnockoutStage stage, std::size_t box, const ScoreText &typed,
                                         std::span<const ScoreText> shown, Change change);
 
-    std::shared_ptr<OneChangeStore> changes_;
-    std::shared_ptr<TournamentStore> store_;
+    // Every rule reads and writes through it, so that a key press reaches the files as one change.
+    std::shared_ptr<OneChangeStore> store_;
     GroupStage groups_;
     SemifinalStage semifinals_;
     FinalStage final_;

@@ -7,8 +7,9 @@ namespace trophalia {
 QStringList TournamentChanges::applyTo(TournamentStore &store) const
 {
     QStringList failures;
+    // Only files whose bytes changed are here.
     for (const auto &[name, bytes] : files)
-        store.write(name, bytes, failures);
+        store.replace(name, bytes, failures);
     if (!keys.empty())
         store.change(keys, failures);
     return failures;

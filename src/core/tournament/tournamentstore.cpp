@@ -32,6 +32,12 @@ void TournamentStore::write(const QString &fileName, const QByteArray &bytes, QS
         failures << u"write "_s + DataFile::builtName(fileName);
 }
 
+void TournamentStore::replace(const QString &fileName, const QByteArray &bytes, QStringList &failures)
+{
+    if (!replaceFile(fileName, bytes))
+        failures << u"write "_s + DataFile::builtName(fileName);
+}
+
 void TournamentStore::save(const StageKey &key, const QString &value, QStringList &failures)
 {
     if (!setValue(key, value))
@@ -66,30 +72,17 @@ FileTournamentStore::~FileTournamentStore() = default;
 
 std::optional<QByteArray> FileTournamentStore::readFile(const QString &fileName) const
 {
-    if (holds_ == 0)
-        return DataFile::read(folder_, fileName);
-    const QString name = fileName.trimmed().toLower();
-    if (const auto held = heldFiles_.find(name); held != heldFiles_.end())
-        return held->second;
-    return heldFiles_[name] = DataFile::read(folder_, fileName);
+    return DataFile::read(folder_, fileName);
 }
 
 bool FileTournamentStore::writeFile(const QString &fileName, const QByteArray &bytes)
 {
-    if (holds_ == 0)
-        return DataFile::write(folder_, fileName, bytes);
-    const QString name = fileName.trimmed().toLower();
-    const auto held = heldFiles_.find(name);
-    if (held == heldFiles_.end())
-        return DataFile::write(folder_, fileName, bytes);
-    if (held->second == bytes)
-        return true;
-    if (!DataFile::replace(folder_, fileName, bytes)) {
-        heldFiles_.erase(held);
-        return false;
-    }
-    held->second = bytes;
-    return true;
+    return DataFile::write(folder_, fileName, bytes);
+}
+
+bool FileTournamentStore::replaceFile(const QString &fileName, const QByteArray &bytes)
+{
+    return DataFile::replace(folder_, fileName, bytes);
 }
 
 std::optional<QString> FileTournamentStore::value(const StageKey &key) const
@@ -117,27 +110,28 @@ void FileTournamentStore::holdReads(bool hold)
         if (holds_++ > 0)
             return;
         held_.reset();
-        heldFiles_.clear();
         takeLock();
         return;
     }
     if (holds_ == 0 || --holds_ > 0)
         return;
     held_.reset();
-    heldFiles_.clear();
     if (lock_)
         lock_->release();
 }
 
 void FileTournamentStore::takeLock()
 {
-    if (!folder_.find(u"data"))
-        return;
-    const QString path = folder_.path(DataFile::builtName(u".results.lock"));
-    if (path.isEmpty())
-        return;
-    if (!lock_ || lock_->path() != path)
+    // The lock file is looked up in the data folder once; each change then costs the lock's own
+    // calls alone (a data folder removed meanwhile only makes it fail to open).
+    if (!lock_) {
+        if (!folder_.find(u"data"))
+            return;
+        const QString path = folder_.path(DataFile::builtName(u".results.lock"));
+        if (path.isEmpty())
+            return;
         lock_ = std::make_unique<ResultsLock>(path);
+    }
     lock_->take(5000);
 }
 

@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,6 +38,9 @@ public:
     virtual std::optional<QByteArray> readFile(const QString &fileName) const = 0;
     // Writes the file whole. False when it could not be written.
     virtual bool writeFile(const QString &fileName, const QByteArray &bytes) = 0;
+    // The same for a caller that knows the file holds other bytes (it read them in the same change):
+    // a store that compares before it writes need not.
+    virtual bool replaceFile(const QString &fileName, const QByteArray &bytes) { return writeFile(fileName, bytes); }
 
     // The key's stored value; nothing when it is absent (an empty value is a value).
     virtual std::optional<QString> value(const StageKey &key) const = 0;
@@ -60,6 +62,7 @@ public:
     // "write data\semi.res", or "save " or "delete " and the key's name. The rules run every step
     // even when an earlier one failed.
     void write(const QString &fileName, const QByteArray &bytes, QStringList &failures);
+    void replace(const QString &fileName, const QByteArray &bytes, QStringList &failures);
     void save(const StageKey &key, const QString &value, QStringList &failures);
     void remove(const StageKey &key, QStringList &failures);
     void change(const std::vector<KeyChange> &changes, QStringList &failures);
@@ -81,13 +84,13 @@ public:
     // Whole and atomic: a failed or interrupted write leaves the old file as it was. A missing file
     // is created, a missing data folder is not.
     bool writeFile(const QString &fileName, const QByteArray &bytes) override;
+    // Written without reading the file first.
+    bool replaceFile(const QString &fileName, const QByteArray &bytes) override;
     std::optional<QString> value(const StageKey &key) const override;
     bool setValue(const StageKey &key, const std::optional<QString> &value) override;
     // In one save of the settings file.
     bool setValues(const std::vector<KeyChange> &changes) override;
-    // Held, the settings file is read once, at the first key read, each results file once, at its
-    // first read (a write that changes a file read meanwhile is made without reading it again),
-    // and the tournament's lock file
+    // Held, the settings file is read once, at the first key read, and the tournament's lock file
     // in the data folder keeps the changes of other programs (a second copy, trophalia-cli) out
     // until it is released, so that a change read from the files and written back never loses one
     // of theirs. A lock that cannot be had within a few seconds (a read-only folder, a hung
@@ -111,7 +114,6 @@ private:
         // Waits up to `timeoutMs` for the lock. False when it could not be had.
         bool take(int timeoutMs);
         void release();
-        const QString &path() const { return path_; }
 
     private:
         bool open();
@@ -126,8 +128,6 @@ private:
     SettingsStore settings_;
     int holds_ = 0;
     mutable std::optional<SettingsSnapshot> held_;
-    // What the files read or written during the hold hold, by their names in lower case.
-    mutable std::map<QString, std::optional<QByteArray>> heldFiles_;
     std::unique_ptr<ResultsLock> lock_;
 };
 

@@ -1,5 +1,6 @@
 #include "support/isolatedtest.h"
 
+#include "core/tournament/onechangestore.h"
 #include "core/tournament/tournamentstore.h"
 
 #include <QDir>
@@ -119,9 +120,9 @@ TEST_F(ResultsLockTest, AFifoInPlaceOfTheLockFileIsDoneWithout)
     files.holdReads(false);
 }
 
-// While held, a file is read once and a write that would give it the bytes it holds is not made;
-// once the hold ends, what other programs wrote meanwhile is read again.
-TEST_F(ResultsLockTest, HeldFilesAreReadOnceAndWrittenOnlyWhenTheyChange)
+// A change writes only the files whose bytes it changed, each once; after it, what other programs
+// wrote meanwhile is read again.
+TEST_F(ResultsLockTest, AChangeWritesOnlyTheFilesItChanged)
 {
     const auto inode = [this](const QString &relative) {
         struct stat status {};
@@ -129,27 +130,30 @@ TEST_F(ResultsLockTest, HeldFilesAreReadOnceAndWrittenOnlyWhenTheyChange)
     };
     writeFile(u"data/semi.res"_s, "\"2\",\"1\"\r\n");
     const ino_t first = inode(u"data/semi.res"_s);
-    FileTournamentStore files(appFolder(), store());
+    OneChangeStore files(std::make_shared<FileTournamentStore>(appFolder(), store()));
 
-    files.holdReads(true);
+    files.begin();
     ASSERT_EQ(files.readFile(u"SEMI.RES"_s), QByteArray("\"2\",\"1\"\r\n"));
     EXPECT_TRUE(files.writeFile(u"semi.res"_s, "\"2\",\"1\"\r\n"));
+    EXPECT_TRUE(files.end().isEmpty());
     EXPECT_EQ(inode(u"data/semi.res"_s), first) << "the same bytes are not written";
+
+    files.begin();
     EXPECT_TRUE(files.writeFile(u"semi.res"_s, "\"3\",\"1\"\r\n"));
-    EXPECT_EQ(readFile(u"data/semi.res"_s), QByteArray("\"3\",\"1\"\r\n"));
     EXPECT_EQ(files.readFile(u"semi.res"_s), QByteArray("\"3\",\"1\"\r\n"));
     // A file missing when read is created by a write.
     EXPECT_EQ(files.readFile(u"fina.res"_s), std::nullopt);
     EXPECT_TRUE(files.writeFile(u"fina.res"_s, "\"-\",\"-\"\r\n"));
+    EXPECT_TRUE(files.end().isEmpty());
+    EXPECT_EQ(readFile(u"data/semi.res"_s), QByteArray("\"3\",\"1\"\r\n"));
     EXPECT_EQ(readFile(u"data/fina.res"_s), QByteArray("\"-\",\"-\"\r\n"));
-    files.holdReads(false);
 
     writeFile(u"data/semi.res"_s, "\"0\",\"0\"\r\n");
-    files.holdReads(true);
+    files.begin();
     EXPECT_EQ(files.readFile(u"semi.res"_s), QByteArray("\"0\",\"0\"\r\n"));
-    // The bytes the file held in the hold before are a change now.
+    // The bytes the file held in the change before are a change now.
     EXPECT_TRUE(files.writeFile(u"semi.res"_s, "\"3\",\"1\"\r\n"));
-    files.holdReads(false);
+    EXPECT_TRUE(files.end().isEmpty());
     EXPECT_EQ(readFile(u"data/semi.res"_s), QByteArray("\"3\",\"1\"\r\n"));
 }
 
