@@ -34,11 +34,6 @@ bool OneChangeStore::writeFile(const QString &fileName, const QByteArray &bytes)
     return current().writeFile(fileName, bytes);
 }
 
-bool OneChangeStore::replaceFile(const QString &fileName, const QByteArray &bytes)
-{
-    return current().replaceFile(fileName, bytes);
-}
-
 std::optional<QString> OneChangeStore::value(const StageKey &key) const
 {
     return current().value(key);

@@ -31,7 +31,6 @@ public:
     const AppFolder &folder() const override { return below_->folder(); }
     std::optional<QByteArray> readFile(const QString &fileName) const override;
     bool writeFile(const QString &fileName, const QByteArray &bytes) override;
-    bool replaceFile(const QString &fileName, const QByteArray &bytes) override;
     std::optional<QString> value(const StageKey &key) const override;
     bool setValue(const StageKey &key, const std::optional<QString> &value) override;
     bool setValues(const std::vector<KeyChange> &changes) override;

@@ -7,9 +7,8 @@ namespace trophalia {
 QStringList TournamentChanges::applyTo(TournamentStore &store) const
 {
     QStringList failures;
-    // Only files whose bytes changed are here.
     for (const auto &[name, bytes] : files)
-        store.replace(name, bytes, failures);
+        store.write(name, bytes, failures);
     if (!keys.empty())
         store.change(keys, failures);
     return failures;

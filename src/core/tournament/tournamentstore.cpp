@@ -32,12 +32,6 @@ void TournamentStore::write(const QString &fileName, const QByteArray &bytes, QS
         failures << u"write "_s + DataFile::builtName(fileName);
 }
 
-void TournamentStore::replace(const QString &fileName, const QByteArray &bytes, QStringList &failures)
-{
-    if (!replaceFile(fileName, bytes))
-        failures << u"write "_s + DataFile::builtName(fileName);
-}
-
 void TournamentStore::save(const StageKey &key, const QString &value, QStringList &failures)
 {
     if (!setValue(key, value))
@@ -77,12 +71,7 @@ std::optional<QByteArray> FileTournamentStore::readFile(const QString &fileName)
 
 bool FileTournamentStore::writeFile(const QString &fileName, const QByteArray &bytes)
 {
-    return DataFile::write(folder_, fileName, bytes);
-}
-
-bool FileTournamentStore::replaceFile(const QString &fileName, const QByteArray &bytes)
-{
-    return DataFile::replace(folder_, fileName, bytes);
+    return holds_ > 0 ? DataFile::replace(folder_, fileName, bytes) : DataFile::write(folder_, fileName, bytes);
 }
 
 std::optional<QString> FileTournamentStore::value(const StageKey &key) const

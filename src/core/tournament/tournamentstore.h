@@ -38,9 +38,6 @@ public:
     virtual std::optional<QByteArray> readFile(const QString &fileName) const = 0;
     // Writes the file whole. False when it could not be written.
     virtual bool writeFile(const QString &fileName, const QByteArray &bytes) = 0;
-    // The same for a caller that knows the file holds other bytes (it read them in the same change):
-    // a store that compares before it writes need not.
-    virtual bool replaceFile(const QString &fileName, const QByteArray &bytes) { return writeFile(fileName, bytes); }
 
     // The key's stored value; nothing when it is absent (an empty value is a value).
     virtual std::optional<QString> value(const StageKey &key) const = 0;
@@ -62,7 +59,6 @@ public:
     // "write data\semi.res", or "save " or "delete " and the key's name. The rules run every step
     // even when an earlier one failed.
     void write(const QString &fileName, const QByteArray &bytes, QStringList &failures);
-    void replace(const QString &fileName, const QByteArray &bytes, QStringList &failures);
     void save(const StageKey &key, const QString &value, QStringList &failures);
     void remove(const StageKey &key, QStringList &failures);
     void change(const std::vector<KeyChange> &changes, QStringList &failures);
@@ -82,10 +78,10 @@ public:
     const AppFolder &folder() const override { return folder_; }
     std::optional<QByteArray> readFile(const QString &fileName) const override;
     // Whole and atomic: a failed or interrupted write leaves the old file as it was. A missing file
-    // is created, a missing data folder is not.
+    // is created, a missing data folder is not. Held, a write comes from a change that read the
+    // file under the lock and writes only the files it changed (TournamentOverlay), so the file is
+    // not read again to compare.
     bool writeFile(const QString &fileName, const QByteArray &bytes) override;
-    // Written without reading the file first.
-    bool replaceFile(const QString &fileName, const QByteArray &bytes) override;
     std::optional<QString> value(const StageKey &key) const override;
     bool setValue(const StageKey &key, const std::optional<QString> &value) override;
     // In one save of the settings file.
