@@ -59,7 +59,7 @@ int Cli::play()
         return Refused;
     const MatchView &match = shown->matches[static_cast<std::size_t>(number - 1)];
     const bool known = stage == Stage::Final    ? finalistsKnown(match.home, match.away)
-        : stage == Stage::ThirdPlace             ? ThirdPlaceStage::isDecided(match.home) && ThirdPlaceStage::isDecided(match.away)
+        : stage == Stage::ThirdPlace             ? thirdPlaceTeamsKnown(match.home, match.away)
                                                  : semifinalTeamsKnown(match.home, match.away);
     if (!known) {
         return refuse(u"both teams of this match are not known yet ("_s + match.home + u" v "_s + match.away

@@ -2,6 +2,7 @@
 
 #include "core/tournament/finalstage.h"
 #include "core/tournament/fixturefile.h"
+#include "core/tournament/thirdplacestage.h"
 
 namespace trophalia {
 
@@ -63,6 +64,11 @@ bool finalistsKnown(const QString &first, const QString &second)
     return FinalStage::isDecided(first) && FinalStage::isDecided(second);
 }
 
+bool thirdPlaceTeamsKnown(const QString &home, const QString &away)
+{
+    return ThirdPlaceStage::isDecided(home) && ThirdPlaceStage::isDecided(away);
+}
+
 bool semifinalLaunchOffered(const QString &storedGamePath, const QString &home, const QString &away)
 {
     return launchOffered(storedGamePath) && semifinalTeamsKnown(home, away);
@@ -71,6 +77,11 @@ bool semifinalLaunchOffered(const QString &storedGamePath, const QString &home, 
 bool finalLaunchOffered(const QString &storedGamePath, const QString &first, const QString &second)
 {
     return launchOffered(storedGamePath) && finalistsKnown(first, second);
+}
+
+bool thirdPlaceLaunchOffered(const QString &storedGamePath, const QString &home, const QString &away)
+{
+    return launchOffered(storedGamePath) && thirdPlaceTeamsKnown(home, away);
 }
 
 } // namespace trophalia

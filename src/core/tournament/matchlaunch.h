@@ -38,12 +38,15 @@ QString launcherGamePath(const QString &storedGamePath);
 // Whether a result screen offers to start the game with a match. Never without a stored game
 // folder; with one, always for a group match and a quarter-final (whose sides the group placings
 // always name). A semifinal needs both sides to name one team (no "A o B" placeholder); the final
-// needs both finalists decided (no "Winner Semifinal" placeholder either).
+// needs both finalists decided (no "Winner Semifinal" placeholder either), the third-place match
+// both semifinal losers (no "Loser Semifinal" placeholder).
 bool launchOffered(const QString &storedGamePath);
 // Whether both sides of a knockout match name one team each, so that it can be played.
 bool semifinalTeamsKnown(const QString &home, const QString &away);
 bool finalistsKnown(const QString &first, const QString &second);
+bool thirdPlaceTeamsKnown(const QString &home, const QString &away);
 bool semifinalLaunchOffered(const QString &storedGamePath, const QString &home, const QString &away);
 bool finalLaunchOffered(const QString &storedGamePath, const QString &first, const QString &second);
+bool thirdPlaceLaunchOffered(const QString &storedGamePath, const QString &home, const QString &away);
 
 } // namespace trophalia

@@ -77,23 +77,24 @@ void FinalScreen::buildControls()
 QList<QWidget *> FinalScreen::firstTabStops() const
 {
     QList<QWidget *> stops(boxes_.begin(), boxes_.end());
-    stops << shootOut_[0] << shootOut_[1] << thirdBoxes_[0] << thirdBoxes_[1] << thirdShootOut_[0]
+    stops << shootOut_[0] << shootOut_[1] << third_.boxes[0] << third_.boxes[1] << thirdShootOut_[0]
           << thirdShootOut_[1];
     return stops;
 }
 
-std::array<ShootOutBox *, 2> FinalScreen::buildShootOut(int match, int first, std::array<int, 2> x, int y)
+std::array<ShootOutBox *, 2> FinalScreen::buildShootOut(int match, int first, std::array<int, 2> x, int y,
+                                                       QLabel *&caption, void (FinalScreen::*changed)())
 {
-    QLabel *caption = styled(trophalia::caption(this, u"LabelPen"_s + QString::number(match), u"penalties"_s,
-                                                QRect(x[0] - 100, y, 92, 18), Qt::AlignRight | Qt::AlignVCenter),
-                             "penalties");
-    (match == 1 ? shootOutCaption_ : thirdShootOutCaption_) = caption;
+    caption = styled(trophalia::caption(this, u"LabelPen"_s + QString::number(match), u"penalties"_s,
+                                        QRect(x[0] - 100, y, 92, 18), Qt::AlignRight | Qt::AlignVCenter),
+                     "penalties");
     std::array<ShootOutBox *, 2> boxes{};
     for (int side = 0; side < 2; ++side) {
         auto *box = new ShootOutBox(this);
         box->setObjectName(u"Pen"_s + QString::number(first + side));
         box->setProperty("role", "shootout");
         box->setGeometry(x[static_cast<std::size_t>(side)], y, 22, 18);
+        connect(box, &QLineEdit::textChanged, this, changed);
         boxes[static_cast<std::size_t>(side)] = box;
     }
     return boxes;
@@ -104,7 +105,7 @@ void FinalScreen::buildThirdPlace()
     styled(caption(this, u"Label18"_s, u"3rd Place"_s, QRect(24, kThirdHeadingTop, 300, 28), Qt::AlignLeft | Qt::AlignVCenter),
            "section");
     resultlook::panelOutline(this, u"Shape2", kThirdPanel);
-    const resultlook::FixtureRow row = resultlook::buildFixtureRow(
+    third_ = resultlook::buildFixtureRow(
         this, context_, kThirdRowTop,
         {.teams = {u"Label4"_s, u"Label5"_s},
          .flags = {u"Image1"_s, u"Image2"_s},
@@ -115,29 +116,18 @@ void FinalScreen::buildThirdPlace()
          .stadium = u"st2"_s,
          .report = u"Image14"_s,
          .launch = u"Image26"_s});
-    thirdNames_ = row.teams;
-    thirdFlags_ = row.flags;
-    thirdBoxes_ = row.boxes;
-    thirdKickOff_ = row.kickOff;
-    thirdStadium_ = row.stadium;
-    thirdReport_ = row.report;
-    thirdLaunch_ = row.launch;
     for (std::size_t side = 0; side < 2; ++side) {
-        thirdBoxes_[side]->setEnabled(false);
-        connect(thirdBoxes_[side], &ScoreBox::keyPressed, this,
+        third_.boxes[side]->setEnabled(false);
+        connect(third_.boxes[side], &ScoreBox::keyPressed, this,
                 [this, side](const QString &typed) { thirdPlaceTyped(side, typed); });
     }
-    thirdShootOut_ = buildShootOut(2, 3, {221, 261}, kThirdRowTop + 34);
-    for (ShootOutBox *box : thirdShootOut_)
-        connect(box, &QLineEdit::textChanged, this, &FinalScreen::thirdPlaceShootOutChanged);
-    setTabOrder(thirdBoxes_[0], thirdBoxes_[1]);
-    setTabOrder(thirdBoxes_[1], thirdShootOut_[0]);
-    setTabOrder(thirdShootOut_[0], thirdShootOut_[1]);
-    connect(thirdReport_, &PictureButton::clicked, this, [this] {
-        openMatchReport(context_, this, thirdNames_[0]->text(), thirdNames_[1]->text(), thirdStadium_->text(),
+    thirdShootOut_ = buildShootOut(2, 3, {221, 261}, kThirdRowTop + 34, thirdShootOutCaption_,
+                                   &FinalScreen::thirdPlaceShootOutChanged);
+    connect(third_.report, &PictureButton::clicked, this, [this] {
+        openMatchReport(context_, this, third_.teams[0]->text(), third_.teams[1]->text(), third_.stadium->text(),
                         ReportStage::ThirdPlace);
     });
-    connect(thirdLaunch_, &PictureButton::clicked, this, &FinalScreen::launchThirdPlace);
+    connect(third_.launch, &PictureButton::clicked, this, &FinalScreen::launchThirdPlace);
 }
 
 void FinalScreen::buildFinalists()
@@ -164,12 +154,7 @@ void FinalScreen::buildFinalists()
                 [this, side](const QString &typed) { scoreTyped(static_cast<std::size_t>(side), typed); });
         boxes_[static_cast<std::size_t>(side)] = box;
     }
-    shootOut_ = buildShootOut(1, 1, {363, 395}, kRowTop + 68);
-    for (ShootOutBox *box : shootOut_)
-        connect(box, &QLineEdit::textChanged, this, &FinalScreen::shootOutChanged);
-    setTabOrder(boxes_[0], boxes_[1]);
-    setTabOrder(boxes_[1], shootOut_[0]);
-    setTabOrder(shootOut_[0], shootOut_[1]);
+    shootOut_ = buildShootOut(1, 1, {363, 395}, kRowTop + 68, shootOutCaption_, &FinalScreen::shootOutChanged);
 }
 
 void FinalScreen::buildMatchDetails()
@@ -261,36 +246,36 @@ void FinalScreen::showFinal(const FinalView &view, const ThirdPlaceView &thirdPl
 
 void FinalScreen::showThirdPlace(const ThirdPlaceView &view)
 {
-    thirdTeams_ = view.teams;
+    const ThirdPlaceTeams &thirdTeams = view.teams;
     thirdSlot_ = view.slot;
-    const QString match = thirdTeams_[0] + u" v "_s + thirdTeams_[1];
+    const QString match = thirdTeams[0] + u" v "_s + thirdTeams[1];
     for (std::size_t side = 0; side < 2; ++side) {
-        thirdNames_[side]->setText(thirdTeams_[side]);
-        const bool known = ThirdPlaceStage::isDecided(thirdTeams_[side]);
-        resultlook::showFlag(thirdFlags_[side], context_.folder, known ? thirdTeams_[side] : QString());
-        thirdBoxes_[side]->setText(view.scores[side]);
-        thirdBoxes_[side]->setEnabled(view.boxesEnabled);
-        thirdBoxes_[side]->setAccessibleName(u"Score of "_s + thirdTeams_[side] + u", third place, "_s + match);
-        thirdShootOut_[side]->setAccessibleName(u"Penalties of "_s + thirdTeams_[side] + u", third place, "_s + match);
+        third_.teams[side]->setText(thirdTeams[side]);
+        const bool known = ThirdPlaceStage::isDecided(thirdTeams[side]);
+        resultlook::showFlag(third_.flags[side], context_.folder, known ? thirdTeams[side] : QString());
+        third_.boxes[side]->setText(view.scores[side]);
+        third_.boxes[side]->setEnabled(view.boxesEnabled);
+        third_.boxes[side]->setAccessibleName(u"Score of "_s + thirdTeams[side] + u", third place, "_s + match);
+        thirdShootOut_[side]->setAccessibleName(u"Penalties of "_s + thirdTeams[side] + u", third place, "_s + match);
     }
     settingShootOuts_ = true;
     thirdShootOut_[0]->setText(view.shootOut.home);
     thirdShootOut_[1]->setText(view.shootOut.away);
     settingShootOuts_ = false;
-    thirdStadium_->setText(thirdSlot_.stadium);
-    thirdStadium_->setToolTip(thirdSlot_.stadium);
-    thirdStadium_->setAccessibleName(u"Stadium: "_s + thirdSlot_.stadium);
-    thirdReport_->setAccessibleName(u"Match report, third place, "_s + match);
-    thirdLaunch_->setAccessibleName(u"Play "_s + match + u" for third place in the game"_s);
-    thirdLaunch_->setVisible(launchOffered(context_.settings.get(Settings::GameFolder))
-                             && ThirdPlaceStage::isDecided(thirdTeams_[0]) && ThirdPlaceStage::isDecided(thirdTeams_[1]));
+    third_.stadium->setText(thirdSlot_.stadium);
+    third_.stadium->setToolTip(thirdSlot_.stadium);
+    third_.stadium->setAccessibleName(u"Stadium: "_s + thirdSlot_.stadium);
+    third_.report->setAccessibleName(u"Match report, third place, "_s + match);
+    third_.launch->setAccessibleName(u"Play "_s + match + u" for third place in the game"_s);
+    third_.launch->setVisible(
+        thirdPlaceLaunchOffered(context_.settings.get(Settings::GameFolder), thirdTeams[0], thirdTeams[1]));
     showKickOff();
 }
 
 void FinalScreen::showKickOff()
 {
     kickOff_->setText(resultlook::localKickOff(slot_.kickOff, context_.hourDifference.value()));
-    thirdKickOff_->setText(resultlook::localKickOff(thirdSlot_.kickOff, context_.hourDifference.value()));
+    third_.kickOff->setText(resultlook::localKickOff(thirdSlot_.kickOff, context_.hourDifference.value()));
 }
 
 ShootOut FinalScreen::finalShootOut() const
@@ -312,7 +297,7 @@ void FinalScreen::showShootOuts()
         caption->setVisible(drawn);
     };
     follow(boxes_, shootOut_, shootOutCaption_);
-    follow(thirdBoxes_, thirdShootOut_, thirdShootOutCaption_);
+    follow(third_.boxes, thirdShootOut_, thirdShootOutCaption_);
     settingShootOuts_ = false;
 }
 
@@ -349,11 +334,11 @@ void FinalScreen::thirdPlaceTyped(std::size_t box, const ScoreText &typed)
     if (!loaded_)
         return;
     const FileFollower::OwnWrites ownWrites;
-    const ThirdPlaceScores shown = {thirdBoxes_[0]->text(), thirdBoxes_[1]->text()};
+    const ThirdPlaceScores shown = {third_.boxes[0]->text(), third_.boxes[1]->text()};
     const KnockoutKeystroke keystroke = context_.tournament.typeThirdPlaceScore(box, typed, shown);
     for (std::size_t side = 0; side < 2 && side < keystroke.scores.size(); ++side) {
-        if (thirdBoxes_[side]->text() != keystroke.scores[side])
-            thirdBoxes_[side]->setText(keystroke.scores[side]);
+        if (third_.boxes[side]->text() != keystroke.scores[side])
+            third_.boxes[side]->setText(keystroke.scores[side]);
     }
     showShootOuts();
     saveProblems_.report(this, keystroke.failures);
@@ -371,7 +356,7 @@ void FinalScreen::thirdPlaceShootOutChanged()
 
 void FinalScreen::launchThirdPlace()
 {
-    const Fixture shown{thirdNames_[0]->text(), thirdNames_[1]->text(), thirdSlot_.stadium, thirdSlot_.kickOff};
+    const Fixture shown{third_.teams[0]->text(), third_.teams[1]->text(), thirdSlot_.stadium, thirdSlot_.kickOff};
     openMatchLauncher(context_, launchFixture(context_.folder, KnockoutStage::ThirdPlace, 0, shown));
 }
 

@@ -46,7 +46,10 @@ private:
     void buildThirdPlace();
     // Two shoot-out boxes under a match's score boxes, their left sides at `x` and their top at
     // `y`, and their caption; `match` numbers the caption's objectName, `first` the boxes'.
-    std::array<ShootOutBox *, 2> buildShootOut(int match, int first, std::array<int, 2> x, int y);
+    // Match `match`'s penalty boxes "Pen<first>" and "Pen<first + 1>" at (x, y), their caption
+    // "LabelPen<match>" put in `caption`; `changed` runs at each change of a box.
+    std::array<ShootOutBox *, 2> buildShootOut(int match, int first, std::array<int, 2> x, int y, QLabel *&caption,
+                                               void (FinalScreen::*changed)());
     void load();
     // The files changed on disk (another program wrote them): the final as it now stands, through
     // the stages' pure view (TournamentView); nothing is written.
@@ -89,17 +92,10 @@ private:
     QLabel *shootOutCaption_ = nullptr;
 
     // The third-place match.
-    ThirdPlaceTeams thirdTeams_;
     FixtureSlot thirdSlot_;
-    std::array<QLabel *, 2> thirdNames_{};
-    std::array<QLabel *, 2> thirdFlags_{};
-    std::array<ScoreBox *, 2> thirdBoxes_{};
+    resultlook::FixtureRow third_;
     std::array<ShootOutBox *, 2> thirdShootOut_{};
     QLabel *thirdShootOutCaption_ = nullptr;
-    QLabel *thirdKickOff_ = nullptr;
-    ClickableLabel *thirdStadium_ = nullptr;
-    PictureButton *thirdReport_ = nullptr;
-    PictureButton *thirdLaunch_ = nullptr;
     bool settingShootOuts_ = false;
 };
 

@@ -149,16 +149,6 @@ void KnockoutScreen::buildMatchRows()
         connect(row.launch, &PictureButton::clicked, this, [this, m] { launch(m); });
         launches_.push_back(row.launch);
     }
-    // Each match's score boxes, then its shoot-out boxes, match by match.
-    QWidget *previous = nullptr;
-    for (std::size_t i = 0; i < boxes_.size(); i += 2) {
-        for (QWidget *next : {static_cast<QWidget *>(boxes_[i]), static_cast<QWidget *>(boxes_[i + 1]),
-                              static_cast<QWidget *>(shootOutBoxes_[i]), static_cast<QWidget *>(shootOutBoxes_[i + 1])}) {
-            if (previous)
-                setTabOrder(previous, next);
-            previous = next;
-        }
-    }
     showShootOuts();
 }
 
@@ -268,7 +258,11 @@ void KnockoutScreen::showEvent(QShowEvent *event)
 
 QList<QWidget *> KnockoutScreen::firstTabStops() const
 {
-    return QList<QWidget *>(boxes_.begin(), boxes_.end());
+    // Each match's score boxes, then its shoot-out boxes, match by match.
+    QList<QWidget *> stops;
+    for (std::size_t i = 0; i + 1 < boxes_.size(); i += 2)
+        stops << boxes_[i] << boxes_[i + 1] << shootOutBoxes_[i] << shootOutBoxes_[i + 1];
+    return stops;
 }
 
 void KnockoutScreen::showKickOffs()

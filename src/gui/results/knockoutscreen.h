@@ -101,7 +101,7 @@ protected:
     QString team(int side) const;
 
     void showEvent(QShowEvent *event) override;
-    // The score boxes, in their names' order.
+    // Each match's score boxes and then its shoot-out boxes, match by match.
     QList<QWidget *> firstTabStops() const override;
 
 public:
