@@ -35,12 +35,6 @@ protected:
         ASSERT_TRUE(copyFolder(QStringLiteral(TROPHALIA_TEST_DATA) + u"/tournament/data"_s, u"data"_s));
     }
 
-    void score(const QStringList &arguments) const
-    {
-        const CliRun run = cli(QStringList{u"score"_s} + arguments);
-        ASSERT_EQ(run.code, 0) << arguments.join(u' ').toStdString() << ": " << run.err.toStdString();
-    }
-
     void playGroups() const
     {
         for (const QStringList &result : kGroupResults)

@@ -34,12 +34,6 @@ protected:
         environment[u"TZ"_s] = u"Etc/UTC"_s;
     }
 
-    void score(const QStringList &arguments) const
-    {
-        const CliRun run = cli(QStringList{u"score"_s} + arguments);
-        ASSERT_EQ(run.code, 0) << arguments.join(u' ').toStdString() << ": " << run.err.toStdString();
-    }
-
     // Every file of the data folder and the settings file.
     QMap<QString, QByteArray> snapshot() const
     {

@@ -49,6 +49,12 @@ CliRun CliProgramTest::cli(const QStringList &arguments, const Environment &extr
     return runCli(appPath(), arguments, merged);
 }
 
+void CliProgramTest::score(const QStringList &arguments) const
+{
+    const CliRun run = cli(QStringList{QStringLiteral("score")} + arguments);
+    ASSERT_EQ(run.code, 0) << arguments.join(u' ').toStdString() << ": " << run.err.toStdString();
+}
+
 QJsonObject CliProgramTest::json(const QStringList &arguments, const Environment &extra) const
 {
     Environment merged = environment;

@@ -43,6 +43,8 @@ protected:
     // `extra` adds to or replaces `environment` for this run.
     CliRun cli(const QStringList &arguments, const Environment &extra = {}) const;
     QJsonObject json(const QStringList &arguments, const Environment &extra = {}) const;
+    // `trophalia-cli score` with `arguments`; a run that does not succeed fails the test.
+    void score(const QStringList &arguments) const;
 
     // Variables every run of the test gets, beside the test's own.
     Environment environment;
