@@ -346,16 +346,19 @@ void KnockoutScreen::unlockResults()
 
 void KnockoutScreen::reopenKept()
 {
-    // The kept screens read everything afresh at each opening; the focus comes back here.
+    // The kept screens read everything afresh at each opening, behind this one: the keyboard stays
+    // here. (Asked for after their opening it would come too late: a window takes the keyboard it
+    // asks for only once it is on the screen.)
     for (const WindowName &name : design_.kept)
         context_.navigator.close(name);
-    // The last one first: a screen opened may open those below it itself.
+    // The last one first: a screen opened may open those below it itself, behind it as well.
     for (const WindowName &name : std::views::reverse(design_.kept)) {
         if (!context_.navigator.isOpen(name))
-            context_.navigator.show(name);
+            context_.navigator.showBehind(name);
     }
     raise();
-    activateWindow();
+    if (!testAttribute(Qt::WA_ShowWithoutActivating))
+        activateWindow();
 }
 
 void KnockoutScreen::backToGroupStage()

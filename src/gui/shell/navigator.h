@@ -60,6 +60,12 @@ public:
     // Shows the window, creating it when it is not open. Returns the window, or nullptr for a name
     // that is not registered.
     QWidget *show(WindowName name) { return open(name, {}); }
+    // The same, but the window opens without taking the keyboard from the window that has it (a
+    // result screen reopening the screens it keeps beside itself after a key press).
+    QWidget *showBehind(WindowName name)
+    {
+        return open(name, [](QWidget *window) { window->setAttribute(Qt::WA_ShowWithoutActivating); });
+    }
     // Hands the window the request just before it is shown: a window reads its request when it is
     // first shown, not in its constructor.
     template <typename Request>

@@ -76,6 +76,10 @@ TEST_F(ShootOutScreensTest, ShootOutBoxesShowWhileDrawnAndTakeDigitsOnALockedSta
     EXPECT_TRUE(pen(Windows::Semifinals, 3)->isEnabled());
     EXPECT_EQ(label(Windows::Final, u"Label2"_s), u"Japan o Brazil"_s);
     EXPECT_FALSE(box(Windows::Final, 1)->isEnabled()) << "no scores against an undecided pair";
+    // The final screen, reopened at each key press, opens behind: the keyboard stays with the
+    // semifinals, also where a window takes the keyboard only once it is on the screen (X11).
+    ASSERT_NE(navigator.window(Windows::Final), nullptr);
+    EXPECT_TRUE(navigator.window(Windows::Final)->testAttribute(Qt::WA_ShowWithoutActivating));
 
     // Digits only, up to two; a third replaces them; Backspace takes the last.
     QLineEdit *home = pen(Windows::Semifinals, 3);
